@@ -1,0 +1,21 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace zorvan {
+
+void prepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Zorvan"));
+    QApplication::setApplicationVersion(QStringLiteral(ZORVAN_VERSION));
+    // One look on every desktop, so that the fixed layouts fit everywhere.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The windows' own font is "MS Sans Serif"; where it is missing, a face
+    // of the same widths keeps the captions inside their buttons.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                QStringLiteral("Liberation Sans")});
+}
+
+} // namespace zorvan

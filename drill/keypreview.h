@@ -1,0 +1,35 @@
+#pragma once
+
+#include "drill/drillstate.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace zorvan {
+
+// Lets a window see every typed character before the control that has the
+// focus, as a character code (both Enter keys are 13). The character then
+// goes on to the control unchanged.
+class KeyPreview final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void(Integer &keyAscii)>;
+
+    // Lives as long as `window`, whose child it becomes.
+    KeyPreview(QWidget *window, Handler handler);
+    ~KeyPreview() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    Handler m_handler;
+};
+
+} // namespace zorvan

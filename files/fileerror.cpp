@@ -1,0 +1,48 @@
+#include "files/fileerror.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace zorvan::files {
+
+QString describeFileError(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет прав на доступ к файлу или к папке");
+    case EROFS:
+        return QStringLiteral("папка открыта только для чтения");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("на диске нет свободного места");
+    case EFBIG:
+        return QStringLiteral("файл достиг предельного размера");
+    case EISDIR:
+        return QStringLiteral("под этим именем находится папка, а не файл");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("папка программы не найдена");
+    case ETXTBSY:
+    case EBUSY:
+    case EAGAIN:
+        return QStringLiteral("файл занят другой программой");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("открыто слишком много файлов");
+    case ENAMETOOLONG:
+        return QStringLiteral("слишком длинный путь к файлу");
+    case ENXIO:
+    case ENODEV:
+    case EINVAL:
+        return QStringLiteral("это не обычный файл");
+    case ENOMEM:
+        return QStringLiteral("недостаточно памяти");
+    case EIO:
+        return QStringLiteral("ошибка чтения или записи на диске");
+    default:
+        return QStringLiteral("ошибка ввода-вывода (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+} // namespace zorvan::files

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace zorvan::files {
+
+// Why a file operation failed, in words a teacher can act on (Russian).
+// `error` is the errno value the failing call left.
+QString describeFileError(int error);
+
+} // namespace zorvan::files
