@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds Zorvan (installing what is missing) and starts it.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)"
+echo "Zorvan keeps its files in $(pwd)/build/release"
+exec build/release/zorvan

@@ -1,0 +1,102 @@
+#pragma once
+
+// Driving the windows as a pupil would: clicks, typing and Enter, and
+// reading back what the window shows.
+
+#include "app/form4.h"
+#include "drill/exercisewindow.h"
+#include "drill/lamp.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace zorvan::testing {
+
+// A control of `window` by its control name, e.g. "Text1" or "Shape1(29)".
+template<typename T = QWidget>
+T *control(const QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+inline QLabel *label(const QWidget *window, const char *name)
+{
+    return control<QLabel>(window, QString::fromLatin1(name));
+}
+
+inline QLineEdit *answerBox(const QWidget *window)
+{
+    return control<QLineEdit>(window, QStringLiteral("Text1"));
+}
+
+inline Lamp *lamp(const QWidget *window, int i)
+{
+    return control<Lamp>(window, QStringLiteral("Shape1(%1)").arg(i));
+}
+
+inline QPushButton *button(const QWidget *window, const QString &name)
+{
+    return control<QPushButton>(window, name);
+}
+
+inline QPushButton *trainingButton(const QWidget *window, int index)
+{
+    return button(window, QStringLiteral("Command1(%1)").arg(index));
+}
+
+inline void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Chooses a menu command with the mouse, on the menu bar itself.
+inline void chooseMenu(Form4 &main, const char *command)
+{
+    QMenuBar *bar = main.menuBar();
+    QAction *action = main.findChild<QAction *>(QString::fromLatin1(command));
+    if (!action)
+        qFatal("no menu command %s", command);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+}
+
+// Keys go where the keyboard sends them: to the window's focused control.
+inline QWidget *keyTarget(QWidget *window)
+{
+    QWidget *focus = window->focusWidget();
+    return focus ? focus : window;
+}
+
+inline void type(QWidget *window, const QString &text)
+{
+    QTest::keyClicks(keyTarget(window), text);
+}
+
+inline void pressEnter(QWidget *window)
+{
+    QTest::keyClick(keyTarget(window), Qt::Key_Return);
+}
+
+inline void answer(QWidget *window, const QString &text)
+{
+    type(window, text);
+    pressEnter(window);
+}
+
+// Picks entry `row` of the pupil picker from its list with the arrow keys.
+inline void choosePupil(QWidget *window, int row)
+{
+    auto *picker = control<QComboBox>(window, QStringLiteral("Combo1"));
+    picker->setFocus();
+    while (picker->currentIndex() < row)
+        QTest::keyClick(picker, Qt::Key_Down);
+}
+
+} // namespace zorvan::testing

@@ -1,0 +1,119 @@
+// The grade, the percentage, the time and the results text of a test.
+
+#include "drill/results.h"
+
+#include <QTest>
+
+using namespace zorvan;
+
+class ResultsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void gradeAndPercent_data();
+    void gradeAndPercent();
+    void elapsed_data();
+    void elapsed();
+    void secondsAreAlwaysBelowSixty();
+    void resultsText_data();
+    void resultsText();
+};
+
+void ResultsTest::gradeAndPercent_data()
+{
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<int>("percent");
+    const int percents[31] = {100, 96, 93, 90, 86, 83, 80, 76, 73, 70, 66, 63, 60, 56, 53, 50,
+                              46,  43, 40, 36, 33, 30, 26, 23, 20, 16, 13, 10, 6,  3,  0};
+    for (int errors = 0; errors <= 30; ++errors) {
+        const char *grade = errors == 0 ? "5" : errors <= 2 ? "4" : errors <= 5 ? "3" : "2";
+        QTest::addRow("%d errors", errors) << errors << QString::fromLatin1(grade) << percents[errors];
+    }
+}
+
+void ResultsTest::gradeAndPercent()
+{
+    QFETCH(int, errors);
+    QTEST(gradeFor(errors), "grade");
+    QTEST(percentFor(errors), "percent");
+}
+
+void ResultsTest::elapsed_data()
+{
+    QTest::addColumn<float>("start");
+    QTest::addColumn<float>("now");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("125.7 s") << 36000.0f << 36125.7f << 2 << 5;
+    QTest::newRow("59.9 s") << 36000.0f << 36059.9f << 0 << 59;
+    QTest::newRow("exactly 60 s") << 36000.0f << 36060.0f << 1 << 0;
+    QTest::newRow("42.9 s") << 100.0f << 142.9f << 0 << 42;
+    QTest::newRow("247.4 s") << 500.0f << 747.4f << 4 << 7;
+    QTest::newRow("no time at all") << 500.0f << 500.0f << 0 << 0;
+    QTest::newRow("across midnight") << 86390.5f << 65.0f << 1 << 14;
+    QTest::newRow("ten hours") << 3600.0f << 39600.0f << 600 << 0;
+    QTest::newRow("over 546 minutes") << 0.0f << 32820.0f << 547 << 0;
+    QTest::newRow("nearly a whole day") << 10.0f << 9.5f << 1439 << 59;
+}
+
+void ResultsTest::elapsed()
+{
+    QFETCH(float, start);
+    QFETCH(float, now);
+    const Elapsed e = elapsedBetween(start, now);
+    QTEST(e.minutes, "minutes");
+    QTEST(e.seconds, "seconds");
+}
+
+void ResultsTest::secondsAreAlwaysBelowSixty()
+{
+    // Just below and just above each whole minute of a long test.
+    for (int minute = 1; minute < 1440; ++minute) {
+        const float mark = 60.0f * float(minute);
+        for (const float now : {std::nextafter(mark, 0.0f), mark, std::nextafter(mark, 1e9f)}) {
+            const Elapsed e = elapsedBetween(0.0f, now);
+            QVERIFY(e.seconds >= 0 && e.seconds <= 59);
+            QCOMPARE(e.minutes * 60 + e.seconds, int(std::floor(now)));
+        }
+    }
+}
+
+void ResultsTest::resultsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("worked example")
+        << "Маша" << 3 << 4 << 7
+        << "Для тестируемого  Маша достигнуты следующие результаты.\r\n"
+           "Из 30 примеров ошибок - 3. Результативность - 90%.\r\n"
+           "Затрачено времени: 4 мин 7 сек. Оценка 3";
+    QTest::newRow("no errors")
+        << "Коля" << 0 << 0 << 42
+        << "Для тестируемого  Коля достигнуты следующие результаты.\r\n"
+           "Из 30 примеров ошибок - 0. Результативность - 100%.\r\n"
+           "Затрачено времени: 0 мин 42 сек. Оценка 5";
+    QTest::newRow("empty name")
+        << "" << 30 << 600 << 0
+        << "Для тестируемого   достигнуты следующие результаты.\r\n"
+           "Из 30 примеров ошибок - 30. Результативность - 0%.\r\n"
+           "Затрачено времени: 600 мин 0 сек. Оценка 2";
+}
+
+void ResultsTest::resultsText()
+{
+    QFETCH(QString, name);
+    QFETCH(int, errors);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QTEST(zorvan::resultsText(name, errors, percentFor(errors), Elapsed{minutes, seconds},
+                              gradeFor(errors)),
+          "text");
+}
+
+QTEST_APPLESS_MAIN(ResultsTest)
+#include "tst_results.moc"
