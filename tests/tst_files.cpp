@@ -1,0 +1,406 @@
+// The pupil list and the statistics journals on disk.
+
+#include "files/cp1251.h"
+#include "files/journal.h"
+#include "files/pupillist.h"
+#include "support/fsfaults.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace zorvan::files;
+using namespace zorvan::testing;
+
+namespace {
+
+QByteArray cp1251(const QString &text)
+{
+    return toWindows1251(text);
+}
+
+const QString masha = QStringLiteral("Маша");
+const QString kolya = QStringLiteral("Коля");
+
+// The worked example of a record, as the journal holds it in Windows-1251.
+const QByteArray workedExample(
+    "12 \xEC\xE0\xF0\xF2\xE0 2008 \xE3.   \xCC\xE0\xF8\xE0. \xCE\xF8\xE8\xE1\xEE\xEA -  3. "
+    "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2\xE8\xE2\xED\xEE\xF1\xF2\xFC -  90%\x0D\x0A"
+    "\xC4\xEE\xEF\xF3\xF9\xE5\xED\xFB \xEE\xF8\xE8\xE1\xEA\xE8 \xE2 "
+    "\xEF\xF0\xE8\xEC\xE5\xF0\xE0\xF5 2 x 3, 7 x 8, 9 x 6\x0D\x0A"
+    "\xC7\xE0\xF2\xF0\xE0\xF7\xE5\xED\xEE \xE2\xF0\xE5\xEC\xE5\xED\xE8:  4  \xEC\xE8\xED  7  "
+    "\xF1\xE5\xEA. \xCE\xF6\xE5\xED\xEA\xE0 3\x0D\x0A"
+    "---------------------------------------\x0D\x0A");
+
+JournalRecord workedRecord()
+{
+    JournalRecord r;
+    r.date = QStringLiteral("12 марта 2008 г.");
+    r.pupilName = masha;
+    r.errorCount = 3;
+    r.percentScore = 90;
+    for (const char *problem : {"2 x 3 =", "7 x 8 =", "9 x 6 ="})
+        r.errorProblems << firstFiveCharacters(QString::fromLatin1(problem));
+    r.minutes = 4;
+    r.seconds = 7;
+    r.grade = QStringLiteral("3");
+    return r;
+}
+
+} // namespace
+
+class FilesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windows1251();
+    void pupilListBytes_data();
+    void pupilListBytes();
+    void pupilListNeverHoldsALineEnd();
+
+    void missingListIsCreatedEmpty();
+    void existingListInAReadOnlyFolderIsRead();
+    void listProblems_data();
+    void listProblems();
+    void aLongLineIsOneEntry();
+
+    void workedExampleByteForByte();
+    void records_data();
+    void records();
+    void textOutsideTheCodePageBecomesQuestionMarks();
+
+    void appendCreatesTheJournalAndKeepsEarlierRecords();
+    void failedAppendsLeaveTheJournalAsItWas_data();
+    void failedAppendsLeaveTheJournalAsItWas();
+};
+
+void FilesTest::windows1251()
+{
+    QCOMPARE(cp1251(masha), QByteArray("\xCC\xE0\xF8\xE0"));
+    QCOMPARE(fromWindows1251("\xA8\xB8\xB9"), QStringLiteral("Ёё№"));
+    // Every byte the code page defines comes back as itself.
+    for (int b = 0; b < 256; ++b) {
+        if (b == 0x98)
+            continue;
+        const QByteArray byte(1, char(b));
+        QCOMPARE(cp1251(fromWindows1251(byte)), byte);
+    }
+    QCOMPARE(fromWindows1251("\x98"), QString(QChar(0xFFFD)));
+}
+
+void FilesTest::pupilListBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+
+    const QByteArray m = cp1251(masha), k = cp1251(kolya);
+    QTest::newRow("CR LF, none at the end") << m + "\r\n" + k << QStringList{masha, kolya};
+    QTest::newRow("CR LF after each") << m + "\r\n" + k + "\r\n" << QStringList{masha, kolya};
+    QTest::newRow("lone CR") << m + "\r" + k + "\r" << QStringList{masha, kolya};
+    QTest::newRow("lone LF") << m + "\n" + k + "\n" << QStringList{masha, kolya};
+    QTest::newRow("empty line between") << m + "\r\n\r\n" + k << QStringList{masha, QString(), kolya};
+    QTest::newRow("mixed line ends")
+        << QByteArray("a\r\rb\n\nc\r\n\rd") << QStringList{"a", "", "b", "", "c", "", "d"};
+    QTest::newRow("blanks stay") << " " + m + " \r\n" + k + "  "
+                                 << QStringList{u' ' + masha + u' ', kolya + QStringLiteral("  ")};
+    QTest::newRow("duplicates stay, order kept")
+        << k + "\r\n" + m + "\r\n" + k << QStringList{kolya, masha, kolya};
+    QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{QString()};
+    QTest::newRow("nothing") << QByteArray() << QStringList{};
+    QTest::newRow("Windows-1251 letters")
+        << QByteArray("\xC0\xED\xFF \xA8\xEB\xEA\xE8\xED\xE0") << QStringList{QStringLiteral("Аня Ёлкина")};
+    QTest::newRow("UTF-8 with byte-order mark")
+        << "\xEF\xBB\xBF" + masha.toUtf8() + "\n" + kolya.toUtf8() << QStringList{masha, kolya};
+    QTest::newRow("UTF-8 without byte-order mark")
+        << masha.toUtf8() + "\r\n" + kolya.toUtf8() + "\r\n" << QStringList{masha, kolya};
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList{QString()};
+    QTest::newRow("plain ASCII") << QByteArray("Ivanov\r\nPetrov") << QStringList{"Ivanov", "Petrov"};
+    QTest::newRow("overlong UTF-8 is not UTF-8")
+        << QByteArray("\xC0\xAF") << QStringList{QStringLiteral("АЇ")};
+    QTest::newRow("UTF-8 surrogate is not UTF-8")
+        << QByteArray("\xED\xA0\x80") << QStringList{QStringLiteral("нSЂ").replace(u'S', QChar(0x00A0))};
+    QTest::newRow("undefined byte") << QByteArray("a\x98z") << QStringList{QStringLiteral("a\uFFFDz")};
+    QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n\0", 6)
+                               << QStringList{QStringView(u"a\0b", 3).toString(), QString(QChar(0))};
+    QTest::newRow("junk") << QByteArray("\xFF\xFE\x01\x7F\x80\xBF")
+                          << QStringList{QStringLiteral("яю\u0001\u007FЂї")};
+}
+
+void FilesTest::pupilListBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QTEST(splitPupilList(bytes), "names");
+}
+
+void FilesTest::pupilListNeverHoldsALineEnd()
+{
+    // Every byte value, in many arrangements: no entry keeps a line end.
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    for (int shift = 0; shift < 256; shift += 7) {
+        const QByteArray bytes = all.mid(shift) + all.left(shift);
+        for (const QString &name : splitPupilList(bytes)) {
+            QVERIFY(!name.contains(u'\r'));
+            QVERIFY(!name.contains(u'\n'));
+        }
+    }
+}
+
+void FilesTest::missingListIsCreatedEmpty()
+{
+    QTemporaryDir folder;
+    const PupilListRead read = readPupilList(folder.path());
+    QVERIFY(read.names.isEmpty());
+    QVERIFY(read.problem.isEmpty());
+    const QFileInfo list(folder.filePath(QStringLiteral("Список.txt")));
+    QVERIFY(list.exists());
+    QCOMPARE(list.size(), 0);
+}
+
+void FilesTest::existingListInAReadOnlyFolderIsRead()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Список.txt"));
+    QVERIFY(writeAll(path, cp1251(masha) + "\r\n"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(makeReadOnly(folder.path()));
+    PupilListRead read;
+    {
+        AsOrdinaryUser ordinary;
+        read = readPupilList(folder.path());
+    }
+    makeOpen(folder.path());
+    QCOMPARE(read.names, QStringList{masha});
+    QVERIFY(read.problem.isEmpty());
+}
+
+void FilesTest::listProblems_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing list in a read-only folder")
+        << "read-only folder" << "Не удалось создать список учащихся «%1»: нет прав на доступ к файлу или к папке.";
+    QTest::newRow("list nobody may read")
+        << "unreadable" << "Не удалось открыть список учащихся «%1»: нет прав на доступ к файлу или к папке.";
+    QTest::newRow("list is a folder")
+        << "folder" << "Не удалось открыть список учащихся «%1»: под этим именем находится папка, а не файл.";
+    QTest::newRow("list is a pipe")
+        << "pipe" << "Не удалось открыть список учащихся «%1»: это не обычный файл.";
+    QTest::newRow("program folder is a file")
+        << "folder is a file" << "Не удалось открыть список учащихся «%1»: папка программы не найдена.";
+}
+
+void FilesTest::listProblems()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    QTemporaryDir temporary;
+    QString folder = temporary.path();
+    QVERIFY(makeOpen(folder));
+    const QString path = folder + QStringLiteral("/Список.txt");
+    if (fault == u"read-only folder") {
+        QVERIFY(makeReadOnly(folder));
+    } else if (fault == u"unreadable") {
+        QVERIFY(writeAll(path, "Ivanov"));
+        QVERIFY(QFile::setPermissions(path, {}));
+    } else if (fault == u"folder") {
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("Список.txt")));
+    } else if (fault == u"pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+    } else if (fault == u"folder is a file") {
+        folder = temporary.filePath(QStringLiteral("zorvan"));
+        QVERIFY(writeAll(folder, "not a folder"));
+    }
+
+    PupilListRead read;
+    {
+        AsOrdinaryUser ordinary;
+        read = readPupilList(folder);
+    }
+    makeOpen(temporary.path());
+    QVERIFY(read.names.isEmpty());
+    QCOMPARE(read.problem, message.arg(folder + QStringLiteral("/Список.txt")));
+}
+
+void FilesTest::aLongLineIsOneEntry()
+{
+    QTemporaryDir folder;
+    const QByteArray line(2'000'000, '\xE0');
+    QVERIFY(writeAll(folder.filePath(QStringLiteral("Список.txt")), line + "\r\n" + "b"));
+    const PupilListRead read = readPupilList(folder.path());
+    QCOMPARE(read.names.size(), 2);
+    QCOMPARE(read.names.at(0), QString(2'000'000, QChar(0x0430)));
+    QCOMPARE(read.names.at(1), QStringLiteral("b"));
+}
+
+void FilesTest::workedExampleByteForByte()
+{
+    QCOMPARE(cp1251(journalRecordText(workedRecord())), workedExample);
+}
+
+void FilesTest::records_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("wrong");
+    QTest::addColumn<int>("shortening"); // 1 multiplication, 2 division, 3 sums
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("expected");
+
+    const QString date = QStringLiteral("12 марта 2008 г.");
+    const QString rule = QString(39, u'-') + QStringLiteral("\r\n");
+    QTest::newRow("no errors: three lines")
+        << masha << QStringList{} << 1 << 0 << 42
+        << date + QStringLiteral("   Маша. Ошибок -  0. Результативность -  100%\r\n"
+                                 "Затрачено времени:  0  мин  42  сек. Оценка 5\r\n") + rule;
+    QTest::newRow("one error: singular, no comma")
+        << masha << QStringList{"7 x 8 ="} << 1 << 1 << 5
+        << date + QStringLiteral("   Маша. Ошибок -  1. Результативность -  96%\r\n"
+                                 "Допущена ошибка в примере 7 x 8\r\n"
+                                 "Затрачено времени:  1  мин  5  сек. Оценка 4\r\n") + rule;
+    QTest::newRow("the same problem wrong twice is listed twice")
+        << masha << QStringList{"7 x 8 =", "7 x 8 ="} << 1 << 2 << 0
+        << date + QStringLiteral("   Маша. Ошибок -  2. Результативность -  93%\r\n"
+                                 "Допущены ошибки в примерах 7 x 8, 7 x 8\r\n"
+                                 "Затрачено времени:  2  мин  0  сек. Оценка 4\r\n") + rule;
+    QTest::newRow("division keeps the blank before each comma and at the end")
+        << kolya << QStringList{"12 : 3 =", "4 : 2 ="} << 2 << 0 << 59
+        << date + QStringLiteral("   Коля. Ошибок -  2. Результативность -  93%\r\n"
+                                 "Допущены ошибки в примерах 12 : 3 , 4 : 2 \r\n"
+                                 "Затрачено времени:  0  мин  59  сек. Оценка 4\r\n") + rule;
+    QTest::newRow("sums lose the blank and the equals sign")
+        << kolya << QStringList{"7 + 3 =", "-7 - 4 =", "+7 - 4 ="} << 3 << 3 << 3
+        << date + QStringLiteral("   Коля. Ошибок -  3. Результативность -  90%\r\n"
+                                 "Допущены ошибки в примерах 7 + 3, -7 - 4, +7 - 4\r\n"
+                                 "Затрачено времени:  3  мин  3  сек. Оценка 3\r\n") + rule;
+    QTest::newRow("empty name")
+        << QString() << QStringList{} << 1 << 10 << 0
+        << date + QStringLiteral("   . Ошибок -  0. Результативность -  100%\r\n"
+                                 "Затрачено времени:  10  мин  0  сек. Оценка 5\r\n") + rule;
+    QStringList thirty;
+    QString listed;
+    for (int i = 0; i < 30; ++i) {
+        const int a = i % 8 + 2;
+        thirty << QStringLiteral("%1 x 9 =").arg(a);
+        listed += (i ? QStringLiteral(", ") : QString()) + QStringLiteral("%1 x 9").arg(a);
+    }
+    QTest::newRow("thirty errors, twenty-nine separators")
+        << masha << thirty << 1 << 600 << 0
+        << date + QStringLiteral("   Маша. Ошибок -  30. Результативность -  0%\r\n")
+               + QStringLiteral("Допущены ошибки в примерах ") + listed + QStringLiteral("\r\n")
+               + QStringLiteral("Затрачено времени:  600  мин  0  сек. Оценка 2\r\n") + rule;
+}
+
+void FilesTest::records()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, wrong);
+    QFETCH(int, shortening);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QFETCH(QString, expected);
+
+    QString (*shorten)(const QString &) = shortening == 1   ? &firstFiveCharacters
+                                          : shortening == 2 ? &withoutLastCharacter
+                                                            : &withoutLastTwo;
+    JournalRecord r;
+    r.date = QStringLiteral("12 марта 2008 г.");
+    r.pupilName = name;
+    r.errorCount = int(wrong.size());
+    r.percentScore = (30 - r.errorCount) * 10 / 3;
+    for (const QString &problem : wrong)
+        r.errorProblems << shorten(problem);
+    r.minutes = minutes;
+    r.seconds = seconds;
+    r.grade = r.errorCount == 0 ? QStringLiteral("5") : r.errorCount <= 2 ? QStringLiteral("4")
+              : r.errorCount <= 5                    ? QStringLiteral("3") : QStringLiteral("2");
+    QCOMPARE(journalRecordText(r), expected);
+    QCOMPARE(errorHeading(1), QStringLiteral("Допущена ошибка в примере "));
+    QCOMPARE(errorHeading(2), QStringLiteral("Допущены ошибки в примерах "));
+}
+
+void FilesTest::textOutsideTheCodePageBecomesQuestionMarks()
+{
+    JournalRecord r = workedRecord();
+    r.pupilName = QStringLiteral("Zoë 李 \U0001F600 Ёж");
+    const QByteArray bytes = cp1251(journalRecordText(r));
+    QVERIFY(bytes.contains("   Zo? ? ? \xA8\xE6. "));
+    QCOMPARE(bytes.count("\r\n"), 4); // still one record of four lines
+}
+
+void FilesTest::appendCreatesTheJournalAndKeepsEarlierRecords()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("СтатистикаТУ.txt"));
+    AppendResult result = appendToFile(path, workedExample);
+    QVERIFY(result.saved);
+    QVERIFY(result.reason.isEmpty());
+    QCOMPARE(readAll(path), workedExample);
+    result = appendToFile(path, "second\r\n");
+    QVERIFY(result.saved);
+    QCOMPARE(readAll(path), workedExample + "second\r\n");
+}
+
+void FilesTest::failedAppendsLeaveTheJournalAsItWas_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only folder") << "read-only folder" << "нет прав на доступ к файлу или к папке";
+    QTest::newRow("read-only journal") << "read-only journal" << "нет прав на доступ к файлу или к папке";
+    QTest::newRow("journal is a folder") << "folder" << "под этим именем находится папка, а не файл";
+    QTest::newRow("disk fills up half-way") << "full" << "файл достиг предельного размера";
+}
+
+void FilesTest::failedAppendsLeaveTheJournalAsItWas()
+{
+    QFETCH(QString, fault);
+    QTemporaryDir folder;
+    QVERIFY(makeOpen(folder.path()));
+    const QString path = folder.filePath(QStringLiteral("СтатистикаТД.txt"));
+    const QByteArray before = "earlier record\r\n";
+    if (fault != u"folder")
+        QVERIFY(writeAll(path, before));
+
+    AppendResult result;
+    if (fault == u"read-only folder") {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(makeReadOnly(folder.path()));
+        AsOrdinaryUser ordinary;
+        result = appendToFile(path, workedExample);
+    } else if (fault == u"read-only journal") {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+        AsOrdinaryUser ordinary;
+        result = appendToFile(path, workedExample);
+    } else if (fault == u"folder") {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("СтатистикаТД.txt")));
+        result = appendToFile(path, workedExample);
+    } else {
+        // Room for a few bytes of the record, not for all of it.
+        FileSizeLimit limit(before.size() + 40);
+        result = appendToFile(path, workedExample);
+    }
+    makeOpen(folder.path());
+
+    QVERIFY(!result.saved);
+    QTEST(result.reason, "reason");
+    if (fault == u"read-only folder")
+        QVERIFY(!QFileInfo::exists(path));
+    else if (fault != u"folder")
+        QCOMPARE(readAll(path), before); // not one byte of the record stays
+
+    // The fault mended, the next record goes in after the earlier ones.
+    if (fault == u"read-only journal")
+        QVERIFY(makeOpen(path));
+    if (fault != u"folder") {
+        QVERIFY(appendToFile(path, workedExample).saved);
+        QVERIFY(readAll(path).endsWith(workedExample));
+    }
+}
+
+QTEST_APPLESS_MAIN(FilesTest)
+#include "tst_files.moc"
