@@ -130,7 +130,7 @@ void Form4::openExercise(Exercise which)
     }
     if (slot) { // the load step's message box gives the user time to act
         if (fresh)
-            slot->centreOnScreen();
+            slot->centreOnScreen(this);
         slot->show();
         slot->raise();
         slot->activateWindow();

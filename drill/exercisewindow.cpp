@@ -180,14 +180,20 @@ void ExerciseWindow::finishLayout(const QList<QWidget *> &modeButtons)
     modeButtons.first()->setFocus();
 }
 
-void ExerciseWindow::centreOnScreen()
+void ExerciseWindow::centreOnScreen(const QWidget *mainWindow)
 {
-    const QScreen *screen = this->screen();
+    // A window gets its frame only once it is on the screen; the main
+    // window's frame tells how large this one's will be.
+    const QRect outerMain = mainWindow->frameGeometry();
+    const QRect innerMain = mainWindow->geometry();
+    const QMargins frame(innerMain.left() - outerMain.left(), innerMain.top() - outerMain.top(),
+                         outerMain.right() - innerMain.right(), outerMain.bottom() - innerMain.bottom());
+    const QScreen *screen = mainWindow->screen();
     if (!screen)
         return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(screen->availableGeometry().center());
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent *event)

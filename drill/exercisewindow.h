@@ -67,8 +67,9 @@ public:
     void Form_KeyPress(Integer &KeyAscii);
     void NextProblem();
 
-    // Places the window in the middle of the screen; for its first showing.
-    void centreOnScreen();
+    // Places the window, frame and all, in the middle of the screen that
+    // shows the main window; for its first showing.
+    void centreOnScreen(const QWidget *mainWindow);
 
 Q_SIGNALS:
     // The user closed the window with its close box.

@@ -59,3 +59,28 @@ void TestPlatform::showMessage(QWidget *parent, const QString &text, const QStri
 }
 
 } // namespace zorvan::testing
+
+namespace zorvan::testing {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void filterHeadlessNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+void quietHeadlessPlatform()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(filterHeadlessNotes);
+    if (previous != filterHeadlessNotes)
+        previousHandler = previous;
+}
+
+} // namespace zorvan::testing

@@ -62,3 +62,11 @@ public:
 inline constexpr float almostOne = 0x1.fffffep-1f;
 
 } // namespace zorvan::testing
+
+namespace zorvan::testing {
+
+// Keeps the headless platform's notes on what it cannot do (raise a
+// window, pass on size hints) out of the test logs.
+void quietHeadlessPlatform();
+
+} // namespace zorvan::testing

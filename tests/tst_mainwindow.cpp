@@ -1,0 +1,370 @@
+// The start-up window: its layout, the About panel, and how it opens and
+// closes the exercise windows.
+
+#include "app/aboutpanel.h"
+#include "app/form4.h"
+#include "app/startup.h"
+#include "drill/form1.h"
+#include "drill/form2.h"
+#include "drill/form3.h"
+#include "support/drive.h"
+#include "support/fsfaults.h"
+#include "support/testplatform.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QScreen>
+
+using namespace zorvan;
+using namespace zorvan::testing;
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QList<QWidget *> openExerciseWindows()
+{
+    QList<QWidget *> open;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ExerciseWindow *>(window))
+            open << window;
+    }
+    return open;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        prepareApplication();
+        quietHeadlessPlatform();
+    }
+    void init();
+    void cleanup();
+
+    void startsAloneAndReadsNothing();
+    void windowLayout();
+    void menuBar();
+    void controls_data();
+    void controls();
+    void aboutPanelLooks();
+    void aboutTextWrapsBeforeItsSecondHalf();
+
+    void aboutToggles();
+    void aboutCountNeverOverflows();
+
+    void eachCommandOpensItsWindowAndClosesTheOthers_data();
+    void eachCommandOpensItsWindowAndClosesTheOthers();
+    void choosingTheOpenExerciseKeepsItAsItIs();
+    void closeBoxLeavesTheMainWindowAndTheNextOpenIsFresh();
+    void switchingExerciseDropsARunningTestWithoutARecord();
+    void drillStateOutlivesTheWindows();
+    void closingTheMainWindowClosesEverything();
+
+private:
+    std::unique_ptr<TestPlatform> m_platform;
+    std::unique_ptr<Form4> m_main;
+};
+
+void MainWindowTest::init()
+{
+    m_platform = std::make_unique<TestPlatform>();
+    m_main = std::make_unique<Form4>();
+    m_main->show();
+}
+
+void MainWindowTest::cleanup()
+{
+    m_main.reset();
+    flushDeletes();
+    m_platform.reset();
+}
+
+void MainWindowTest::startsAloneAndReadsNothing()
+{
+    QVERIFY(openExerciseWindows().isEmpty());
+    QCOMPARE(m_main->aboutClicks, Integer(0));
+    QVERIFY(m_platform->seeds.isEmpty());
+    QVERIFY(QDir(m_platform->folder.path()).isEmpty()); // no list created yet
+}
+
+void MainWindowTest::windowLayout()
+{
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Zorvan"));
+    QCOMPARE(m_main->centralWidget()->size(), QSize(436, 212));
+    QCOMPARE(m_main->minimumSize(), m_main->maximumSize()); // the user cannot resize it
+    const Qt::WindowFlags flags = m_main->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!m_main->windowIcon().isNull());
+    QVERIFY(m_main->windowIcon().availableSizes().contains(QSize(16, 16)));
+    // The menu bar sits above the client area.
+    QCOMPARE(m_main->centralWidget()->y(), m_main->menuBar()->height());
+}
+
+void MainWindowTest::menuBar()
+{
+    const QList<QAction *> actions = m_main->menuBar()->actions();
+    const QStringList names{"mnuTU", "mnuTD", "mnuSV", "mnuAbout"};
+    const QStringList captions{"Таблица умножения", "Таблица деления", "Сложение и вычитание",
+                               "О программе"};
+    QCOMPARE(actions.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(actions.at(i)->objectName(), names.at(i));
+        QCOMPARE(actions.at(i)->text(), captions.at(i));
+        QVERIFY(!actions.at(i)->menu()); // acts directly, no submenu
+        // The whole caption shows on the bar, with no overflow.
+        QVERIFY(m_main->menuBar()->actionGeometry(actions.at(i)).right() < m_main->width());
+        QCOMPARE(m_main->menuBar()->actionGeometry(actions.at(i)).top(), 0);
+    }
+}
+
+void MainWindowTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("Frame1") << "Frame1" << "client" << QRect(8, 0, 425, 209) << true << QSize();
+    QTest::newRow("Image1") << "Image1" << "Frame1" << QRect(8, 16, 140, 181) << true << QSize(140, 181);
+    QTest::newRow("Image2") << "Image2" << "Frame1" << QRect(168, 16, 250, 184) << true << QSize(250, 184);
+    QTest::newRow("Label1") << "Label1" << "Frame1" << QRect(216, 0, 217, 97) << false << QSize();
+}
+
+void MainWindowTest::controls()
+{
+    QFETCH(QString, name);
+    QWidget *widget = control(m_main.get(), name);
+    QTEST(widget->parentWidget()->objectName(), "parent");
+    QTEST(widget->geometry(), "geometry");
+    QTEST(widget->isVisibleTo(m_main.get()), "visible");
+    QFETCH(QSize, picture);
+    if (picture.isValid())
+        QCOMPARE(static_cast<QLabel *>(widget)->pixmap().size(), picture);
+}
+
+void MainWindowTest::aboutPanelLooks()
+{
+    auto *panel = control<AboutPanel>(m_main.get(), QStringLiteral("Label1"));
+    QCOMPARE(panel->palette().color(QPalette::Window), QColor(224, 224, 224));
+    QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(panel->autoFillBackground());
+    QCOMPARE(panel->font().family(), QStringLiteral("Calibri"));
+    QCOMPARE(panel->font().pixelSize(), 11); // 8.25 points
+    QVERIFY(!panel->font().bold());
+    // The panel lies over the title picture.
+    auto *title = control(m_main.get(), QStringLiteral("Image2"));
+    const QObjectList siblings = panel->parentWidget()->children();
+    QVERIFY(siblings.indexOf(panel) > siblings.indexOf(title));
+}
+
+void MainWindowTest::aboutTextWrapsBeforeItsSecondHalf()
+{
+    const QStringList lines = Form4::aboutText().split(u'\n');
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.at(0), QStringLiteral("  Программа для развития вычислительных          "
+                                         "навыков младших школьников."));
+    QCOMPARE(lines.at(1), QStringLiteral("   ") + QString(40, u'_'));
+    QVERIFY(lines.at(2).contains(QStringLiteral("Zorvan")));
+
+    auto *panel = control<AboutPanel>(m_main.get(), QStringLiteral("Label1"));
+    const QStringList shown = panel->visualLines();
+    QCOMPARE(shown.size(), 7); // the first line wraps once; the others fit
+    QVERIFY(shown.at(0).startsWith(QStringLiteral("  Программа для развития вычислительных")));
+    QCOMPARE(shown.at(1), QStringLiteral("навыков младших школьников."));
+    for (int i = 2; i < 7; ++i)
+        QCOMPARE(shown.at(i), lines.at(i - 1));
+    // Every line lies inside the panel and, but for the rule, inside the
+    // part of it the frame does not cut off.
+    const QFontMetrics metrics(panel->font());
+    QVERIFY(7 * metrics.height() <= panel->height());
+    const int visible = control(m_main.get(), QStringLiteral("Frame1"))->width() - panel->x();
+    for (int i = 2; i < 6; ++i)
+        QVERIFY2(metrics.horizontalAdvance(lines.at(i)) < visible, qPrintable(lines.at(i)));
+}
+
+void MainWindowTest::aboutToggles()
+{
+    auto *panel = control<AboutPanel>(m_main.get(), QStringLiteral("Label1"));
+    const auto about = [this] { chooseMenu(*m_main, "mnuAbout"); };
+
+    about();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(m_main->aboutClicks, Integer(1));
+    about();
+    QVERIFY(!panel->isVisible());
+    about();
+    QVERIFY(panel->isVisible());
+
+    // A click on the panel hides it; the next command shows it again.
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(m_main->aboutClicks, Integer(4));
+    about();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(m_main->aboutClicks, Integer(5));
+}
+
+void MainWindowTest::aboutCountNeverOverflows()
+{
+    auto *panel = control<AboutPanel>(m_main.get(), QStringLiteral("Label1"));
+    m_main->aboutClicks = 32766;
+    chooseMenu(*m_main, "mnuAbout");
+    QCOMPARE(m_main->aboutClicks, Integer(32767));
+    QVERIFY(panel->isVisible());
+    chooseMenu(*m_main, "mnuAbout");
+    QCOMPARE(m_main->aboutClicks, Integer(32766));
+    QVERIFY(!panel->isVisible());
+    chooseMenu(*m_main, "mnuAbout");
+    QVERIFY(panel->isVisible());
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!panel->isVisible());
+    QVERIFY(m_main->aboutClicks > 0);
+}
+
+void MainWindowTest::eachCommandOpensItsWindowAndClosesTheOthers_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Таблица умножения") << QByteArray("mnuTU") << 0 << "Таблица умножения";
+    QTest::newRow("Таблица деления") << QByteArray("mnuTD") << 1 << "Таблица деления";
+    QTest::newRow("Сложение и вычитание") << QByteArray("mnuSV") << 2 << "Сложение и вычитание";
+}
+
+void MainWindowTest::eachCommandOpensItsWindowAndClosesTheOthers()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(int, exercise);
+    // Open the other two first, one after the other.
+    for (const char *other : {"mnuTU", "mnuTD", "mnuSV"}) {
+        if (command != other)
+            chooseMenu(*m_main, other);
+    }
+    chooseMenu(*m_main, command.constData());
+    flushDeletes();
+    const QList<QWidget *> open = openExerciseWindows();
+    QCOMPARE(open.size(), 1);
+    ExerciseWindow *window = m_main->exercise(exercise);
+    QCOMPARE(open.first(), window);
+    QTEST(window->windowTitle(), "caption");
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->parentWidget()); // no owner window
+    for (int other = 0; other < 3; ++other)
+        QCOMPARE(m_main->exercise(other) != nullptr, other == exercise);
+    // A newly loaded window stands in the middle of the screen.
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(window->frameGeometry().center().y() - screen.center().y()) <= 1);
+    // The main window and its menu stay usable.
+    QVERIFY(m_main->isVisible());
+    QVERIFY(!window->isModal());
+}
+
+void MainWindowTest::choosingTheOpenExerciseKeepsItAsItIs()
+{
+    QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\nPetrov\r\n"));
+    chooseMenu(*m_main, "mnuTU");
+    QPointer<ExerciseWindow> window = m_main->exercise(0);
+    click(button(window, "Command3"));
+    choosePupil(window, 1);
+    click(button(window, "Command5"));
+    answer(window, "1");
+    const QString problem = label(window, "Label4")->text();
+    const int seeds = int(m_platform->seeds.size());
+    QVERIFY(writeAll(m_platform->path("Список.txt"), "Sidorov\r\n"));
+
+    chooseMenu(*m_main, "mnuTU");
+    flushDeletes();
+    QCOMPARE(m_main->exercise(0), window.data());
+    QCOMPARE(m_platform->seeds.size(), seeds); // the load step did not run again
+    QCOMPARE(label(window, "Label4")->text(), problem);
+    QCOMPARE(lamp(window, 0)->fillColor(), QColor(255, 0, 0));
+    QVERIFY(lamp(window, 1)->isVisible());
+    auto *picker = control<QComboBox>(window, QStringLiteral("Combo1"));
+    QCOMPARE(picker->count(), 2);
+    QCOMPARE(picker->currentIndex(), 1);
+    QVERIFY(!picker->isEnabled());
+    QCOMPARE(Module1::drill().answeredCount, Integer(1));
+}
+
+void MainWindowTest::closeBoxLeavesTheMainWindowAndTheNextOpenIsFresh()
+{
+    QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\n"));
+    chooseMenu(*m_main, "mnuSV");
+    QPointer<ExerciseWindow> first = m_main->exercise(2);
+    click(trainingButton(first, 0));
+    QVERIFY(first->close());
+    flushDeletes();
+    QVERIFY(first.isNull());
+    QVERIFY(m_main->isVisible());
+    QVERIFY(!m_main->exercise(2));
+
+    QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\nPetrov\r\n"));
+    chooseMenu(*m_main, "mnuSV");
+    ExerciseWindow *second = m_main->exercise(2);
+    QVERIFY(second);
+    QVERIFY(label(second, "Label4")->text().isEmpty());
+    QCOMPARE(control<QComboBox>(second, QStringLiteral("Combo1"))->count(), 2); // read anew
+    QCOMPARE(m_platform->seeds.size(), 2);
+}
+
+void MainWindowTest::switchingExerciseDropsARunningTestWithoutARecord()
+{
+    QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\n"));
+    chooseMenu(*m_main, "mnuTU");
+    ExerciseWindow *window = m_main->exercise(0);
+    click(button(window, "Command3"));
+    choosePupil(window, 0);
+    click(button(window, "Command5"));
+    for (int i = 0; i < 29; ++i)
+        answer(window, "0");
+    chooseMenu(*m_main, "mnuTD");
+    flushDeletes();
+    QVERIFY(!m_main->exercise(0));
+    QVERIFY(m_platform->messages.isEmpty());
+    const QStringList files = QDir(m_platform->folder.path()).entryList(QDir::Files);
+    QCOMPARE(files, QStringList{QStringLiteral("Список.txt")});
+}
+
+void MainWindowTest::drillStateOutlivesTheWindows()
+{
+    chooseMenu(*m_main, "mnuTU");
+    click(trainingButton(m_main->exercise(0), 5)); // "7"
+    click(button(m_main->exercise(0), "Command3"));
+    QCOMPARE(Module1::drill().groupIndex, Integer(5));
+    QCOMPARE(Module1::drill().testMode, True);
+
+    chooseMenu(*m_main, "mnuSV");
+    ExerciseWindow *sums = m_main->exercise(2);
+    // A window opened after another starts with nothing on show, whatever
+    // the flags it inherits.
+    QCOMPARE(Module1::drill().testMode, True);
+    QCOMPARE(Module1::drill().groupIndex, Integer(5));
+    QVERIFY(label(sums, "Label4")->text().isEmpty());
+    QVERIFY(!control(sums, QStringLiteral("Combo1"))->isVisible());
+    QVERIFY(!lamp(sums, 0)->isVisible());
+}
+
+void MainWindowTest::closingTheMainWindowClosesEverything()
+{
+    chooseMenu(*m_main, "mnuTD");
+    QPointer<ExerciseWindow> window = m_main->exercise(1);
+    QVERIFY(m_main->close());
+    flushDeletes();
+    QVERIFY(window.isNull());
+    QVERIFY(openExerciseWindows().isEmpty());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
