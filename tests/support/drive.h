@@ -74,9 +74,17 @@ inline QWidget *keyTarget(QWidget *window)
     return focus ? focus : window;
 }
 
+// Types `text` key by key, letters of any alphabet included.
 inline void type(QWidget *window, const QString &text)
 {
-    QTest::keyClicks(keyTarget(window), text);
+    for (const QChar c : text) {
+        QWidget *target = keyTarget(window);
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
 }
 
 inline void pressEnter(QWidget *window)

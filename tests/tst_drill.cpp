@@ -1,0 +1,683 @@
+// Training and a running test, driven as a pupil would: the mode buttons,
+// the pupil picker, and every Enter.
+
+#include "drill/lamp.h"
+#include "support/session.h"
+
+#include <QAbstractItemView>
+
+using namespace zorvan;
+using namespace zorvan::testing;
+
+namespace {
+
+const QColor green(0, 128, 0);
+const QColor red(255, 0, 0);
+
+DrillState &drill()
+{
+    return Module1::drill();
+}
+
+QComboBox *picker(const QWidget *window)
+{
+    return control<QComboBox>(window, QStringLiteral("Combo1"));
+}
+
+bool correctionShown(const QWidget *window)
+{
+    const bool shown = label(window, "Label3")->isVisible();
+    // The three parts of the correction always show together.
+    if (label(window, "Label2")->isVisible() != shown
+        || control(window, QStringLiteral("Text2"))->isVisible() != shown)
+        qFatal("the correction display is split");
+    return shown;
+}
+
+QColor answerColour(const QWidget *window)
+{
+    return answerBox(window)->palette().color(QPalette::Text);
+}
+
+int lampsShown(const QWidget *window)
+{
+    int shown = 0;
+    for (int i = 0; i < 30; ++i)
+        shown += lamp(window, i)->isVisible() ? 1 : 0;
+    return shown;
+}
+
+// Everything Enter could change, to tell that it changed nothing.
+struct Snapshot
+{
+    QString problem, typed;
+    bool correction;
+    QList<QColor> lamps;
+    Integer answered, errors;
+    int draws;
+    qsizetype messages;
+    QStringList files;
+
+    static Snapshot of(const QWidget *window, const TestPlatform &platform)
+    {
+        Snapshot s{shownProblem(window), answerBox(window)->text(), correctionShown(window), {},
+                   drill().answeredCount, drill().errorCount, platform.drawsTaken,
+                   platform.messages.size(),
+                   QDir(platform.folder.path()).entryList(QDir::Files)};
+        for (int i = 0; i < 30; ++i)
+            s.lamps << lamp(window, i)->fillColor();
+        return s;
+    }
+    bool operator==(const Snapshot &) const = default;
+};
+
+} // namespace
+
+class DrillTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        prepareApplication();
+        quietHeadlessPlatform();
+    }
+
+    void freshWindowShowsNothing_data();
+    void freshWindowShowsNothing();
+    void trainingButtonDrawsFromItsGroup();
+    void wholeTableKeepsTheGroupAndDrawsTwice();
+    void modes_data();
+    void modes();
+    void sumsButtonsSetTheRange_data();
+    void sumsButtonsSetTheRange();
+
+    void pickerHoldsTheListAsWritten();
+    void unreadableListStillOpensTheWindow();
+    void startNeedsAnEntryChosenFromTheList();
+    void editedEntryStartsForTheEntryAsListed();
+    void emptyLineIsAPupilToo();
+
+    void rightTrainingAnswerBringsTheNextProblem_data();
+    void rightTrainingAnswerBringsTheNextProblem();
+    void wrongTrainingAnswerIsCorrected();
+    void guards_data();
+    void guards();
+    void keysReachTheAnswerBoxUnchanged();
+    void answersAreReadAsNumbers_data();
+    void answersAreReadAsNumbers();
+    void enterDoesNothingWithoutAProblem_data();
+    void enterDoesNothingWithoutAProblem();
+
+    void testLightsTheLampsInOrder();
+    void thirtiethAnswerFinishesTheTest_data();
+    void thirtiethAnswerFinishesTheTest();
+};
+
+void DrillTest::freshWindowShowsNothing_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("Form1") << QByteArray("mnuTU");
+    QTest::newRow("Form2") << QByteArray("mnuTD");
+    QTest::newRow("Form3") << QByteArray("mnuSV");
+}
+
+void DrillTest::freshWindowShowsNothing()
+{
+    QFETCH(QByteArray, command);
+    Session session;
+    ExerciseWindow *window = session.open(command.constData());
+    QVERIFY(shownProblem(window).isEmpty());
+    QVERIFY(answerBox(window)->text().isEmpty());
+    QVERIFY(!correctionShown(window));
+    QCOMPARE(lampsShown(window), 0);
+    QVERIFY(!picker(window)->isVisible());
+    QVERIFY(!button(window, "Command5")->isVisible());
+    // The load step seeded the generator from the clock and drew nothing.
+    QCOMPARE(session.platform.seeds, QList<float>{session.platform.clock});
+    QCOMPARE(session.platform.drawsTaken, 0);
+}
+
+void DrillTest::trainingButtonDrawsFromItsGroup()
+{
+    Session session;
+    ExerciseWindow *window = session.open("mnuTU");
+    session.platform.draws = {0.0f};
+    click(trainingButton(window, 5)); // "7"
+    QCOMPARE(drill().groupIndex, Integer(5));
+    QCOMPARE(drill().problemIndex, Integer(81));
+    QCOMPARE(shownProblem(window), QStringLiteral("7 x 2 ="));
+    QCOMPARE(session.platform.drawsTaken, 1);
+    QCOMPARE(window->focusWidget(), answerBox(window));
+    QCOMPARE(answerColour(window), green);
+    type(window, "14");
+    QCOMPARE(answerBox(window)->text(), QStringLiteral("14"));
+
+    session.platform.draws = {almostOne};
+    click(trainingButton(window, 7)); // "9": its last entry repeats "9 x 9 ="
+    QCOMPARE(drill().problemIndex, Integer(128));
+    QCOMPARE(shownProblem(window), QStringLiteral("9 x 9 ="));
+}
+
+void DrillTest::wholeTableKeepsTheGroupAndDrawsTwice()
+{
+    Session session;
+    ExerciseWindow *window = session.open("mnuTD");
+    session.platform.draws = {almostOne, almostOne};
+    click(button(window, "Command2"));
+    QCOMPARE(drill().groupIndex, Integer(0)); // never set in this run
+    QCOMPARE(drill().wholeTable, True);
+    QCOMPARE(session.platform.drawsTaken, 2);
+    QCOMPARE(drill().problemIndex, Integer(71)); // never 72, "81 : 9 ="
+    QCOMPARE(shownProblem(window), QStringLiteral("72 : 9 ="));
+}
+
+void DrillTest::modes_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<Integer>("testMode");
+    QTest::addColumn<Integer>("wholeTable");
+    QTest::addColumn<Integer>("groupIndex");
+    QTest::addColumn<int>("lamps");       // lamps on show
+    QTest::addColumn<bool>("firstLit");   // the first lamp still red
+    QTest::addColumn<bool>("picker");     // picker and "Начать" on show
+    QTest::addColumn<bool>("enabled");    // picker and "Начать" enabled
+    QTest::addColumn<bool>("problem");    // a problem on show
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<Integer>("answered");
+
+    // Each row starts from a running test with three answers scored.
+    QTest::newRow("training button") << "7" << False << False << Integer(5) << 0 << false << false << false << true << 1 << Integer(3);
+    QTest::newRow("whole table") << "whole" << False << True << Integer(7) << 0 << false << false << false << true << 2 << Integer(3);
+    QTest::newRow("test button") << "test" << True << False << Integer(7) << 0 << true << true << true << false << 0 << Integer(3);
+    QTest::newRow("test again, then start") << "restart" << True << False << Integer(7) << 30 << false << true << false << true << 2 << Integer(0);
+    QTest::newRow("start with nothing chosen") << "start unchosen" << True << False << Integer(7) << 0 << true << true << true << false << 0 << Integer(0);
+}
+
+void DrillTest::modes()
+{
+    QFETCH(QString, action);
+    Session session;
+    session.writeList("Ivanov\r\nPetrov\r\n");
+    ExerciseWindow *window = session.open("mnuTU");
+    click(button(window, "Command3"));
+    choosePupil(window, 1);
+    click(button(window, "Command5"));
+    for (int i = 0; i < 3; ++i)
+        answer(window, wrongAnswer(shownProblem(window)));
+    QCOMPARE(lamp(window, 0)->fillColor(), red);
+    const int drawsBefore = session.platform.drawsTaken;
+
+    if (action == u"7") {
+        click(trainingButton(window, 5));
+    } else if (action == u"whole") {
+        click(button(window, "Command2"));
+    } else if (action == u"test") {
+        click(button(window, "Command3"));
+    } else if (action == u"restart") {
+        click(button(window, "Command3"));
+        click(button(window, "Command5")); // the pupil chosen before is still chosen
+        QCOMPARE(drill().pupilName, QStringLiteral("Petrov"));
+    } else {
+        click(button(window, "Command3"));
+        picker(window)->setCurrentIndex(-1);
+        click(button(window, "Command5"));
+    }
+
+    QTEST(drill().testMode, "testMode");
+    QTEST(drill().wholeTable, "wholeTable");
+    QTEST(drill().groupIndex, "groupIndex");
+    QTEST(lampsShown(window), "lamps");
+    QFETCH(bool, firstLit);
+    QCOMPARE(lamp(window, 0)->fillColor() == red, firstLit);
+    QTEST(picker(window)->isVisible(), "picker");
+    QTEST(button(window, "Command5")->isVisible(), "picker");
+    QFETCH(bool, enabled);
+    if (picker(window)->isVisible()) {
+        QCOMPARE(picker(window)->isEnabled(), enabled);
+        QCOMPARE(button(window, "Command5")->isEnabled(), enabled);
+    }
+    QTEST(!shownProblem(window).isEmpty(), "problem");
+    QVERIFY(answerBox(window)->text().isEmpty());
+    QTEST(session.platform.drawsTaken - drawsBefore, "draws");
+    QTEST(drill().answeredCount, "answered");
+    QVERIFY(session.platform.messages.isEmpty()); // nothing finished, nothing shown
+}
+
+void DrillTest::sumsButtonsSetTheRange_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Integer>("rangeMax");
+    QTest::addColumn<Integer>("signedMode");
+    QTest::addColumn<Integer>("testMode");
+    QTest::newRow("0 - 10") << "Command1(0)" << Integer(9) << False << False;
+    QTest::newRow("0 - 20") << "Command1(1)" << Integer(19) << False << False;
+    QTest::newRow("-10+10") << "Command1(2)" << Integer(10) << True << False;
+    QTest::newRow("-20+20") << "Command1(3)" << Integer(20) << True << False;
+    QTest::newRow("test 0 - 20") << "Command3" << Integer(19) << False << True;
+    QTest::newRow("test -20 + 20") << "Command2" << Integer(20) << True << True;
+}
+
+void DrillTest::sumsButtonsSetTheRange()
+{
+    QFETCH(QString, button);
+    Session session;
+    ExerciseWindow *window = session.open("mnuSV");
+    click(zorvan::testing::button(window, button));
+    QTEST(drill().rangeMax, "rangeMax");
+    QTEST(drill().signedMode, "signedMode");
+    QTEST(drill().testMode, "testMode");
+    QCOMPARE(drill().groupIndex, Integer(0)); // the sums window leaves it alone
+}
+
+void DrillTest::pickerHoldsTheListAsWritten()
+{
+    Session session;
+    session.writeList("Petrov\r\n Ivanov \r\n\r\nPetrov");
+    ExerciseWindow *window = session.open("mnuTD");
+    QComboBox *list = picker(window);
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    QCOMPARE(entries, (QStringList{"Petrov", " Ivanov ", "", "Petrov"}));
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->currentText(), QStringLiteral("Выбор учащегося"));
+    QVERIFY(session.platform.messages.isEmpty());
+
+    // With no list at all, the window makes an empty one and offers nobody.
+    Session fresh;
+    ExerciseWindow *other = fresh.open("mnuSV");
+    QCOMPARE(picker(other)->count(), 0);
+    QCOMPARE(QFileInfo(fresh.platform.path("Список.txt")).size(), 0);
+}
+
+void DrillTest::unreadableListStillOpensTheWindow()
+{
+    Session session;
+    QVERIFY(makeOpen(session.platform.folder.path()));
+    session.writeList("Ivanov\r\n");
+    QVERIFY(QFile::setPermissions(session.platform.path("Список.txt"), {}));
+    ExerciseWindow *window = nullptr;
+    {
+        AsOrdinaryUser ordinary;
+        window = session.open("mnuTU");
+    }
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(picker(window)->count(), 0);
+    QCOMPARE(session.platform.messages.size(), 1);
+    const TestPlatform::Message message = session.platform.messages.first();
+    QCOMPARE(message.title, QStringLiteral("Zorvan"));
+    QCOMPARE(message.icon, MessageIcon::Information);
+    QVERIFY(message.text.contains(session.platform.path("Список.txt")));
+    QVERIFY(message.text.contains(QStringLiteral("нет прав")));
+    // The program goes on: training works.
+    click(trainingButton(window, 0));
+    QVERIFY(!shownProblem(window).isEmpty());
+}
+
+void DrillTest::startNeedsAnEntryChosenFromTheList()
+{
+    Session session;
+    session.writeList("Ivanov\r\nPetrov\r\n");
+    ExerciseWindow *window = session.open("mnuTU");
+    click(button(window, "Command3"));
+    // Typing a name, even one on the list, neither chooses it nor adds it.
+    QComboBox *list = picker(window);
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list, "Petrov");
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClicks(list, "Sidorov");
+    QTest::keyClick(list, Qt::Key_Tab);
+    click(button(window, "Command5"));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->currentIndex(), -1);
+    QVERIFY(shownProblem(window).isEmpty());
+    QCOMPARE(lampsShown(window), 0);
+    QVERIFY(list->isEnabled());
+    QCOMPARE(session.platform.drawsTaken, 0);
+}
+
+void DrillTest::editedEntryStartsForTheEntryAsListed()
+{
+    Session session;
+    session.writeList("Ivanov\r\nPetrov\r\n");
+    ExerciseWindow *window = session.open("mnuSV");
+    click(button(window, "Command2"));
+    choosePupil(window, 0);
+    QTest::keyClicks(picker(window), "ich");
+    QCOMPARE(picker(window)->currentText(), QStringLiteral("Ivanovich"));
+    session.platform.clock = 50000.5f;
+    click(button(window, "Command5"));
+    QCOMPARE(drill().pupilName, QStringLiteral("Ivanov"));
+    QCOMPARE(drill().startTime, 50000.5f);
+    QVERIFY(!shownProblem(window).isEmpty());
+    QCOMPARE(window->focusWidget(), answerBox(window));
+}
+
+void DrillTest::emptyLineIsAPupilToo()
+{
+    Session session;
+    session.writeList("Ivanov\r\n\r\nPetrov\r\n");
+    ExerciseWindow *window = session.open("mnuTU");
+    click(button(window, "Command3"));
+    // Chosen with the mouse from the open list.
+    QComboBox *list = picker(window);
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(list->model()->index(1, 0)).center());
+    QCOMPARE(list->currentIndex(), 1);
+    click(button(window, "Command5"));
+    QCOMPARE(drill().pupilName, QString());
+    QCOMPARE(lampsShown(window), 30);
+}
+
+void DrillTest::rightTrainingAnswerBringsTheNextProblem_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Form1") << QByteArray("mnuTU") << QList<float>{0.2f} << "2 x 5 =" << "10";
+    QTest::newRow("Form2") << QByteArray("mnuTD") << QList<float>{0.5f} << "10 : 2 =" << "5";
+    QTest::newRow("Form3") << QByteArray("mnuSV") << QList<float>{0.6f, 0.2f, 0.5f} << "6 + 2 =" << " 08";
+}
+
+void DrillTest::rightTrainingAnswerBringsTheNextProblem()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QList<float>, draws);
+    Session session;
+    ExerciseWindow *window = session.open(command.constData());
+    session.platform.draws = draws;
+    click(trainingButton(window, 0));
+    QTEST(shownProblem(window), "first");
+    const int drawsBefore = session.platform.drawsTaken;
+    QFETCH(QString, typed);
+    answer(window, typed);
+    QVERIFY(session.platform.drawsTaken > drawsBefore); // a new problem was drawn at once
+    QVERIFY(!shownProblem(window).isEmpty());
+    QVERIFY(answerBox(window)->text().isEmpty());
+    QVERIFY(!correctionShown(window));
+    QCOMPARE(answerColour(window), green);
+    QCOMPARE(window->focusWidget(), answerBox(window));
+}
+
+void DrillTest::wrongTrainingAnswerIsCorrected()
+{
+    Session session;
+    ExerciseWindow *window = session.open("mnuTU");
+    session.platform.draws = {0.1f}; // entry 2, "2 x 3 ="
+    click(trainingButton(window, 0));
+    QCOMPARE(shownProblem(window), QStringLiteral("2 x 3 ="));
+    answer(window, "5");
+    QCOMPARE(answerBox(window)->text(), QStringLiteral("5"));
+    QCOMPARE(answerColour(window), red);
+    QVERIFY(correctionShown(window));
+    QCOMPARE(label(window, "Label3")->text(), QStringLiteral("З А П О М Н И !"));
+    QCOMPARE(label(window, "Label2")->text(), QStringLiteral("2 x 3 ="));
+    QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text2"))->text(), QStringLiteral("6"));
+    QCOMPARE(window->focusWidget(), answerBox(window));
+    QCOMPARE(drill().answeredCount, Integer(0));
+    QCOMPARE(drill().errorCount, Integer(0));
+
+    // The right answer typed now is not scored: Enter only moves on.
+    session.platform.draws = {almostOne};
+    type(window, "\b6");
+    pressEnter(window);
+    QVERIFY(!correctionShown(window));
+    QCOMPARE(shownProblem(window), QStringLiteral("9 x 2 ="));
+    QVERIFY(answerBox(window)->text().isEmpty());
+    QCOMPARE(answerColour(window), green);
+    QCOMPARE(drill().errorCount, Integer(0));
+}
+
+void DrillTest::guards_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<bool>("correction"); // correction on show when Enter comes
+    QTest::addColumn<QString>("box");     // what the answer box then holds
+    QTest::addColumn<bool>("movesOn");
+    QTest::addColumn<bool>("corrects");   // Enter scores a wrong answer
+
+    for (const auto &[command, name] : {std::pair{"mnuTU", "Form1"}, {"mnuTD", "Form2"}, {"mnuSV", "Form3"}}) {
+        const bool form1 = QByteArray(command) == "mnuTU";
+        QTest::addRow("%s: correction, box emptied", name) << QByteArray(command) << true << "" << form1 << false;
+        QTest::addRow("%s: correction, box holds text", name) << QByteArray(command) << true << "12" << true << false;
+        QTest::addRow("%s: problem, empty box", name) << QByteArray(command) << false << "" << false << false;
+        QTest::addRow("%s: problem, a blank", name) << QByteArray(command) << false << " " << false << true;
+    }
+}
+
+void DrillTest::guards()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(bool, correction);
+    QFETCH(QString, box);
+    Session session;
+    ExerciseWindow *window = session.open(command.constData());
+    // A problem whose answer is not 0, so that a blank (read as 0) is wrong.
+    session.platform.fallback = [] { return 0.75f; };
+    click(trainingButton(window, 0));
+    if (correction) {
+        answer(window, wrongAnswer(shownProblem(window)));
+        QVERIFY(correctionShown(window));
+    }
+    answerBox(window)->selectAll();
+    QTest::keyClick(answerBox(window), Qt::Key_Backspace);
+    type(window, box);
+    const int drawsBefore = session.platform.drawsTaken;
+    pressEnter(window);
+
+    QFETCH(bool, movesOn);
+    QFETCH(bool, corrects);
+    QCOMPARE(session.platform.drawsTaken > drawsBefore, movesOn);
+    if (movesOn) {
+        QVERIFY(!correctionShown(window));
+        QVERIFY(answerBox(window)->text().isEmpty());
+    } else {
+        QCOMPARE(correctionShown(window), correction || corrects);
+        QCOMPARE(answerBox(window)->text(), box);
+    }
+}
+
+void DrillTest::keysReachTheAnswerBoxUnchanged()
+{
+    Session session;
+    ExerciseWindow *window = session.open("mnuSV");
+    click(trainingButton(window, 2));
+    const QString problem = shownProblem(window);
+    const int draws = session.platform.drawsTaken;
+    type(window, "abc ЖЁ-,.+ x");
+    QCOMPARE(answerBox(window)->text(), QStringLiteral("abc ЖЁ-,.+ x"));
+    QTest::keyClick(answerBox(window), Qt::Key_Escape);
+    QTest::keyClick(answerBox(window), Qt::Key_F1);
+    QCOMPARE(shownProblem(window), problem);
+    QCOMPARE(session.platform.drawsTaken, draws);
+
+    // The keypad's Enter is Enter too.
+    answerBox(window)->clear();
+    type(window, rightAnswer(problem));
+    QTest::keyClick(answerBox(window), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(session.platform.drawsTaken > draws);
+    QVERIFY(!correctionShown(window));
+}
+
+void DrillTest::answersAreReadAsNumbers_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    const QList<float> eight{0.15f}; // entry 3, "2 x 4 =", in training "2"
+    QTest::newRow("08 for 8") << QByteArray("mnuTU") << eight << "2 x 4 =" << "08" << true;
+    QTest::newRow("8.0 for 8") << QByteArray("mnuTU") << eight << "2 x 4 =" << "8.0" << true;
+    QTest::newRow("7.5 is never right") << QByteArray("mnuTU") << eight << "2 x 4 =" << "7.5" << false;
+    QTest::newRow("8abc for 8") << QByteArray("mnuTU") << eight << "2 x 4 =" << "8abc" << true;
+    QTest::newRow("7,5 for 7") << QByteArray("mnuTD") << QList<float>{0.7f} << "14 : 2 =" << "7,5" << true;
+    QTest::newRow("-4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 =" << "-4" << true;
+    QTest::newRow("- 4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 =" << "- 4" << true;
+    QTest::newRow("4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 =" << "4" << false;
+    QTest::newRow("abc for 0") << QByteArray("mnuSV") << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 =" << "abc" << true;
+    QTest::newRow("a blank for 0") << QByteArray("mnuSV") << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 =" << " " << true;
+}
+
+void DrillTest::answersAreReadAsNumbers()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QList<float>, draws);
+    Session session;
+    ExerciseWindow *window = session.open(command.constData());
+    session.platform.draws = draws;
+    // Training "2" in the tables; "-10+10" in the sums window.
+    click(trainingButton(window, command == "mnuSV" ? 2 : 0));
+    QTEST(shownProblem(window), "problem");
+    QFETCH(QString, typed);
+    answer(window, typed);
+    QTEST(!correctionShown(window), "right");
+}
+
+void DrillTest::enterDoesNothingWithoutAProblem_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("state");
+    for (const char *command : {"mnuTU", "mnuTD", "mnuSV"}) {
+        for (const char *state : {"just opened", "opened during another window's test",
+                                  "test set up", "test set up after a finished test",
+                                  "test finished"})
+            QTest::addRow("%s, %s", command, state) << QByteArray(command) << QString::fromLatin1(state);
+    }
+}
+
+void DrillTest::enterDoesNothingWithoutAProblem()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QString, state);
+    Session session;
+    session.writeList("Ivanov\r\n");
+    const auto runTest = [](ExerciseWindow *window) {
+        click(button(window, "Command3"));
+        choosePupil(window, 0);
+        click(button(window, "Command5"));
+        for (int i = 0; i < 30; ++i)
+            answer(window, rightAnswer(shownProblem(window)));
+    };
+
+    ExerciseWindow *window = nullptr;
+    if (state == u"just opened") {
+        window = session.open(command.constData());
+    } else if (state == u"opened during another window's test") {
+        ExerciseWindow *other = session.open(command == "mnuTU" ? "mnuTD" : "mnuTU");
+        click(button(other, "Command3"));
+        choosePupil(other, 0);
+        click(button(other, "Command5"));
+        answer(other, "1");
+        window = session.open(command.constData());
+        QCOMPARE(drill().testMode, True);
+    } else {
+        window = session.open(command.constData());
+        if (state != u"test set up") {
+            runTest(window);
+            QCOMPARE(drill().answeredCount, Integer(30));
+        }
+        if (state != u"test finished")
+            click(button(window, "Command3"));
+    }
+    const qsizetype messages = session.platform.messages.size();
+    const Snapshot before = Snapshot::of(window, session.platform);
+
+    // The pupil clicks into the answer box, types and presses Enter.
+    click(answerBox(window));
+    QCOMPARE(window->focusWidget(), answerBox(window));
+    for (const char *typed : {"5", "0", "abc"}) {
+        answerBox(window)->clear();
+        answer(window, typed);
+    }
+    answerBox(window)->clear();
+    Snapshot after = Snapshot::of(window, session.platform);
+    after.typed = before.typed;
+    QVERIFY(after == before);
+    QCOMPARE(session.platform.messages.size(), messages);
+}
+
+void DrillTest::testLightsTheLampsInOrder()
+{
+    Session session;
+    session.writeList("Ivanov\r\n");
+    ExerciseWindow *window = session.open("mnuTU");
+    click(button(window, "Command3"));
+    choosePupil(window, 0);
+    // Every test problem costs two draws: the group draw, then the test draw.
+    session.platform.draws = {0.3f, drawFor(87, 127)};
+    click(button(window, "Command5"));
+    QCOMPARE(session.platform.drawsTaken, 2);
+    QCOMPARE(drill().groupIndex, Integer(7));
+    QCOMPARE(shownProblem(window), QStringLiteral("7 x 8 ="));
+    QCOMPARE(lampsShown(window), 30);
+
+    session.platform.draws = {0.0f, drawFor(1, 127)};
+    answer(window, "54");
+    QCOMPARE(lamp(window, 0)->fillColor(), red);
+    QCOMPARE(drill().errorCount, Integer(1));
+    QCOMPARE(drill().answeredCount, Integer(1));
+    QCOMPARE(drill().errorProblems[1], QStringLiteral("7 x 8 ="));
+    QVERIFY(!correctionShown(window)); // a test corrects nothing
+    QCOMPARE(answerColour(window), green);
+    QCOMPARE(shownProblem(window), QStringLiteral("2 x 2 =")); // waiting, unscored
+
+    answer(window, "4");
+    QCOMPARE(lamp(window, 1)->fillColor(), green);
+    QCOMPARE(drill().answeredCount, Integer(2));
+    QCOMPARE(drill().errorCount, Integer(1));
+    QCOMPARE(lamp(window, 2)->fillColor(), window->palette().color(QPalette::Midlight));
+}
+
+void DrillTest::thirtiethAnswerFinishesTheTest_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<bool>("lastWrong");
+    for (const char *command : {"mnuTU", "mnuTD", "mnuSV"}) {
+        QTest::addRow("%s, last right", command) << QByteArray(command) << false;
+        QTest::addRow("%s, last wrong", command) << QByteArray(command) << true;
+    }
+}
+
+void DrillTest::thirtiethAnswerFinishesTheTest()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(bool, lastWrong);
+    Session session;
+    session.writeList("Ivanov\r\n");
+    ExerciseWindow *window = session.open(command.constData());
+    session.platform.fallback = [n = 0]() mutable { return float(n++ % 97) / 97.0f; };
+    click(button(window, "Command3"));
+    choosePupil(window, 0);
+    click(button(window, "Command5"));
+    QStringList wrong;
+    for (int i = 0; i < 30; ++i) {
+        const QString problem = shownProblem(window);
+        const bool wrongHere = i % 7 == 3 || (i == 29 && lastWrong);
+        if (wrongHere)
+            wrong << problem;
+        answer(window, wrongHere ? wrongAnswer(problem) : rightAnswer(problem));
+        QCOMPARE(lamp(window, i)->fillColor(), wrongHere ? red : green);
+    }
+    QCOMPARE(drill().answeredCount, Integer(30));
+    QCOMPARE(drill().errorCount, Integer(wrong.size()));
+    for (int k = 1; k <= wrong.size(); ++k)
+        QCOMPARE(drill().errorProblems[std::size_t(k)], wrong.at(k - 1));
+    // Test finished: nothing on show, the lamps lit, the picker held.
+    QVERIFY(shownProblem(window).isEmpty());
+    QVERIFY(answerBox(window)->text().isEmpty());
+    QCOMPARE(lampsShown(window), 30);
+    QVERIFY(picker(window)->isVisible() && !picker(window)->isEnabled());
+    QVERIFY(button(window, "Command5")->isVisible() && !button(window, "Command5")->isEnabled());
+    QCOMPARE(drill().testMode, True);
+    QCOMPARE(session.platform.messages.size(), 1);
+    QCOMPARE(session.platform.messages.first().title, QStringLiteral("Итоги тестирования"));
+}
+
+QTEST_MAIN(DrillTest)
+#include "tst_drill.moc"
