@@ -1,0 +1,301 @@
+// The end of a test: the results box, and the record in the exercise's
+// journal that is on disk before the box opens, or a warning that it is not.
+
+#include "files/cp1251.h"
+#include "support/session.h"
+
+using namespace zorvan;
+using namespace zorvan::testing;
+
+namespace {
+
+const QByteArray workedExample(
+    "12 \xEC\xE0\xF0\xF2\xE0 2008 \xE3.   \xCC\xE0\xF8\xE0. \xCE\xF8\xE8\xE1\xEE\xEA -  3. "
+    "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2\xE8\xE2\xED\xEE\xF1\xF2\xFC -  90%\x0D\x0A"
+    "\xC4\xEE\xEF\xF3\xF9\xE5\xED\xFB \xEE\xF8\xE8\xE1\xEA\xE8 \xE2 "
+    "\xEF\xF0\xE8\xEC\xE5\xF0\xE0\xF5 2 x 3, 7 x 8, 9 x 6\x0D\x0A"
+    "\xC7\xE0\xF2\xF0\xE0\xF7\xE5\xED\xEE \xE2\xF0\xE5\xEC\xE5\xED\xE8:  4  \xEC\xE8\xED  7  "
+    "\xF1\xE5\xEA. \xCE\xF6\xE5\xED\xEA\xE0 3\x0D\x0A"
+    "---------------------------------------\x0D\x0A");
+
+const QString workedResults = QStringLiteral(
+    "Для тестируемого  Маша достигнуты следующие результаты.\r\n"
+    "Из 30 примеров ошибок - 3. Результативность - 90%.\r\n"
+    "Затрачено времени: 4 мин 7 сек. Оценка 3");
+
+QByteArray cp1251(const QString &text)
+{
+    return files::toWindows1251(text);
+}
+
+// Starts a test for list entry `pupil` at the session's clock and answers
+// its 30 problems: wrongly where `wrong` says so, rightly elsewhere. The
+// clock reads `end` for the last answer.
+void runTest(Session &session, ExerciseWindow *window, const QList<int> &wrong, float end,
+             const char *testButton = "Command3", int pupil = 0)
+{
+    click(button(window, testButton));
+    choosePupil(window, pupil);
+    click(button(window, "Command5"));
+    for (int i = 0; i < 30; ++i) {
+        if (i == 29)
+            session.platform.clock = end;
+        const QString problem = shownProblem(window);
+        answer(window, wrong.contains(i) ? wrongAnswer(problem) : rightAnswer(problem));
+    }
+}
+
+// Two draws a test problem in the table windows: the group draw, then the
+// test draw that lands on `entry`.
+QList<float> tableDraws(const QList<int> &entries, int size)
+{
+    QList<float> draws;
+    for (const int entry : entries)
+        draws << 0.5f << drawFor(entry, size);
+    return draws;
+}
+
+QString journalName(const QByteArray &command)
+{
+    return command == "mnuTU"   ? QStringLiteral("СтатистикаТУ.txt")
+           : command == "mnuTD" ? QStringLiteral("СтатистикаТД.txt")
+                                : QStringLiteral("СтатистикаСВ.txt");
+}
+
+} // namespace
+
+class CompletionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        prepareApplication();
+        quietHeadlessPlatform();
+    }
+
+    void workedExample();
+    void resultsIcon_data();
+    void resultsIcon();
+    void eachWindowKeepsItsOwnJournal_data();
+    void eachWindowKeepsItsOwnJournal();
+    void twoTestsMakeTwoRecords();
+    void emptyNameAndATestAcrossMidnight();
+    void unsavedResultIsReported_data();
+    void unsavedResultIsReported();
+};
+
+void CompletionTest::workedExample()
+{
+    Session session;
+    session.writeList(cp1251(QStringLiteral("Маша\r\nКоля\r\n")));
+    ExerciseWindow *window = session.open("mnuTU");
+    QList<int> entries(30, 1); // "2 x 2 =" unless set below
+    entries[0] = 2;            // "2 x 3 ="
+    entries[10] = 87;          // "7 x 8 ="
+    entries[20] = 117;         // "9 x 6 ="
+    session.platform.draws = tableDraws(entries, 127);
+    session.platform.clock = 1000.0f;
+
+    // While the box is open, the record is already on disk.
+    QByteArray journalWhileOpen;
+    const QString journal = session.platform.path(QStringLiteral("СтатистикаТУ.txt"));
+    session.platform.onMessage = [&](const TestPlatform::Message &) { journalWhileOpen = readAll(journal); };
+
+    runTest(session, window, {0, 10, 20}, 1247.4f);
+
+    QCOMPARE(session.platform.messages.size(), 1);
+    const TestPlatform::Message box = session.platform.messages.first();
+    QCOMPARE(box.title, QStringLiteral("Итоги тестирования"));
+    QCOMPARE(box.text, workedResults);
+    QCOMPARE(box.icon, MessageIcon::None); // the last answer was right
+    QCOMPARE(box.parent, window);
+    QCOMPARE(journalWhileOpen, ::workedExample);
+    QCOMPARE(readAll(journal), ::workedExample);
+
+    const DrillState &drill = Module1::drill();
+    QCOMPARE(drill.gradeText, QStringLiteral("3"));
+    QCOMPARE(drill.percentScore, Integer(90));
+    QCOMPARE(drill.elapsedMinutes, Integer(4));
+    QCOMPARE(drill.elapsedSeconds, Integer(7));
+    QCOMPARE(drill.errorHeading, QStringLiteral("Допущены ошибки в примерах "));
+}
+
+void CompletionTest::resultsIcon_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<bool>("lastWrong");
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::newRow("Form1, last wrong") << QByteArray("mnuTU") << true << MessageIcon::Information;
+    QTest::newRow("Form1, last right") << QByteArray("mnuTU") << false << MessageIcon::None;
+    QTest::newRow("Form2, last wrong") << QByteArray("mnuTD") << true << MessageIcon::Information;
+    QTest::newRow("Form2, last right") << QByteArray("mnuTD") << false << MessageIcon::Information;
+    QTest::newRow("Form3, last wrong") << QByteArray("mnuSV") << true << MessageIcon::Information;
+    QTest::newRow("Form3, last right") << QByteArray("mnuSV") << false << MessageIcon::Information;
+}
+
+void CompletionTest::resultsIcon()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(bool, lastWrong);
+    Session session;
+    session.writeList("Ivanov\r\n");
+    ExerciseWindow *window = session.open(command.constData());
+    runTest(session, window, lastWrong ? QList<int>{29} : QList<int>{}, session.platform.clock + 100.0f);
+    QCOMPARE(session.platform.messages.size(), 1);
+    QTEST(session.platform.messages.first().icon, "icon");
+    QVERIFY(session.platform.messages.first().text.contains(
+        lastWrong ? QStringLiteral("ошибок - 1. Результативность - 96%.") : QStringLiteral("ошибок - 0. Результативность - 100%.")));
+}
+
+void CompletionTest::eachWindowKeepsItsOwnJournal_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("testButton");
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<QString>("errorLine");
+
+    QTest::newRow("division keeps its blanks")
+        << QByteArray("mnuTD") << QByteArray("Command3") << tableDraws({13, 2}, 71)
+        << "Допущены ошибки в примерах 12 : 3 , 4 : 2 \r\n";
+    // The sums tests: first number, operation, second number (unsigned);
+    // first number, second number, pattern (signed).
+    QTest::newRow("sums 0 - 20 lose \" =\"")
+        << QByteArray("mnuSV") << QByteArray("Command3") << QList<float>{0.34f, 0.1f, 0.2f, 0.9f, 0.9f, 0.5f}
+        << "Допущены ошибки в примерах 7 + 3, 18 - 10\r\n";
+    QTest::newRow("sums -20 + 20 keep their signs")
+        << QByteArray("mnuSV") << QByteArray("Command2") << QList<float>{0.32f, 0.25f, 0.9f, 0.0f, 0.0f, 0.0f}
+        << "Допущены ошибки в примерах -7 - 4, +1 - 1\r\n";
+}
+
+void CompletionTest::eachWindowKeepsItsOwnJournal()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, testButton);
+    QFETCH(QList<float>, draws);
+    Session session;
+    session.writeList(cp1251(QStringLiteral("Коля\r\n")));
+    ExerciseWindow *window = session.open(command.constData());
+    session.platform.draws = draws;
+    runTest(session, window, {0, 1}, session.platform.clock + 59.9f, testButton.constData());
+
+    const QStringList files = QDir(session.platform.folder.path()).entryList(QDir::Files);
+    QCOMPARE(files, (QStringList{QStringLiteral("Список.txt"), journalName(command)}));
+    QFETCH(QString, errorLine);
+    const QByteArray record = readAll(session.platform.path(journalName(command)));
+    QCOMPARE(record,
+             cp1251(QStringLiteral("12 марта 2008 г.   Коля. Ошибок -  2. Результативность -  93%\r\n")
+                    + errorLine
+                    + QStringLiteral("Затрачено времени:  0  мин  59  сек. Оценка 4\r\n")
+                    + QString(39, u'-') + QStringLiteral("\r\n")));
+}
+
+void CompletionTest::twoTestsMakeTwoRecords()
+{
+    Session session;
+    session.writeList("Ivanov\r\nPetrov\r\n");
+    ExerciseWindow *window = session.open("mnuTD");
+    runTest(session, window, {}, session.platform.clock + 30.0f);
+    const QString journal = session.platform.path(QStringLiteral("СтатистикаТД.txt"));
+    const QByteArray first = readAll(journal);
+    QVERIFY(first.startsWith("12 "));
+    QCOMPARE(first.count("\r\n"), 3);
+
+    session.platform.clock = 40000.0f;
+    runTest(session, window, {4}, 40042.9f, "Command3", 1);
+    const QByteArray both = readAll(journal);
+    QVERIFY(both.startsWith(first)); // the earlier record is untouched
+    const QByteArray second = both.mid(first.size());
+    QVERIFY(second.startsWith("12 \xEC\xE0\xF0\xF2\xE0 2008 \xE3.   Petrov. "));
+    QVERIFY(second.contains("\xC7\xE0\xF2\xF0\xE0\xF7\xE5\xED\xEE \xE2\xF0\xE5\xEC\xE5\xED\xE8:  0  \xEC\xE8\xED  42  "));
+    QCOMPARE(second.count("\r\n"), 4);
+    QCOMPARE(session.platform.messages.size(), 2);
+}
+
+void CompletionTest::emptyNameAndATestAcrossMidnight()
+{
+    Session session;
+    session.writeList("Ivanov\r\n\r\n");
+    ExerciseWindow *window = session.open("mnuSV");
+    session.platform.clock = 86390.0f; // 23:59:50
+    runTest(session, window, {}, 65.0f, "Command2", 1);
+    QCOMPARE(session.platform.messages.size(), 1);
+    QCOMPARE(session.platform.messages.first().text,
+             QStringLiteral("Для тестируемого   достигнуты следующие результаты.\r\n"
+                            "Из 30 примеров ошибок - 0. Результативность - 100%.\r\n"
+                            "Затрачено времени: 1 мин 15 сек. Оценка 5"));
+    const QByteArray record = readAll(session.platform.path(QStringLiteral("СтатистикаСВ.txt")));
+    QVERIFY(record.startsWith("12 \xEC\xE0\xF0\xF2\xE0 2008 \xE3.   . "));
+    QVERIFY(record.contains(":  1  \xEC\xE8\xED  15  \xF1\xE5\xEA."));
+}
+
+void CompletionTest::unsavedResultIsReported_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only folder") << "read-only folder" << "нет прав на доступ к файлу или к папке";
+    QTest::newRow("journal is a folder") << "folder" << "под этим именем находится папка, а не файл";
+    QTest::newRow("disk fills up half-way") << "full" << "файл достиг предельного размера";
+}
+
+void CompletionTest::unsavedResultIsReported()
+{
+    QFETCH(QString, fault);
+    Session session;
+    const QString folder = session.platform.folder.path();
+    QVERIFY(makeOpen(folder));
+    session.writeList("Ivanov\r\n");
+    const QString journal = session.platform.path(QStringLiteral("СтатистикаТУ.txt"));
+    const QByteArray before = "an earlier record\r\n";
+    if (fault == u"folder")
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("СтатистикаТУ.txt")));
+    else if (fault == u"full")
+        QVERIFY(writeAll(journal, before));
+    ExerciseWindow *window = session.open("mnuTU");
+
+    {
+        std::optional<AsOrdinaryUser> ordinary;
+        std::optional<FileSizeLimit> limit;
+        if (fault == u"read-only folder") {
+            QVERIFY(makeReadOnly(folder));
+            ordinary.emplace();
+        } else if (fault == u"full") {
+            limit.emplace(before.size() + 50);
+        }
+        runTest(session, window, {3}, session.platform.clock + 200.0f);
+    }
+    makeOpen(folder);
+
+    // First the results, then the warning that they were not saved.
+    QCOMPARE(session.platform.messages.size(), 2);
+    QCOMPARE(session.platform.messages.at(0).title, QStringLiteral("Итоги тестирования"));
+    const TestPlatform::Message warning = session.platform.messages.at(1);
+    QCOMPARE(warning.title, QStringLiteral("Zorvan"));
+    QCOMPARE(warning.icon, MessageIcon::Warning);
+    QFETCH(QString, reason);
+    QCOMPARE(warning.text, QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.")
+                               .arg(journal, reason));
+    // The journal is exactly as it was.
+    if (fault == u"read-only folder")
+        QVERIFY(!QFileInfo::exists(journal));
+    else if (fault == u"folder")
+        QVERIFY(QFileInfo(journal).isDir());
+    else
+        QCOMPARE(readAll(journal), before);
+    // The window goes on, in Test finished.
+    QVERIFY(shownProblem(window).isEmpty());
+    QCOMPARE(lamp(window, 3)->fillColor(), QColor(255, 0, 0));
+
+    // With the fault mended, the next test is saved.
+    if (fault == u"folder")
+        QVERIFY(QDir(folder).rmdir(QStringLiteral("СтатистикаТУ.txt")));
+    runTest(session, window, {}, session.platform.clock + 100.0f);
+    QCOMPARE(session.platform.messages.size(), 3);
+    const QByteArray after = readAll(journal);
+    QVERIFY(after.startsWith(fault == u"full" ? before : QByteArray()));
+    QCOMPARE(after.count("---------------------------------------\r\n"), 1);
+}
+
+QTEST_MAIN(CompletionTest)
+#include "tst_completion.moc"
