@@ -38,14 +38,17 @@ float SystemPlatform::secondsSinceMidnight()
     return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }
 
+QString longDateText(const QLocale &locale, const QDate &date)
+{
+    if (locale.language() != QLocale::C)
+        return locale.toString(date, QLocale::LongFormat);
+    // "12 марта 2008 г.", the long date of a Russian Windows.
+    return QLocale(QLocale::Russian, QLocale::Russia).toString(date, QStringLiteral("d MMMM yyyy 'г.'"));
+}
+
 QString SystemPlatform::longDate()
 {
-    // A Russian program never writes an English date: where the system has
-    // no locale of its own (C or POSIX), the date is written in Russian.
-    QLocale locale = QLocale::system();
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::Russian, QLocale::Russia);
-    return locale.toString(QDate::currentDate(), QLocale::LongFormat);
+    return longDateText(QLocale::system(), QDate::currentDate());
 }
 
 void SystemPlatform::seedRandom(float seed)

@@ -4,6 +4,8 @@
 
 #include <random>
 
+class QDate;
+class QLocale;
 class QWidget;
 
 namespace zorvan {
@@ -40,6 +42,11 @@ public:
     // the production services back. The caller keeps ownership.
     static void install(Platform *replacement);
 };
+
+// A date as the journal writes it: in `locale`'s long format or, where the
+// system has no locale of its own (C or POSIX), as a Russian long date
+// ("12 марта 2008 г."), so that a Russian program never writes an English one.
+QString longDateText(const QLocale &locale, const QDate &date);
 
 // The services of a real run: QTime, QLocale, a Mersenne twister, the
 // executable's folder and QMessageBox.

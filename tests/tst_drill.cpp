@@ -88,6 +88,7 @@ private Q_SLOTS:
     void freshWindowShowsNothing();
     void trainingButtonDrawsFromItsGroup();
     void wholeTableKeepsTheGroupAndDrawsTwice();
+    void eachTableLoadsItsBank();
     void modes_data();
     void modes();
     void sumsButtonsSetTheRange_data();
@@ -171,6 +172,26 @@ void DrillTest::wholeTableKeepsTheGroupAndDrawsTwice()
     QCOMPARE(session.platform.drawsTaken, 2);
     QCOMPARE(drill().problemIndex, Integer(71)); // never 72, "81 : 9 ="
     QCOMPARE(shownProblem(window), QStringLiteral("72 : 9 ="));
+}
+
+void DrillTest::eachTableLoadsItsBank()
+{
+    Session session;
+    session.open("mnuTD");
+    QCOMPARE(drill().problemText[72], QStringLiteral("81 : 9 ="));
+    QVERIFY(drill().problemText[73].isEmpty()); // no multiplication yet in this run
+    session.open("mnuTU");
+    QCOMPARE(drill().problemText[1], QStringLiteral("2 x 2 ="));
+    session.open("mnuTD");
+    // The division bank covers entries 1..72; the rest keeps multiplication.
+    QCOMPARE(drill().problemText[1], QStringLiteral("2 : 2 ="));
+    QCOMPARE(drill().answerText[72], QStringLiteral("9"));
+    QCOMPARE(drill().problemText[73], QStringLiteral("2 x 6 ="));
+    QCOMPARE(drill().problemText[128], QStringLiteral("9 x 9 ="));
+    QVERIFY(drill().problemText[0].isEmpty() && drill().problemText[129].isEmpty());
+    session.open("mnuTU");
+    QCOMPARE(drill().problemText[1], QStringLiteral("2 x 2 ="));
+    QCOMPARE(drill().answerText[72], QStringLiteral("72"));
 }
 
 void DrillTest::modes_data()

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace zorvan::files;
 using namespace zorvan::testing;
@@ -74,6 +76,7 @@ private Q_SLOTS:
     void textOutsideTheCodePageBecomesQuestionMarks();
 
     void appendCreatesTheJournalAndKeepsEarlierRecords();
+    void simultaneousAppendsNeverInterleave();
     void failedAppendsLeaveTheJournalAsItWas_data();
     void failedAppendsLeaveTheJournalAsItWas();
 };
@@ -344,6 +347,43 @@ void FilesTest::appendCreatesTheJournalAndKeepsEarlierRecords()
     result = appendToFile(path, "second\r\n");
     QVERIFY(result.saved);
     QCOMPARE(readAll(path), workedExample + "second\r\n");
+}
+
+void FilesTest::simultaneousAppendsNeverInterleave()
+{
+    // Several writers at once, as several copies of the program would be,
+    // each with records of its own length: the journal ends up as whole
+    // records one after another.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("СтатистикаСВ.txt"));
+    constexpr int writers = 4, records = 300;
+    std::vector<std::thread> threads;
+    std::atomic<int> failures = 0;
+    for (int w = 0; w < writers; ++w) {
+        threads.emplace_back([&, w] {
+            const QByteArray record = QByteArray(100 + 700 * w, char('a' + w)) + "\r\n";
+            for (int i = 0; i < records; ++i) {
+                if (!appendToFile(path, record).saved)
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(failures.load(), 0);
+    const QByteArray journal = readAll(path);
+    std::array<int, writers> seen{};
+    qsizetype at = 0;
+    while (at < journal.size()) {
+        const int w = journal.at(at) - 'a';
+        QVERIFY(w >= 0 && w < writers);
+        const qsizetype length = 100 + 700 * w;
+        QCOMPARE(journal.mid(at, length + 2), QByteArray(length, char('a' + w)) + "\r\n");
+        at += length + 2;
+        ++seen[std::size_t(w)];
+    }
+    for (const int count : seen)
+        QCOMPARE(count, records);
 }
 
 void FilesTest::failedAppendsLeaveTheJournalAsItWas_data()

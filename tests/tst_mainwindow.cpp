@@ -58,6 +58,7 @@ private Q_SLOTS:
     void aboutPanelLooks();
     void aboutTextWrapsBeforeItsSecondHalf();
 
+    void menuWorksWithTheKeyboard();
     void aboutToggles();
     void aboutCountNeverOverflows();
 
@@ -191,6 +192,20 @@ void MainWindowTest::aboutTextWrapsBeforeItsSecondHalf()
     const int visible = control(m_main.get(), QStringLiteral("Frame1"))->width() - panel->x();
     for (int i = 2; i < 6; ++i)
         QVERIFY2(metrics.horizontalAdvance(lines.at(i)) < visible, qPrintable(lines.at(i)));
+}
+
+void MainWindowTest::menuWorksWithTheKeyboard()
+{
+    QMenuBar *bar = m_main->menuBar();
+    QApplication::setActiveWindow(m_main.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    // Alt alone takes the keyboard to the menu bar, on its first command.
+    QTest::keyClick(m_main.get(), Qt::Key_Alt);
+    QCOMPARE(bar->activeAction(), bar->actions().first());
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Return);
+    QVERIFY(m_main->exercise(1));
+    QVERIFY(!m_main->exercise(0));
 }
 
 void MainWindowTest::aboutToggles()
