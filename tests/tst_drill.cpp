@@ -191,7 +191,7 @@ void DrillTest::eachTableLoadsItsBank()
     QVERIFY(drill().problemText[0].isEmpty() && drill().problemText[129].isEmpty());
     session.open("mnuTU");
     QCOMPARE(drill().problemText[1], QStringLiteral("2 x 2 ="));
-    QCOMPARE(drill().answerText[72], QStringLiteral("72"));
+    QCOMPARE(drill().answerText[72], QStringLiteral("54")); // "6 x 9 ="
 }
 
 void DrillTest::modes_data()
