@@ -9,7 +9,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -27,12 +27,11 @@ QAction *addCommand(QMenuBar *bar, const char *name, const QString &caption)
     return action;
 }
 
-QLabel *addPicture(QWidget *parent, const char *name, const QRect &geometry, const QPixmap &pixmap)
+PictureBox *addPicture(QWidget *parent, const char *name, const QRect &geometry, const QImage &image)
 {
-    auto *picture = new QLabel(parent);
+    auto *picture = new PictureBox(image, parent);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(geometry);
-    picture->setPixmap(pixmap);
     return picture;
 }
 
@@ -57,7 +56,11 @@ Form4::Form4()
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Zorvan"));
     setWindowIcon(windowIconPicture());
-    setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    // The menu's captions are all in the one face the font resolves to; not
+    // gathering fallback faces for other scripts keeps start-up quick.
+    QFont menuFont = layoutFont(QStringLiteral("MS Sans Serif"), 8.25);
+    menuFont.setStyleStrategy(QFont::NoFontMerging);
+    setFont(menuFont);
 
     QMenuBar *bar = menuBar();
     mnuTU = addCommand(bar, "mnuTU", QStringLiteral("Таблица умножения"));
@@ -76,7 +79,9 @@ Form4::Form4()
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Frame1 = new QGroupBox(client);
+    // A frame without a caption: an etched line around the pictures.
+    Frame1 = new QFrame(client);
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(120, 0, 6375, 3135));
     Image1 = addPicture(Frame1, "Image1", twips(120, 240, 2100, 2715), boyPicture());

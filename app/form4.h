@@ -8,12 +8,13 @@
 #include <array>
 
 class QAction;
-class QGroupBox;
+class QFrame;
 class QLabel;
 
 namespace zorvan {
 
 class AboutPanel;
+class PictureBox;
 class ExerciseWindow;
 
 // The start-up window: the menu that opens the three exercises and the
@@ -56,9 +57,9 @@ private:
     QAction *mnuTD = nullptr;
     QAction *mnuSV = nullptr;
     QAction *mnuAbout = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *Image2 = nullptr;
+    QFrame *Frame1 = nullptr;
+    PictureBox *Image1 = nullptr;
+    PictureBox *Image2 = nullptr;
     AboutPanel *Label1 = nullptr;
 };
 

@@ -1,45 +1,48 @@
 #include "app/pictures.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "app/rasterized.h"
 
-static void loadPictureResources()
-{
-    // The pictures live in a static library; their resource needs a nudge.
-    Q_INIT_RESOURCE(assets);
-}
+#include <QPainter>
+#include <QPixmap>
 
 namespace zorvan {
 
 namespace {
 
-QPixmap render(const QString &name, QSize size)
+// The pixels stay where the build put them; the image only points at them.
+QImage toImage(const rasterized::Picture &picture)
 {
-    static const bool loaded = (loadPictureResources(), true);
-    Q_UNUSED(loaded);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/pictures/") + name);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
+    return QImage(reinterpret_cast<const uchar *>(picture.pixels), picture.width, picture.height,
+                  picture.width * 4,
+                  picture.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
 
 QIcon windowIconPicture()
 {
-    return QIcon(render(QStringLiteral("icon.svg"), QSize(16, 16)));
+    return QIcon(QPixmap::fromImage(toImage(rasterized::icon)));
 }
 
-QPixmap boyPicture()
+QImage boyPicture()
 {
-    return render(QStringLiteral("boy.svg"), QSize(140, 181));
+    return toImage(rasterized::boy);
 }
 
-QPixmap titlePicture()
+QImage titlePicture()
 {
-    return render(QStringLiteral("title.svg"), QSize(250, 184));
+    return toImage(rasterized::title);
+}
+
+PictureBox::PictureBox(const QImage &picture, QWidget *parent) : QWidget(parent), m_picture(picture)
+{
+    if (!picture.hasAlphaChannel())
+        setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawImage(0, 0, m_picture);
 }
 
 } // namespace zorvan

@@ -1,15 +1,34 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
+#include <QImage>
+#include <QWidget>
 
 namespace zorvan {
 
 // The window icon all four windows share: a small grey handheld device.
 QIcon windowIconPicture();
 // The boy writing numerals, 140 x 181.
-QPixmap boyPicture();
+QImage boyPicture();
 // "Учимся считать!", 250 x 184.
-QPixmap titlePicture();
+QImage titlePicture();
+
+// A picture shown at its own size. It paints the pixels the build drew, as
+// they are, with no conversion on the way to the screen.
+class PictureBox final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PictureBox(const QImage &picture, QWidget *parent = nullptr);
+
+    const QImage &picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+};
 
 } // namespace zorvan

@@ -1,15 +1,15 @@
 #!/bin/sh
 # Builds Zorvan and runs every test headless (installing what is missing):
 # once in a plain debug build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then each fuzzer for a short while.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh clang libclang-rt-14-dev
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-for preset in debug asan; do
+for preset in debug asan fuzz; do
     echo "== $preset =="
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j"$jobs"

@@ -3,6 +3,7 @@
 
 #include "app/aboutpanel.h"
 #include "app/form4.h"
+#include "app/pictures.h"
 #include "app/startup.h"
 #include "drill/form1.h"
 #include "drill/form2.h"
@@ -151,7 +152,7 @@ void MainWindowTest::controls()
     QTEST(widget->isVisibleTo(m_main.get()), "visible");
     QFETCH(QSize, picture);
     if (picture.isValid())
-        QCOMPARE(static_cast<QLabel *>(widget)->pixmap().size(), picture);
+        QCOMPARE(static_cast<PictureBox *>(widget)->picture().size(), picture);
 }
 
 void MainWindowTest::aboutPanelLooks()

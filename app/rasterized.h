@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zorvan::rasterized {
+
+// A picture drawn at build time: premultiplied ARGB pixels, row by row.
+struct Picture
+{
+    int width;
+    int height;
+    bool opaque; // every pixel fully covered: painted without blending
+    const std::uint32_t *pixels;
+};
+
+extern const Picture icon;  // 16 x 16
+extern const Picture boy;   // 140 x 181
+extern const Picture title; // 250 x 184
+
+} // namespace zorvan::rasterized
