@@ -14,9 +14,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringListModel>
 
 #include <algorithm>
 
@@ -135,6 +137,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseTraits &traits, const DisplayLayout
     // Only an entry chosen from the list counts: typing neither adds to the
     // list nor picks an entry that happens to match.
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    static_cast<QListView *>(Combo1->view())->setUniformItemSizes(true);
     Combo1->setCompleter(nullptr);
     QObject::disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
     Combo1->setEditText(pickerPrompt);
@@ -236,9 +239,11 @@ void ExerciseWindow::Form_Load()
 void ExerciseWindow::LoadPupilList()
 {
     const files::PupilListRead list = files::readPupilList(platform().programFolder());
-    Combo1->addItems(list.names);
-    // Adding to an empty list selects its first entry; the picker starts
-    // with nothing chosen and its prompt shown.
+    // The names go in as one list, whatever their number; a model that
+    // holds them as they are keeps a long class list quick to open.
+    Combo1->setModel(new QStringListModel(list.names, Combo1));
+    // A list that arrives selects its first entry; the picker starts with
+    // nothing chosen and its prompt shown.
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(pickerPrompt);
     if (!list.problem.isEmpty())

@@ -123,7 +123,7 @@ void openMultiplication()
     waitUntilExposed(&main);
     const QString list = platform.folder.filePath(QStringLiteral("Список.txt"));
     std::vector<std::pair<int, double>> medians;
-    for (const auto &[names, runs] : {std::pair{40, 31}, {1000, 31}, {100000, 9}}) {
+    for (const auto &[names, runs] : {std::pair{40, 101}, {1000, 101}, {100000, 11}}) {
         writeList(list, names);
         std::vector<double> times;
         for (int i = 0; i < runs; ++i) {
