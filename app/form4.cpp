@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 

@@ -9,7 +9,6 @@
 #include <array>
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
