@@ -18,7 +18,7 @@ void AboutPanel::layOut(Visit &&visit) const
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
     qreal y = 0;
-    for (const QString &paragraph : text().split(u'\n')) {
+    for (const QString &paragraph : text().split(QStringLiteral("\r\n"))) {
         QTextLayout layout(paragraph, font());
         layout.setTextOption(option);
         layout.beginLayout();

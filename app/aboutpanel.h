@@ -5,9 +5,9 @@
 
 namespace zorvan {
 
-// The About panel: its text on a light grey ground, wrapped between words
-// where a line is wider than the panel. Lines stand as close as the font's
-// height allows, so all six lines of the text fit the panel.
+// The About panel: its text (lines separated by CR LF) on a light grey
+// ground, wrapped between words where a line is wider than the panel. Lines
+// stand as close as the font's height allows, so all of the text fits.
 class AboutPanel final : public QLabel
 {
     Q_OBJECT

@@ -38,11 +38,11 @@ PictureBox *addPicture(QWidget *parent, const char *name, const QRect &geometry,
 
 QString Form4::aboutText()
 {
-    return QStringLiteral("  Программа для развития вычислительных          навыков младших школьников.\n"
-                          "   ________________________________________\n"
-                          "   Zorvan, версия %1\n"
-                          "   Свободная программа.\n"
-                          "   Об ошибках сообщайте, как сказано\n"
+    return QStringLiteral("  Программа для развития вычислительных          навыков младших школьников.\r\n"
+                          "   ________________________________________\r\n"
+                          "   Zorvan, версия %1\r\n"
+                          "   Свободная программа.\r\n"
+                          "   Об ошибках сообщайте, как сказано\r\n"
                           "   в файле README проекта.")
         .arg(QStringLiteral(ZORVAN_VERSION));
 }
@@ -132,7 +132,7 @@ void Form4::openExercise(Exercise which)
         connect(slot, &ExerciseWindow::unloaded, this, [this, which] { m_exercises[which] = nullptr; });
         slot->Form_Load();
     }
-    if (slot) { // the load step's message box gives the user time to act
+    if (slot) { // the window may have gone while its load step showed a message
         if (fresh)
             slot->centreOnScreen(this);
         slot->show();

@@ -39,7 +39,7 @@ public:
     // 1 division, 2 addition and subtraction).
     ExerciseWindow *exercise(int which) const;
 
-    // The About text, six lines.
+    // The About text, six lines separated by CR LF.
     static QString aboutText();
 
 protected:

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTime>
 
 #include <bit>
@@ -83,10 +84,13 @@ void SystemPlatform::showMessage(QWidget *parent, const QString &text, const QSt
         break;
     }
     // A window still being loaded is not on the screen yet; the box then
-    // stands on its own in the middle of the screen.
-    QMessageBox box(boxIcon, title, text, QMessageBox::Ok,
-                    parent && parent->isVisible() ? parent : nullptr);
-    box.exec();
+    // stands on its own in the middle of the screen. The box lives on the
+    // heap: should its window go while it is open, the window takes the box
+    // with it, and nothing is freed twice.
+    const QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, text, QMessageBox::Ok,
+                                                      parent && parent->isVisible() ? parent : nullptr);
+    box->exec();
+    delete box.data();
 }
 
 } // namespace zorvan

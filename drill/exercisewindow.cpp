@@ -82,6 +82,11 @@ QLineEdit *makeAnswerBox(QWidget *parent, const char *name, const QRect &geometr
 
 } // namespace
 
+MessageIcon alwaysInformation(bool)
+{
+    return MessageIcon::Information;
+}
+
 QRect twips(int left, int top, int width, int height)
 {
     return QRect(left / 15, top / 15, width / 15, height / 15);
@@ -410,13 +415,15 @@ files::AppendResult ExerciseWindow::AppendJournalRecord()
     files::JournalRecord record;
     record.date = platform().longDate();
     record.pupilName = state.pupilName;
-    record.errorCount = state.errorCount;
-    record.percentScore = state.percentScore;
     const int errors = std::clamp<int>(state.errorCount, 0, 30);
+    record.errorCount = errors;
+    record.percentScore = state.percentScore;
+    if (errors > 0) {
+        state.errorHeading = files::errorHeading(errors);
+        record.errorHeading = state.errorHeading;
+    }
     for (int k = 1; k <= errors; ++k)
         record.errorProblems << m_traits.shortProblemText(state.errorProblems[std::size_t(k)]);
-    if (errors > 0)
-        state.errorHeading = files::errorHeading(errors);
     record.minutes = state.elapsedMinutes;
     record.seconds = state.elapsedSeconds;
     record.grade = state.gradeText;

@@ -31,6 +31,10 @@ struct ExerciseTraits
     MessageIcon (*resultsIcon)(bool lastAnswerWrong);
 };
 
+// The results box of most exercises shows the information icon whatever
+// the last answer was.
+MessageIcon alwaysInformation(bool lastAnswerWrong);
+
 // Where the problem, the answer box and the correction display stand, and
 // how large their digits are.
 struct DisplayLayout

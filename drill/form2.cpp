@@ -4,17 +4,12 @@ namespace zorvan {
 
 namespace {
 
-MessageIcon resultsIcon(bool)
-{
-    return MessageIcon::Information;
-}
-
 const ExerciseTraits traits{
     u"Таблица деления",
     u"СтатистикаТД.txt",
     &files::withoutLastCharacter, // "12 : 3 =" -> "12 : 3 ", the blank stays
     false, // an empty box holds Enter back, even from the correction
-    &resultsIcon,
+    &alwaysInformation,
 };
 
 } // namespace

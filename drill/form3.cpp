@@ -8,17 +8,12 @@ namespace zorvan {
 
 namespace {
 
-MessageIcon resultsIcon(bool)
-{
-    return MessageIcon::Information;
-}
-
 const ExerciseTraits traits{
     u"Сложение и вычитание",
     u"СтатистикаСВ.txt",
     &files::withoutLastTwo, // "7 + 3 =" -> "7 + 3"
     false, // an empty box holds Enter back, even from the correction
-    &resultsIcon,
+    &alwaysInformation,
 };
 
 const DisplayLayout sumsLayout{
@@ -29,11 +24,6 @@ const DisplayLayout sumsLayout{
     twips(3120, 3600, 975, 735),  // Text2
     30,
 };
-
-DrillState &d()
-{
-    return Module1::drill();
-}
 
 QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &title, const QRect &geometry)
 {
@@ -81,8 +71,8 @@ Form3::Form3() : ExerciseWindow(traits, sumsLayout)
 
 void Form3::applyRange(const problems::SumRange &range)
 {
-    d().rangeMax = range.rangeMax;
-    d().signedMode = range.signedMode ? True : False;
+    Module1::drill().rangeMax = range.rangeMax;
+    Module1::drill().signedMode = range.signedMode ? True : False;
 }
 
 void Form3::Command2_Click()
@@ -104,7 +94,7 @@ void Form3::applyTrainingButton(Integer index)
 
 void Form3::drawProblem()
 {
-    DrillState &state = d();
+    DrillState &state = Module1::drill();
     problems::SumProblem problem;
     problem.rangeMax = state.rangeMax;
     problem.signedMode = state.signedMode != False;
@@ -121,7 +111,7 @@ void Form3::drawProblem()
 
 QString Form3::storedAnswer() const
 {
-    return d().expectedAnswer;
+    return Module1::drill().expectedAnswer;
 }
 
 QString Form3::correctionProblemText() const

@@ -1,5 +1,6 @@
 #include "drill/results.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvan {
@@ -25,11 +26,14 @@ int percentFor(int errorCount)
 Elapsed elapsedBetween(float startTime, float now)
 {
     float seconds = now - startTime;
-    if (seconds < 0.0f)
-        seconds += 86400.0f; // the clock went back to 0 at midnight
+    // The clock starts again at 0 at midnight, so a test across it reads
+    // as a large negative time. A small negative one is a clock set back a
+    // little (by the time service, or at the end of summer time): no time.
+    if (seconds < -43200.0f)
+        seconds += 86400.0f;
     // Whole seconds first, then minutes and seconds from them in 32 bits,
     // so the seconds are always 0..59 and a long test keeps its length.
-    const long whole = seconds > 0.0f ? long(std::floor(seconds)) : 0L;
+    const long whole = seconds > 0.0f ? std::min(long(std::floor(seconds)), 86399L) : 0L;
     return Elapsed{int(whole / 60), int(whole % 60)};
 }
 

@@ -17,7 +17,8 @@ struct Elapsed
 };
 
 // The length of a test from two readings of the clock (seconds since
-// midnight). A test that runs past midnight counts the day's 86,400 seconds.
+// midnight). A test that runs past midnight counts the day's 86,400 seconds;
+// a clock set back during a test gives no time rather than a day.
 Elapsed elapsedBetween(float startTime, float now);
 
 // The three lines of the results box "Итоги тестирования".

@@ -20,11 +20,6 @@ const DisplayLayout tableLayout{
     36,
 };
 
-DrillState &d()
-{
-    return Module1::drill();
-}
-
 // The shared arrays hold 131 entries; an index from elsewhere is kept to them.
 std::size_t entry(Integer index)
 {
@@ -76,12 +71,12 @@ void TableWindow::Command3_Click()
 
 void TableWindow::fillBank()
 {
-    m_bank.write(std::span<QString>(d().problemText), std::span<QString>(d().answerText));
+    m_bank.write(std::span<QString>(Module1::drill().problemText), std::span<QString>(Module1::drill().answerText));
 }
 
 void TableWindow::drawProblem()
 {
-    DrillState &state = d();
+    DrillState &state = Module1::drill();
     const int index = problems::drawTableEntry(m_bank, state.groupIndex, state.testMode != False,
                                                state.wholeTable != False,
                                                [] { return Platform::current().nextRandom(); });
@@ -91,22 +86,22 @@ void TableWindow::drawProblem()
 
 QString TableWindow::storedAnswer() const
 {
-    return d().answerText[entry(d().problemIndex)];
+    return Module1::drill().answerText[entry(Module1::drill().problemIndex)];
 }
 
 QString TableWindow::correctionProblemText() const
 {
-    return d().problemText[entry(d().problemIndex)];
+    return Module1::drill().problemText[entry(Module1::drill().problemIndex)];
 }
 
 void TableWindow::applyTrainingButton(Integer index)
 {
-    d().groupIndex = index;
+    Module1::drill().groupIndex = index;
 }
 
 void TableWindow::onTestStart()
 {
-    d().groupIndex = 7;
+    Module1::drill().groupIndex = 7;
 }
 
 } // namespace zorvan

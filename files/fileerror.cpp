@@ -1,7 +1,6 @@
 #include "files/fileerror.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace zorvan::files {
 
@@ -41,7 +40,7 @@ QString describeFileError(int error)
     case EIO:
         return QStringLiteral("ошибка чтения или записи на диске");
     default:
-        return QStringLiteral("ошибка ввода-вывода (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return QStringLiteral("ошибка ввода-вывода (код %1)").arg(error);
     }
 }
 

@@ -56,7 +56,7 @@ QString journalRecordText(const JournalRecord &r)
                    + signedBlank(r.errorCount) + QStringLiteral(". Результативность - ")
                    + signedBlank(r.percentScore) + u'%' + lineEnd;
     if (r.errorCount > 0)
-        text += errorHeading(r.errorCount) + r.errorProblems.join(QStringLiteral(", ")) + lineEnd;
+        text += r.errorHeading + r.errorProblems.join(QStringLiteral(", ")) + lineEnd;
     text += QStringLiteral("Затрачено времени: ") + printed(r.minutes) + QStringLiteral(" мин ")
             + printed(r.seconds) + QStringLiteral(" сек. Оценка ") + r.grade + lineEnd;
     text += QString(39, u'-') + lineEnd;
@@ -103,8 +103,11 @@ AppendResult appendToFile(const QString &path, QByteArrayView bytes)
         if (error == 0 && ::fsync(fd) != 0)
             error = errno;
         if (error != 0 && start >= 0) {
-            // Leave no part of the record behind.
-            if (::ftruncate(fd, start) == 0)
+            // Leave no part of the record behind, and nothing of anyone
+            // else's: cut only while the record is still the file's end.
+            struct stat now {};
+            const off_t end = start + off_t(bytes.size() - left);
+            if (::fstat(fd, &now) == 0 && now.st_size == end && ::ftruncate(fd, start) == 0)
                 ::fsync(fd);
         }
     }

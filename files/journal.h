@@ -13,6 +13,7 @@ struct JournalRecord
     QString pupilName;
     int errorCount = 0;
     int percentScore = 0;
+    QString errorHeading;      // see errorHeading() below
     QStringList errorProblems; // the wrong problems, already shortened, in order
     int minutes = 0;
     int seconds = 0;

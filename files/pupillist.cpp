@@ -15,9 +15,11 @@ namespace zorvan::files {
 
 namespace {
 
-// A class list is a few kilobytes; a file this large is not one, and
-// reading it whole would only exhaust the memory.
-constexpr qint64 largestList = 64 * 1024 * 1024;
+// A class list is a few kilobytes, and 100,000 names take about 3 MB. A
+// file beyond these limits is not a class list, and reading it whole would
+// only exhaust the memory and keep the window from opening.
+constexpr qint64 largestList = 16 * 1024 * 1024;
+constexpr qsizetype mostLines = 1'000'000;
 
 bool startsWithByteOrderMark(QByteArrayView bytes)
 {
@@ -68,10 +70,27 @@ bool isUtf8(QByteArrayView bytes, bool &multiByte)
     return true;
 }
 
-QString message(const char16_t *what, const QString &path, int error)
+QString message(const char16_t *what, const QString &path, const QString &reason)
 {
     return QString::fromUtf16(what) + QStringLiteral(" «") + QDir::toNativeSeparators(path)
-           + QStringLiteral("»: ") + describeFileError(error) + u'.';
+           + QStringLiteral("»: ") + reason + u'.';
+}
+
+QString message(const char16_t *what, const QString &path, int error)
+{
+    return message(what, path, describeFileError(error));
+}
+
+qsizetype countLines(QByteArrayView bytes)
+{
+    qsizetype lines = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\n' || (c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++lines;
+    }
+    const char last = bytes.isEmpty() ? '\n' : bytes.back();
+    return lines + (last == '\r' || last == '\n' ? 0 : 1);
 }
 
 class Descriptor
@@ -160,8 +179,9 @@ PupilListRead readPupilList(const QString &folder)
                                  S_ISDIR(info.st_mode) ? EISDIR : ENODEV);
         return result;
     }
+    const QString tooLarge = QStringLiteral("файл слишком велик для списка класса (больше 16 МБ)");
     if (info.st_size > largestList) {
-        result.problem = message(u"Не удалось прочитать список учащихся", path, EFBIG);
+        result.problem = message(u"Не удалось прочитать список учащихся", path, tooLarge);
         return result;
     }
 
@@ -170,10 +190,12 @@ PupilListRead readPupilList(const QString &folder)
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            // The file grew while we read it: take what comes, up to the cap.
-            if (bytes.size() >= largestList)
-                break;
-            bytes.resize(std::min<qsizetype>(largestList, bytes.size() + 4096));
+            // The file grew while we read it: take what comes, up to the limit.
+            if (bytes.size() > largestList) {
+                result.problem = message(u"Не удалось прочитать список учащихся", path, tooLarge);
+                return result;
+            }
+            bytes.resize(bytes.size() + 4096);
         }
         const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
         if (got < 0) {
@@ -187,6 +209,11 @@ PupilListRead readPupilList(const QString &folder)
         filled += got;
     }
     bytes.truncate(filled);
+    if (countLines(bytes) > mostLines) {
+        result.problem = message(u"Не удалось прочитать список учащихся", path,
+                                 QStringLiteral("в файле больше 1 000 000 строк"));
+        return result;
+    }
     result.names = splitPupilList(bytes);
     return result;
 }

@@ -27,7 +27,8 @@ struct PupilListRead
 };
 
 // Reads "Список.txt" in `folder`, creating it empty when it is missing.
-// Never touches an existing list.
+// Never touches an existing list. A file of more than 16 MB or a million
+// lines is no class list; it is reported and not read.
 PupilListRead readPupilList(const QString &folder);
 
 } // namespace zorvan::files

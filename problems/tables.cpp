@@ -40,13 +40,13 @@ void writeDivision(std::span<QString> problemText, std::span<QString> answerText
 
 const TableBank &multiplicationBank()
 {
-    static const TableBank bank{16, 128, 127, &writeMultiplication};
+    static const TableBank bank{16, 127, &writeMultiplication};
     return bank;
 }
 
 const TableBank &divisionBank()
 {
-    static const TableBank bank{9, 72, 71, &writeDivision};
+    static const TableBank bank{9, 71, &writeDivision};
     return bank;
 }
 

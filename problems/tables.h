@@ -13,9 +13,8 @@ namespace zorvan::problems {
 struct TableBank
 {
     int groupSize;      // entries in one training group
-    int entries;        // entries the bank writes, 1..entries
     int wholeTableSize; // entries the whole-table drill and the test reach, 1..wholeTableSize
-    // Writes entries 1..entries of both arrays and nothing else.
+    // Writes its entries, from entry 1 on, into both arrays, and nothing else.
     void (*write)(std::span<QString> problemText, std::span<QString> answerText);
 };
 

@@ -211,6 +211,12 @@ void CompletionTest::twoTestsMakeTwoRecords()
     QVERIFY(second.contains("\xC7\xE0\xF2\xF0\xE0\xF7\xE5\xED\xEE \xE2\xF0\xE5\xEC\xE5\xED\xE8:  0  \xEC\xE8\xED  42  "));
     QCOMPARE(second.count("\r\n"), 4);
     QCOMPARE(session.platform.messages.size(), 2);
+    QCOMPARE(Module1::drill().errorHeading, QStringLiteral("Допущена ошибка в примере "));
+
+    // A test without errors leaves the heading as the last error line had it.
+    runTest(session, window, {}, session.platform.clock + 30.0f);
+    QCOMPARE(Module1::drill().errorHeading, QStringLiteral("Допущена ошибка в примере "));
+    QCOMPARE(readAll(journal).count("---------------------------------------\r\n"), 3);
 }
 
 void CompletionTest::emptyNameAndATestAcrossMidnight()

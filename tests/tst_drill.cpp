@@ -5,6 +5,7 @@
 #include "support/session.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 
 using namespace zorvan;
 using namespace zorvan::testing;
@@ -102,10 +103,13 @@ private Q_SLOTS:
 
     void rightTrainingAnswerBringsTheNextProblem_data();
     void rightTrainingAnswerBringsTheNextProblem();
+    void wrongTrainingAnswerIsCorrected_data();
     void wrongTrainingAnswerIsCorrected();
     void guards_data();
     void guards();
     void keysReachTheAnswerBoxUnchanged();
+    void windowSeesEnterBeforeTheAnswerBox();
+    void enterScoresFromAnywhereInTheWindow();
     void answersAreReadAsNumbers_data();
     void answersAreReadAsNumbers();
     void enterDoesNothingWithoutAProblem_data();
@@ -425,30 +429,56 @@ void DrillTest::rightTrainingAnswerBringsTheNextProblem()
     QCOMPARE(window->focusWidget(), answerBox(window));
 }
 
+void DrillTest::wrongTrainingAnswerIsCorrected_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<int>("training");
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QList<float>>("nextDraws");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("Form1") << QByteArray("mnuTU") << 0 << QList<float>{0.1f} << "2 x 3 =" << "5" << "6"
+                           << QList<float>{almostOne} << "9 x 2 =";
+    QTest::newRow("Form2") << QByteArray("mnuTD") << 0 << QList<float>{0.7f} << "14 : 2 =" << "8" << "7"
+                           << QList<float>{0.0f} << "2 : 2 =";
+    QTest::newRow("Form3") << QByteArray("mnuSV") << 2 << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
+                           << "4" << "-4" << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 =";
+}
+
 void DrillTest::wrongTrainingAnswerIsCorrected()
 {
+    QFETCH(QByteArray, command);
+    QFETCH(int, training);
+    QFETCH(QList<float>, draws);
+    QFETCH(QString, problem);
+    QFETCH(QString, typed);
+    QFETCH(QString, right);
     Session session;
-    ExerciseWindow *window = session.open("mnuTU");
-    session.platform.draws = {0.1f}; // entry 2, "2 x 3 ="
-    click(trainingButton(window, 0));
-    QCOMPARE(shownProblem(window), QStringLiteral("2 x 3 ="));
-    answer(window, "5");
-    QCOMPARE(answerBox(window)->text(), QStringLiteral("5"));
+    ExerciseWindow *window = session.open(command.constData());
+    session.platform.draws = draws;
+    click(trainingButton(window, training));
+    QCOMPARE(shownProblem(window), problem);
+    answer(window, typed);
+    QCOMPARE(answerBox(window)->text(), typed);
     QCOMPARE(answerColour(window), red);
     QVERIFY(correctionShown(window));
     QCOMPARE(label(window, "Label3")->text(), QStringLiteral("З А П О М Н И !"));
-    QCOMPARE(label(window, "Label2")->text(), QStringLiteral("2 x 3 ="));
-    QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text2"))->text(), QStringLiteral("6"));
+    QCOMPARE(label(window, "Label2")->text(), problem);
+    QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text2"))->text(), right);
+    QCOMPARE(shownProblem(window), problem);
     QCOMPARE(window->focusWidget(), answerBox(window));
     QCOMPARE(drill().answeredCount, Integer(0));
     QCOMPARE(drill().errorCount, Integer(0));
 
     // The right answer typed now is not scored: Enter only moves on.
-    session.platform.draws = {almostOne};
-    type(window, "\b6");
-    pressEnter(window);
+    QFETCH(QList<float>, nextDraws);
+    session.platform.draws = nextDraws;
+    answerBox(window)->clear();
+    answer(window, right);
     QVERIFY(!correctionShown(window));
-    QCOMPARE(shownProblem(window), QStringLiteral("9 x 2 ="));
+    QTEST(shownProblem(window), "next");
     QVERIFY(answerBox(window)->text().isEmpty());
     QCOMPARE(answerColour(window), green);
     QCOMPARE(drill().errorCount, Integer(0));
@@ -525,6 +555,65 @@ void DrillTest::keysReachTheAnswerBoxUnchanged()
     QVERIFY(!correctionShown(window));
 }
 
+namespace {
+
+// Notes what the window had done by the time Enter reached the answer box.
+class EnterWatcher : public QObject
+{
+public:
+    explicit EnterWatcher(const TestPlatform &platform) : m_platform(platform) {}
+    int drawsSeen = -1;
+    QString textSeen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return) {
+            drawsSeen = m_platform.drawsTaken;
+            textSeen = static_cast<QLineEdit *>(watched)->text();
+        }
+        return false;
+    }
+
+private:
+    const TestPlatform &m_platform;
+};
+
+} // namespace
+
+void DrillTest::windowSeesEnterBeforeTheAnswerBox()
+{
+    Session session;
+    ExerciseWindow *window = session.open("mnuTU");
+    click(trainingButton(window, 0));
+    EnterWatcher watcher(session.platform);
+    answerBox(window)->installEventFilter(&watcher);
+    type(window, rightAnswer(shownProblem(window)));
+    const int drawsBefore = session.platform.drawsTaken;
+    pressEnter(window);
+    // The answer was scored and the next problem drawn before the box saw
+    // the key; the box still got it.
+    QCOMPARE(watcher.drawsSeen, drawsBefore + 1);
+    QVERIFY(watcher.textSeen.isEmpty());
+}
+
+void DrillTest::enterScoresFromAnywhereInTheWindow()
+{
+    Session session;
+    session.writeList("Ivanov\r\n");
+    ExerciseWindow *window = session.open("mnuTD");
+    click(button(window, "Command3"));
+    choosePupil(window, 0);
+    click(button(window, "Command5"));
+    type(window, rightAnswer(shownProblem(window)));
+    // The pupil tabs away from the answer box, then presses Enter.
+    QTest::keyClick(answerBox(window), Qt::Key_Tab);
+    QVERIFY(window->focusWidget() != answerBox(window));
+    pressEnter(window);
+    QCOMPARE(lamp(window, 0)->fillColor(), green);
+    QCOMPARE(drill().answeredCount, Integer(1));
+}
+
 void DrillTest::answersAreReadAsNumbers_data()
 {
     QTest::addColumn<QByteArray>("command");
@@ -556,8 +645,13 @@ void DrillTest::answersAreReadAsNumbers()
     click(trainingButton(window, command == "mnuSV" ? 2 : 0));
     QTEST(shownProblem(window), "problem");
     QFETCH(QString, typed);
+    QFETCH(bool, right);
+    const int drawsBefore = session.platform.drawsTaken;
     answer(window, typed);
-    QTEST(!correctionShown(window), "right");
+    // Right: the next problem at once. Wrong: the correction.
+    QCOMPARE(correctionShown(window), !right);
+    QCOMPARE(session.platform.drawsTaken > drawsBefore, right);
+    QCOMPARE(answerBox(window)->text().isEmpty(), right);
 }
 
 void DrillTest::enterDoesNothingWithoutAProblem_data()

@@ -44,6 +44,7 @@ JournalRecord workedRecord()
     r.pupilName = masha;
     r.errorCount = 3;
     r.percentScore = 90;
+    r.errorHeading = errorHeading(3);
     for (const char *problem : {"2 x 3 =", "7 x 8 =", "9 x 6 ="})
         r.errorProblems << firstFiveCharacters(QString::fromLatin1(problem));
     r.minutes = 4;
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void listProblems_data();
     void listProblems();
     void aLongLineIsOneEntry();
+    void aFileThatIsNoClassListIsNotRead_data();
+    void aFileThatIsNoClassListIsNotRead();
 
     void workedExampleByteForByte();
     void records_data();
@@ -241,6 +244,34 @@ void FilesTest::aLongLineIsOneEntry()
     QCOMPARE(read.names.at(1), QStringLiteral("b"));
 }
 
+void FilesTest::aFileThatIsNoClassListIsNotRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a million lines") << QByteArray(1'000'000, '\n') << 1'000'000 << "";
+    QTest::newRow("a million lines, the last unended")
+        << QByteArray(999'999, '\r') + "x" << 1'000'000 << "";
+    QTest::newRow("a line more") << QByteArray(1'000'001, '\n') << 0 << "в файле больше 1 000 000 строк";
+    QTest::newRow("over 16 MB") << QByteArray(16 * 1024 * 1024 + 1, 'a') << 0
+                                << "файл слишком велик для списка класса (больше 16 МБ)";
+}
+
+void FilesTest::aFileThatIsNoClassListIsNotRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Список.txt"));
+    QVERIFY(writeAll(path, bytes));
+    const PupilListRead read = readPupilList(folder.path());
+    QTEST(int(read.names.size()), "names");
+    if (reason.isEmpty())
+        QVERIFY(read.problem.isEmpty());
+    else
+        QCOMPARE(read.problem, QStringLiteral("Не удалось прочитать список учащихся «%1»: %2.").arg(path, reason));
+}
+
 void FilesTest::workedExampleByteForByte()
 {
     QCOMPARE(cp1251(journalRecordText(workedRecord())), workedExample);
@@ -316,6 +347,7 @@ void FilesTest::records()
     r.pupilName = name;
     r.errorCount = int(wrong.size());
     r.percentScore = (30 - r.errorCount) * 10 / 3;
+    r.errorHeading = errorHeading(r.errorCount);
     for (const QString &problem : wrong)
         r.errorProblems << shorten(problem);
     r.minutes = minutes;

@@ -65,6 +65,7 @@ private Q_SLOTS:
 
     void eachCommandOpensItsWindowAndClosesTheOthers_data();
     void eachCommandOpensItsWindowAndClosesTheOthers();
+    void theNewWindowShowsBeforeTheOldGoes();
     void choosingTheOpenExerciseKeepsItAsItIs();
     void closeBoxLeavesTheMainWindowAndTheNextOpenIsFresh();
     void switchingExerciseDropsARunningTestWithoutARecord();
@@ -172,8 +173,10 @@ void MainWindowTest::aboutPanelLooks()
 
 void MainWindowTest::aboutTextWrapsBeforeItsSecondHalf()
 {
-    const QStringList lines = Form4::aboutText().split(u'\n');
+    const QStringList lines = Form4::aboutText().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 6);
+    for (const QString &line : lines)
+        QVERIFY(!line.contains(u'\r') && !line.contains(u'\n'));
     QCOMPARE(lines.at(0), QStringLiteral("  Программа для развития вычислительных          "
                                          "навыков младших школьников."));
     QCOMPARE(lines.at(1), QStringLiteral("   ") + QString(40, u'_'));
@@ -285,6 +288,18 @@ void MainWindowTest::eachCommandOpensItsWindowAndClosesTheOthers()
     // The main window and its menu stay usable.
     QVERIFY(m_main->isVisible());
     QVERIFY(!window->isModal());
+}
+
+void MainWindowTest::theNewWindowShowsBeforeTheOldGoes()
+{
+    chooseMenu(*m_main, "mnuTU");
+    ExerciseWindow *old = m_main->exercise(0);
+    bool newShownWhenOldWent = false;
+    connect(old, &QObject::destroyed, this, [this, &newShownWhenOldWent] {
+        newShownWhenOldWent = m_main->exercise(2) && m_main->exercise(2)->isVisible();
+    });
+    chooseMenu(*m_main, "mnuSV");
+    QVERIFY(newShownWhenOldWent);
 }
 
 void MainWindowTest::choosingTheOpenExerciseKeepsItAsItIs()

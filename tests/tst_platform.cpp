@@ -5,7 +5,10 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 using namespace zorvan;
 
@@ -19,6 +22,7 @@ private Q_SLOTS:
     void drawsStayBelowOne();
     void reseedingRepeatsTheDraws();
     void installedPlatformStandsInAndLeaves();
+    void messageBoxGoesWithItsWindow();
 };
 
 void PlatformTest::longDate_data()
@@ -73,5 +77,17 @@ void PlatformTest::installedPlatformStandsInAndLeaves()
     QVERIFY(dynamic_cast<SystemPlatform *>(&Platform::current()));
 }
 
-QTEST_APPLESS_MAIN(PlatformTest)
+void PlatformTest::messageBoxGoesWithItsWindow()
+{
+    // The window goes while its box is open: the box goes with it, once.
+    SystemPlatform platform;
+    auto *window = new QWidget;
+    window->show();
+    QPointer<QWidget> watched(window);
+    QTimer::singleShot(0, qApp, [window] { delete window; });
+    platform.showMessage(window, QStringLiteral("Итоги"), QStringLiteral("Zorvan"), MessageIcon::Information);
+    QVERIFY(watched.isNull());
+}
+
+QTEST_MAIN(PlatformTest)
 #include "tst_platform.moc"

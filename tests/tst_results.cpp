@@ -55,7 +55,10 @@ void ResultsTest::elapsed_data()
     QTest::newRow("across midnight") << 86390.5f << 65.0f << 1 << 14;
     QTest::newRow("ten hours") << 3600.0f << 39600.0f << 600 << 0;
     QTest::newRow("over 546 minutes") << 0.0f << 32820.0f << 547 << 0;
-    QTest::newRow("nearly a whole day") << 10.0f << 9.5f << 1439 << 59;
+    QTest::newRow("eleven hours across midnight") << 79200.0f << 32400.0f << 660 << 0;
+    QTest::newRow("across midnight by a hair") << 86399.999f << 0.0005f << 0 << 0;
+    QTest::newRow("clock set back a little") << 36000.0f << 35999.999f << 0 << 0;
+    QTest::newRow("clock set back an hour") << 36000.0f << 33000.0f << 0 << 0;
 }
 
 void ResultsTest::elapsed()

@@ -188,6 +188,7 @@ void journalAppend()
     record.pupilName = QStringLiteral("Маша");
     record.errorCount = 3;
     record.percentScore = 90;
+    record.errorHeading = files::errorHeading(3);
     record.errorProblems = {QStringLiteral("2 x 3"), QStringLiteral("7 x 8"), QStringLiteral("9 x 6")};
     record.minutes = 4;
     record.seconds = 7;

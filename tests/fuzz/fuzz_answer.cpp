@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -53,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     // The bytes as UTF-8, and as UTF-16 code units (lone surrogates included).
     check(QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
-    check(QString(reinterpret_cast<const QChar *>(data), qsizetype(size / 2)));
+    std::u16string units(size / 2, u'\0');
+    std::memcpy(units.data(), data, units.size() * sizeof(char16_t));
+    check(QString::fromUtf16(units.data(), qsizetype(units.size())));
     return 0;
 }
