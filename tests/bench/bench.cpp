@@ -121,38 +121,51 @@ void openMultiplication()
     Form4 main;
     main.show();
     waitUntilExposed(&main);
-    const QString list = platform.folder.filePath(QStringLiteral("Список.txt"));
-    std::vector<std::pair<int, double>> medians;
-    for (const auto &[names, runs] : {std::pair{40, 101}, {1000, 101}, {100000, 11}}) {
-        writeList(list, names);
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            main.mnuTU_Click();
-            ExerciseWindow *window = main.exercise(0);
-            waitUntilExposed(window);
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
-            window->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        const QByteArray name = "open_multiplication.names_" + QByteArray::number(names);
-        report(name.constData(), median(times), "ms", times.size());
-        medians.emplace_back(names, median(times));
+
+    // One folder a list size; the program's folder is switched between them.
+    QTemporaryDir small, medium, large;
+    writeList(small.filePath(QStringLiteral("Список.txt")), 40);
+    writeList(medium.filePath(QStringLiteral("Список.txt")), 1000);
+    writeList(large.filePath(QStringLiteral("Список.txt")), 100000);
+    const auto open = [&main, &platform](const QTemporaryDir &list) {
+        platform.folderOverride = list.path();
+        QElapsedTimer timer;
+        timer.start();
+        main.mnuTU_Click();
+        ExerciseWindow *window = main.exercise(0);
+        waitUntilExposed(window);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ms;
+    };
+
+    // Each larger list is opened right after the smallest, and the extra
+    // time of the pair is what the extra names cost: pairs see the same
+    // conditions, so the machine's own ups and downs cancel out.
+    std::vector<double> times40, times1000, times100000, extra1000, extra100000;
+    for (int i = 0; i < 201; ++i) {
+        const double base = open(small);
+        const double more = open(medium);
+        times40.push_back(base);
+        times1000.push_back(more);
+        extra1000.push_back(more - base);
     }
-    // What one more name costs: the time above that of the smallest list,
-    // shared among the extra names.
-    const auto [baseNames, baseTime] = medians.front();
-    for (std::size_t i = 1; i < medians.size(); ++i) {
-        const auto [names, time] = medians[i];
-        const double perName = (time - baseTime) * 1e3 / double(names - baseNames);
-        const QByteArray name = "open_multiplication.cost_per_name_" + QByteArray::number(names);
-        report(name.constData(), perName, "us", 1);
+    for (int i = 0; i < 21; ++i) {
+        const double base = open(small);
+        const double more = open(large);
+        times100000.push_back(more);
+        extra100000.push_back(more - base);
     }
-    report("open_multiplication.cost_per_name_ratio",
-           ((medians[2].second - baseTime) / (medians[2].first - baseNames))
-               / ((medians[1].second - baseTime) / (medians[1].first - baseNames)),
-           "", 1);
+    platform.folderOverride.clear();
+    report("open_multiplication.names_40", median(times40), "ms", times40.size());
+    report("open_multiplication.names_1000", median(times1000), "ms", times1000.size());
+    report("open_multiplication.names_100000", median(times100000), "ms", times100000.size());
+    const double perName1000 = median(extra1000) * 1e3 / 960.0;
+    const double perName100000 = median(extra100000) * 1e3 / 99960.0;
+    report("open_multiplication.cost_per_name_1000", perName1000, "us", extra1000.size());
+    report("open_multiplication.cost_per_name_100000", perName100000, "us", extra100000.size());
+    report("open_multiplication.cost_per_name_ratio", perName100000 / perName1000, "", extra100000.size());
 }
 
 void enterInTraining()

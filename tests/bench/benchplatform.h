@@ -23,12 +23,13 @@ public:
     int messages = 0;
     QString lastMessage;
     QTemporaryDir folder;
+    QString folderOverride; // when set, the program's folder instead of `folder`
 
     float secondsSinceMidnight() override { return clock; }
     QString longDate() override { return QStringLiteral("12 марта 2008 г."); }
     void seedRandom(float seed) override { m_random.seedRandom(seed); }
     float nextRandom() override { return m_random.nextRandom(); }
-    QString programFolder() override { return folder.path(); }
+    QString programFolder() override { return folderOverride.isEmpty() ? folder.path() : folderOverride; }
     void showMessage(QWidget *, const QString &text, const QString &, MessageIcon) override
     {
         ++messages;
