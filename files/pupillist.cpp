@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,16 +82,31 @@ QString message(const char16_t *what, const QString &path, int error)
     return message(what, path, describeFileError(error));
 }
 
-qsizetype countLines(QByteArrayView bytes)
+// Splits decoded list text into its entries, stopping with false once there
+// would be more than `most` of them.
+bool splitLines(const QString &text, qsizetype most, QStringList &names)
 {
-    qsizetype lines = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\n' || (c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
-            ++lines;
+    const QChar *const begin = text.constData();
+    const qsizetype size = text.size();
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = begin[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        if (names.size() == most)
+            return false;
+        names.append(QString(begin + lineStart, i - lineStart));
+        if (c == u'\r' && i + 1 < size && begin[i + 1] == u'\n')
+            ++i;
+        lineStart = i + 1;
     }
-    const char last = bytes.isEmpty() ? '\n' : bytes.back();
-    return lines + (last == '\r' || last == '\n' ? 0 : 1);
+    // The end of the file ends the last line; a line end there adds nothing.
+    if (lineStart < size || names.isEmpty()) {
+        if (names.size() == most)
+            return false;
+        names.append(QString(begin + lineStart, size - lineStart));
+    }
+    return true;
 }
 
 class Descriptor
@@ -125,24 +141,8 @@ QString decodePupilList(QByteArrayView bytes)
 QStringList splitPupilList(QByteArrayView bytes)
 {
     QStringList names;
-    if (bytes.isEmpty())
-        return names;
-    const QString text = decodePupilList(bytes);
-    const QChar *const begin = text.constData();
-    const qsizetype size = text.size();
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = begin[i].unicode();
-        if (c != u'\r' && c != u'\n')
-            continue;
-        names.append(QString(begin + lineStart, i - lineStart));
-        if (c == u'\r' && i + 1 < size && begin[i + 1] == u'\n')
-            ++i;
-        lineStart = i + 1;
-    }
-    // The end of the file ends the last line; a line end there adds nothing.
-    if (lineStart < size || names.isEmpty())
-        names.append(QString(begin + lineStart, size - lineStart));
+    if (!bytes.isEmpty())
+        splitLines(decodePupilList(bytes), std::numeric_limits<qsizetype>::max(), names);
     return names;
 }
 
@@ -209,12 +209,11 @@ PupilListRead readPupilList(const QString &folder)
         filled += got;
     }
     bytes.truncate(filled);
-    if (countLines(bytes) > mostLines) {
+    if (!bytes.isEmpty() && !splitLines(decodePupilList(bytes), mostLines, result.names)) {
+        result.names.clear();
         result.problem = message(u"Не удалось прочитать список учащихся", path,
                                  QStringLiteral("в файле больше 1 000 000 строк"));
-        return result;
     }
-    result.names = splitPupilList(bytes);
     return result;
 }
 
