@@ -34,9 +34,7 @@ QByteArray cp1251(const QString &text)
 void runTest(Session &session, ExerciseWindow *window, const QList<int> &wrong, float end,
              const char *testButton = "Command3", int pupil = 0)
 {
-    click(button(window, testButton));
-    choosePupil(window, pupil);
-    click(button(window, "Command5"));
+    startTest(window, pupil, testButton);
     for (int i = 0; i < 30; ++i) {
         if (i == 29)
             session.platform.clock = end;

@@ -226,9 +226,7 @@ void DrillTest::modes()
     Session session;
     session.writeList("Ivanov\r\nPetrov\r\n");
     ExerciseWindow *window = session.open("mnuTU");
-    click(button(window, "Command3"));
-    choosePupil(window, 1);
-    click(button(window, "Command5"));
+    startTest(window, 1);
     for (int i = 0; i < 3; ++i)
         answer(window, wrongAnswer(shownProblem(window)));
     QCOMPARE(lamp(window, 0)->fillColor(), red);
@@ -602,9 +600,7 @@ void DrillTest::enterScoresFromAnywhereInTheWindow()
     Session session;
     session.writeList("Ivanov\r\n");
     ExerciseWindow *window = session.open("mnuTD");
-    click(button(window, "Command3"));
-    choosePupil(window, 0);
-    click(button(window, "Command5"));
+    startTest(window);
     type(window, rightAnswer(shownProblem(window)));
     // The pupil tabs away from the answer box, then presses Enter.
     QTest::keyClick(answerBox(window), Qt::Key_Tab);
@@ -673,9 +669,7 @@ void DrillTest::enterDoesNothingWithoutAProblem()
     Session session;
     session.writeList("Ivanov\r\n");
     const auto runTest = [](ExerciseWindow *window) {
-        click(button(window, "Command3"));
-        choosePupil(window, 0);
-        click(button(window, "Command5"));
+        startTest(window);
         for (int i = 0; i < 30; ++i)
             answer(window, rightAnswer(shownProblem(window)));
     };
@@ -685,9 +679,7 @@ void DrillTest::enterDoesNothingWithoutAProblem()
         window = session.open(command.constData());
     } else if (state == u"opened during another window's test") {
         ExerciseWindow *other = session.open(command == "mnuTU" ? "mnuTD" : "mnuTU");
-        click(button(other, "Command3"));
-        choosePupil(other, 0);
-        click(button(other, "Command5"));
+        startTest(other);
         answer(other, "1");
         window = session.open(command.constData());
         QCOMPARE(drill().testMode, True);
@@ -767,9 +759,7 @@ void DrillTest::thirtiethAnswerFinishesTheTest()
     session.writeList("Ivanov\r\n");
     ExerciseWindow *window = session.open(command.constData());
     session.platform.fallback = [n = 0]() mutable { return float(n++ % 97) / 97.0f; };
-    click(button(window, "Command3"));
-    choosePupil(window, 0);
-    click(button(window, "Command5"));
+    startTest(window);
     QStringList wrong;
     for (int i = 0; i < 30; ++i) {
         const QString problem = shownProblem(window);

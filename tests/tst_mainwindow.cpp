@@ -307,9 +307,7 @@ void MainWindowTest::choosingTheOpenExerciseKeepsItAsItIs()
     QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\nPetrov\r\n"));
     chooseMenu(*m_main, "mnuTU");
     QPointer<ExerciseWindow> window = m_main->exercise(0);
-    click(button(window, "Command3"));
-    choosePupil(window, 1);
-    click(button(window, "Command5"));
+    startTest(window, 1);
     answer(window, "1");
     const QString problem = label(window, "Label4")->text();
     const int seeds = int(m_platform->seeds.size());
@@ -355,9 +353,7 @@ void MainWindowTest::switchingExerciseDropsARunningTestWithoutARecord()
     QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\n"));
     chooseMenu(*m_main, "mnuTU");
     ExerciseWindow *window = m_main->exercise(0);
-    click(button(window, "Command3"));
-    choosePupil(window, 0);
-    click(button(window, "Command5"));
+    startTest(window);
     for (int i = 0; i < 29; ++i)
         answer(window, "0");
     chooseMenu(*m_main, "mnuTD");

@@ -107,4 +107,13 @@ inline void choosePupil(QWidget *window, int row)
         QTest::keyClick(picker, Qt::Key_Down);
 }
 
+// Sets a test up with its test button, chooses list entry `pupil` and
+// presses "Начать".
+inline void startTest(QWidget *window, int pupil = 0, const char *testButton = "Command3")
+{
+    click(button(window, QString::fromLatin1(testButton)));
+    choosePupil(window, pupil);
+    click(button(window, QStringLiteral("Command5")));
+}
+
 } // namespace zorvan::testing
