@@ -50,11 +50,9 @@ class ProblemsTest : public QObject
 
 private Q_SLOTS:
     void multiplicationBankFollowsTheRule();
-    void multiplicationTellingRows_data();
-    void multiplicationTellingRows();
     void divisionBankFollowsTheRule();
-    void divisionTellingRows_data();
-    void divisionTellingRows();
+    void tellingRows_data();
+    void tellingRows();
     void divisionLeavesTheRestOfTheArraysAlone();
 
     void drawFromOneStaysInRange_data();
@@ -98,30 +96,6 @@ void ProblemsTest::multiplicationBankFollowsTheRule()
     QVERIFY(bank.problem[0].isEmpty());
 }
 
-void ProblemsTest::multiplicationTellingRows_data()
-{
-    QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("problem");
-    QTest::addColumn<QString>("answer");
-    const std::array<std::tuple<int, const char *, const char *>, 14> rows{{
-        {1, "2 x 2 =", "4"},   {2, "2 x 3 =", "6"},   {8, "2 x 9 =", "18"},
-        {9, "2 x 2 =", "4"},   {10, "3 x 2 =", "6"},  {16, "9 x 2 =", "18"},
-        {17, "3 x 2 =", "6"},  {24, "3 x 9 =", "27"}, {25, "2 x 3 =", "6"},
-        {113, "9 x 2 =", "18"}, {120, "9 x 9 =", "81"}, {121, "2 x 9 =", "18"},
-        {127, "8 x 9 =", "72"}, {128, "9 x 9 =", "81"},
-    }};
-    for (const auto &[entry, problem, answer] : rows)
-        QTest::addRow("%d", entry) << entry << QString::fromUtf8(problem) << QString::fromUtf8(answer);
-}
-
-void ProblemsTest::multiplicationTellingRows()
-{
-    QFETCH(int, entry);
-    const Bank bank(multiplicationBank());
-    QTEST(bank.problem[entry], "problem");
-    QTEST(bank.answer[entry], "answer");
-}
-
 void ProblemsTest::divisionBankFollowsTheRule()
 {
     const Bank bank(divisionBank());
@@ -138,24 +112,40 @@ void ProblemsTest::divisionBankFollowsTheRule()
     QCOMPARE(texts.size(), 72);
 }
 
-void ProblemsTest::divisionTellingRows_data()
+void ProblemsTest::tellingRows_data()
 {
+    QTest::addColumn<bool>("multiplication");
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("answer");
-    const std::array<std::tuple<int, const char *, const char *>, 9> rows{{
-        {1, "2 : 2 =", "1"},  {2, "4 : 2 =", "2"},   {9, "18 : 2 =", "9"},
-        {10, "3 : 3 =", "1"}, {18, "27 : 3 =", "9"}, {64, "9 : 9 =", "1"},
-        {65, "18 : 9 =", "2"}, {71, "72 : 9 =", "8"}, {72, "81 : 9 =", "9"},
-    }};
-    for (const auto &[entry, problem, answer] : rows)
-        QTest::addRow("%d", entry) << entry << QString::fromUtf8(problem) << QString::fromUtf8(answer);
+    struct Row
+    {
+        bool multiplication;
+        int entry;
+        const char *problem;
+        const char *answer;
+    };
+    const Row rows[] = {
+        {true, 1, "2 x 2 =", "4"},     {true, 2, "2 x 3 =", "6"},     {true, 8, "2 x 9 =", "18"},
+        {true, 9, "2 x 2 =", "4"},     {true, 10, "3 x 2 =", "6"},    {true, 16, "9 x 2 =", "18"},
+        {true, 17, "3 x 2 =", "6"},    {true, 24, "3 x 9 =", "27"},   {true, 25, "2 x 3 =", "6"},
+        {true, 113, "9 x 2 =", "18"},  {true, 120, "9 x 9 =", "81"},  {true, 121, "2 x 9 =", "18"},
+        {true, 127, "8 x 9 =", "72"},  {true, 128, "9 x 9 =", "81"},
+        {false, 1, "2 : 2 =", "1"},    {false, 2, "4 : 2 =", "2"},    {false, 9, "18 : 2 =", "9"},
+        {false, 10, "3 : 3 =", "1"},   {false, 18, "27 : 3 =", "9"},  {false, 64, "9 : 9 =", "1"},
+        {false, 65, "18 : 9 =", "2"},  {false, 71, "72 : 9 =", "8"},  {false, 72, "81 : 9 =", "9"},
+    };
+    for (const Row &r : rows) {
+        QTest::addRow("%s %d", r.multiplication ? "x" : ":", r.entry)
+            << r.multiplication << r.entry << QString::fromUtf8(r.problem) << QString::fromUtf8(r.answer);
+    }
 }
 
-void ProblemsTest::divisionTellingRows()
+void ProblemsTest::tellingRows()
 {
+    QFETCH(bool, multiplication);
     QFETCH(int, entry);
-    const Bank bank(divisionBank());
+    const Bank bank(multiplication ? multiplicationBank() : divisionBank());
     QTEST(bank.problem[entry], "problem");
     QTEST(bank.answer[entry], "answer");
 }
