@@ -2,26 +2,13 @@
 // journal that is on disk before the box opens, or a warning that it is not.
 
 #include "files/cp1251.h"
+#include "support/fixtures.h"
 #include "support/session.h"
 
 using namespace zorvan;
 using namespace zorvan::testing;
 
 namespace {
-
-const QByteArray workedExample(
-    "12 \xEC\xE0\xF0\xF2\xE0 2008 \xE3.   \xCC\xE0\xF8\xE0. \xCE\xF8\xE8\xE1\xEE\xEA -  3. "
-    "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2\xE8\xE2\xED\xEE\xF1\xF2\xFC -  90%\x0D\x0A"
-    "\xC4\xEE\xEF\xF3\xF9\xE5\xED\xFB \xEE\xF8\xE8\xE1\xEA\xE8 \xE2 "
-    "\xEF\xF0\xE8\xEC\xE5\xF0\xE0\xF5 2 x 3, 7 x 8, 9 x 6\x0D\x0A"
-    "\xC7\xE0\xF2\xF0\xE0\xF7\xE5\xED\xEE \xE2\xF0\xE5\xEC\xE5\xED\xE8:  4  \xEC\xE8\xED  7  "
-    "\xF1\xE5\xEA. \xCE\xF6\xE5\xED\xEA\xE0 3\x0D\x0A"
-    "---------------------------------------\x0D\x0A");
-
-const QString workedResults = QStringLiteral(
-    "Для тестируемого  Маша достигнуты следующие результаты.\r\n"
-    "Из 30 примеров ошибок - 3. Результативность - 90%.\r\n"
-    "Затрачено времени: 4 мин 7 сек. Оценка 3");
 
 QByteArray cp1251(const QString &text)
 {
@@ -106,11 +93,11 @@ void CompletionTest::workedExample()
     QCOMPARE(session.platform.messages.size(), 1);
     const TestPlatform::Message box = session.platform.messages.first();
     QCOMPARE(box.title, QStringLiteral("Итоги тестирования"));
-    QCOMPARE(box.text, workedResults);
+    QCOMPARE(box.text, workedExampleResults);
     QCOMPARE(box.icon, MessageIcon::None); // the last answer was right
     QCOMPARE(box.parent, window);
-    QCOMPARE(journalWhileOpen, ::workedExample);
-    QCOMPARE(readAll(journal), ::workedExample);
+    QCOMPARE(journalWhileOpen, workedExampleBytes);
+    QCOMPARE(readAll(journal), workedExampleBytes);
 
     const DrillState &drill = Module1::drill();
     QCOMPARE(drill.gradeText, QStringLiteral("3"));
@@ -236,40 +223,25 @@ void CompletionTest::emptyNameAndATestAcrossMidnight()
 
 void CompletionTest::unsavedResultIsReported_data()
 {
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only folder") << "read-only folder" << "нет прав на доступ к файлу или к папке";
-    QTest::newRow("journal is a folder") << "folder" << "под этим именем находится папка, а не файл";
-    QTest::newRow("disk fills up half-way") << "full" << "файл достиг предельного размера";
+    addJournalFaultRows();
 }
 
 void CompletionTest::unsavedResultIsReported()
 {
-    QFETCH(QString, fault);
+    QFETCH(JournalFault, fault);
+    QFETCH(QString, reason);
     Session session;
-    const QString folder = session.platform.folder.path();
-    QVERIFY(makeOpen(folder));
     session.writeList("Ivanov\r\n");
     const QString journal = session.platform.path(QStringLiteral("СтатистикаТУ.txt"));
     const QByteArray before = "an earlier record\r\n";
-    if (fault == u"folder")
-        QVERIFY(QDir(folder).mkdir(QStringLiteral("СтатистикаТУ.txt")));
-    else if (fault == u"full")
-        QVERIFY(writeAll(journal, before));
     ExerciseWindow *window = session.open("mnuTU");
 
     {
-        std::optional<AsOrdinaryUser> ordinary;
-        std::optional<FileSizeLimit> limit;
-        if (fault == u"read-only folder") {
-            QVERIFY(makeReadOnly(folder));
-            ordinary.emplace();
-        } else if (fault == u"full") {
-            limit.emplace(before.size() + 50);
-        }
+        JournalFaultScope scope(fault, journal, before);
         runTest(session, window, {3}, session.platform.clock + 200.0f);
+        scope.end();
+        QVERIFY(scope.journalUnchanged(before));
     }
-    makeOpen(folder);
 
     // First the results, then the warning that they were not saved.
     QCOMPARE(session.platform.messages.size(), 2);
@@ -277,27 +249,19 @@ void CompletionTest::unsavedResultIsReported()
     const TestPlatform::Message warning = session.platform.messages.at(1);
     QCOMPARE(warning.title, QStringLiteral("Zorvan"));
     QCOMPARE(warning.icon, MessageIcon::Warning);
-    QFETCH(QString, reason);
     QCOMPARE(warning.text, QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.")
                                .arg(journal, reason));
-    // The journal is exactly as it was.
-    if (fault == u"read-only folder")
-        QVERIFY(!QFileInfo::exists(journal));
-    else if (fault == u"folder")
-        QVERIFY(QFileInfo(journal).isDir());
-    else
-        QCOMPARE(readAll(journal), before);
     // The window goes on, in Test finished.
     QVERIFY(shownProblem(window).isEmpty());
     QCOMPARE(lamp(window, 3)->fillColor(), QColor(255, 0, 0));
 
     // With the fault mended, the next test is saved.
-    if (fault == u"folder")
-        QVERIFY(QDir(folder).rmdir(QStringLiteral("СтатистикаТУ.txt")));
+    JournalFaultScope::mend(fault, journal);
     runTest(session, window, {}, session.platform.clock + 100.0f);
     QCOMPARE(session.platform.messages.size(), 3);
     const QByteArray after = readAll(journal);
-    QVERIFY(after.startsWith(fault == u"full" ? before : QByteArray()));
+    const bool keptBefore = fault == JournalFault::ReadOnlyJournal || fault == JournalFault::DiskFull;
+    QVERIFY(after.startsWith(keptBefore ? before : QByteArray()));
     QCOMPARE(after.count("---------------------------------------\r\n"), 1);
 }
 

@@ -3,7 +3,7 @@
 #include "files/cp1251.h"
 #include "files/journal.h"
 #include "files/pupillist.h"
-#include "support/fsfaults.h"
+#include "support/fixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,32 +26,6 @@ QByteArray cp1251(const QString &text)
 
 const QString masha = QStringLiteral("Маша");
 const QString kolya = QStringLiteral("Коля");
-
-// The worked example of a record, as the journal holds it in Windows-1251.
-const QByteArray workedExample(
-    "12 \xEC\xE0\xF0\xF2\xE0 2008 \xE3.   \xCC\xE0\xF8\xE0. \xCE\xF8\xE8\xE1\xEE\xEA -  3. "
-    "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2\xE8\xE2\xED\xEE\xF1\xF2\xFC -  90%\x0D\x0A"
-    "\xC4\xEE\xEF\xF3\xF9\xE5\xED\xFB \xEE\xF8\xE8\xE1\xEA\xE8 \xE2 "
-    "\xEF\xF0\xE8\xEC\xE5\xF0\xE0\xF5 2 x 3, 7 x 8, 9 x 6\x0D\x0A"
-    "\xC7\xE0\xF2\xF0\xE0\xF7\xE5\xED\xEE \xE2\xF0\xE5\xEC\xE5\xED\xE8:  4  \xEC\xE8\xED  7  "
-    "\xF1\xE5\xEA. \xCE\xF6\xE5\xED\xEA\xE0 3\x0D\x0A"
-    "---------------------------------------\x0D\x0A");
-
-JournalRecord workedRecord()
-{
-    JournalRecord r;
-    r.date = QStringLiteral("12 марта 2008 г.");
-    r.pupilName = masha;
-    r.errorCount = 3;
-    r.percentScore = 90;
-    r.errorHeading = errorHeading(3);
-    for (const char *problem : {"2 x 3 =", "7 x 8 =", "9 x 6 ="})
-        r.errorProblems << firstFiveCharacters(QString::fromLatin1(problem));
-    r.minutes = 4;
-    r.seconds = 7;
-    r.grade = QStringLiteral("3");
-    return r;
-}
 
 } // namespace
 
@@ -274,7 +248,7 @@ void FilesTest::aFileThatIsNoClassListIsNotRead()
 
 void FilesTest::workedExampleByteForByte()
 {
-    QCOMPARE(cp1251(journalRecordText(workedRecord())), workedExample);
+    QCOMPARE(cp1251(journalRecordText(workedExampleRecord())), workedExampleBytes);
 }
 
 void FilesTest::records_data()
@@ -284,36 +258,38 @@ void FilesTest::records_data()
     QTest::addColumn<int>("shortening"); // 1 multiplication, 2 division, 3 sums
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("grade");
     QTest::addColumn<QString>("expected");
 
     const QString date = QStringLiteral("12 марта 2008 г.");
     const QString rule = QString(39, u'-') + QStringLiteral("\r\n");
     QTest::newRow("no errors: three lines")
-        << masha << QStringList{} << 1 << 0 << 42
+        << masha << QStringList{} << 1 << 0 << 42 << 100 << "5"
         << date + QStringLiteral("   Маша. Ошибок -  0. Результативность -  100%\r\n"
                                  "Затрачено времени:  0  мин  42  сек. Оценка 5\r\n") + rule;
     QTest::newRow("one error: singular, no comma")
-        << masha << QStringList{"7 x 8 ="} << 1 << 1 << 5
+        << masha << QStringList{"7 x 8 ="} << 1 << 1 << 5 << 96 << "4"
         << date + QStringLiteral("   Маша. Ошибок -  1. Результативность -  96%\r\n"
                                  "Допущена ошибка в примере 7 x 8\r\n"
                                  "Затрачено времени:  1  мин  5  сек. Оценка 4\r\n") + rule;
     QTest::newRow("the same problem wrong twice is listed twice")
-        << masha << QStringList{"7 x 8 =", "7 x 8 ="} << 1 << 2 << 0
+        << masha << QStringList{"7 x 8 =", "7 x 8 ="} << 1 << 2 << 0 << 93 << "4"
         << date + QStringLiteral("   Маша. Ошибок -  2. Результативность -  93%\r\n"
                                  "Допущены ошибки в примерах 7 x 8, 7 x 8\r\n"
                                  "Затрачено времени:  2  мин  0  сек. Оценка 4\r\n") + rule;
     QTest::newRow("division keeps the blank before each comma and at the end")
-        << kolya << QStringList{"12 : 3 =", "4 : 2 ="} << 2 << 0 << 59
+        << kolya << QStringList{"12 : 3 =", "4 : 2 ="} << 2 << 0 << 59 << 93 << "4"
         << date + QStringLiteral("   Коля. Ошибок -  2. Результативность -  93%\r\n"
                                  "Допущены ошибки в примерах 12 : 3 , 4 : 2 \r\n"
                                  "Затрачено времени:  0  мин  59  сек. Оценка 4\r\n") + rule;
     QTest::newRow("sums lose the blank and the equals sign")
-        << kolya << QStringList{"7 + 3 =", "-7 - 4 =", "+7 - 4 ="} << 3 << 3 << 3
+        << kolya << QStringList{"7 + 3 =", "-7 - 4 =", "+7 - 4 ="} << 3 << 3 << 3 << 90 << "3"
         << date + QStringLiteral("   Коля. Ошибок -  3. Результативность -  90%\r\n"
                                  "Допущены ошибки в примерах 7 + 3, -7 - 4, +7 - 4\r\n"
                                  "Затрачено времени:  3  мин  3  сек. Оценка 3\r\n") + rule;
     QTest::newRow("empty name")
-        << QString() << QStringList{} << 1 << 10 << 0
+        << QString() << QStringList{} << 1 << 10 << 0 << 100 << "5"
         << date + QStringLiteral("   . Ошибок -  0. Результативность -  100%\r\n"
                                  "Затрачено времени:  10  мин  0  сек. Оценка 5\r\n") + rule;
     QStringList thirty;
@@ -324,7 +300,7 @@ void FilesTest::records_data()
         listed += (i ? QStringLiteral(", ") : QString()) + QStringLiteral("%1 x 9").arg(a);
     }
     QTest::newRow("thirty errors, twenty-nine separators")
-        << masha << thirty << 1 << 600 << 0
+        << masha << thirty << 1 << 600 << 0 << 0 << "2"
         << date + QStringLiteral("   Маша. Ошибок -  30. Результативность -  0%\r\n")
                + QStringLiteral("Допущены ошибки в примерах ") + listed + QStringLiteral("\r\n")
                + QStringLiteral("Затрачено времени:  600  мин  0  сек. Оценка 2\r\n") + rule;
@@ -337,6 +313,8 @@ void FilesTest::records()
     QFETCH(int, shortening);
     QFETCH(int, minutes);
     QFETCH(int, seconds);
+    QFETCH(int, percent);
+    QFETCH(QString, grade);
     QFETCH(QString, expected);
 
     QString (*shorten)(const QString &) = shortening == 1   ? &firstFiveCharacters
@@ -346,14 +324,13 @@ void FilesTest::records()
     r.date = QStringLiteral("12 марта 2008 г.");
     r.pupilName = name;
     r.errorCount = int(wrong.size());
-    r.percentScore = (30 - r.errorCount) * 10 / 3;
+    r.percentScore = percent;
     r.errorHeading = errorHeading(r.errorCount);
     for (const QString &problem : wrong)
         r.errorProblems << shorten(problem);
     r.minutes = minutes;
     r.seconds = seconds;
-    r.grade = r.errorCount == 0 ? QStringLiteral("5") : r.errorCount <= 2 ? QStringLiteral("4")
-              : r.errorCount <= 5                    ? QStringLiteral("3") : QStringLiteral("2");
+    r.grade = grade;
     QCOMPARE(journalRecordText(r), expected);
     QCOMPARE(errorHeading(1), QStringLiteral("Допущена ошибка в примере "));
     QCOMPARE(errorHeading(2), QStringLiteral("Допущены ошибки в примерах "));
@@ -361,7 +338,7 @@ void FilesTest::records()
 
 void FilesTest::textOutsideTheCodePageBecomesQuestionMarks()
 {
-    JournalRecord r = workedRecord();
+    JournalRecord r = workedExampleRecord();
     r.pupilName = QStringLiteral("Zoë 李 \U0001F600 Ёж");
     const QByteArray bytes = cp1251(journalRecordText(r));
     QVERIFY(bytes.contains("   Zo? ? ? \xA8\xE6. "));
@@ -372,13 +349,13 @@ void FilesTest::appendCreatesTheJournalAndKeepsEarlierRecords()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("СтатистикаТУ.txt"));
-    AppendResult result = appendToFile(path, workedExample);
+    AppendResult result = appendToFile(path, workedExampleBytes);
     QVERIFY(result.saved);
     QVERIFY(result.reason.isEmpty());
-    QCOMPARE(readAll(path), workedExample);
+    QCOMPARE(readAll(path), workedExampleBytes);
     result = appendToFile(path, "second\r\n");
     QVERIFY(result.saved);
-    QCOMPARE(readAll(path), workedExample + "second\r\n");
+    QCOMPARE(readAll(path), workedExampleBytes + "second\r\n");
 }
 
 void FilesTest::simultaneousAppendsNeverInterleave()
@@ -420,58 +397,30 @@ void FilesTest::simultaneousAppendsNeverInterleave()
 
 void FilesTest::failedAppendsLeaveTheJournalAsItWas_data()
 {
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only folder") << "read-only folder" << "нет прав на доступ к файлу или к папке";
-    QTest::newRow("read-only journal") << "read-only journal" << "нет прав на доступ к файлу или к папке";
-    QTest::newRow("journal is a folder") << "folder" << "под этим именем находится папка, а не файл";
-    QTest::newRow("disk fills up half-way") << "full" << "файл достиг предельного размера";
+    addJournalFaultRows();
 }
 
 void FilesTest::failedAppendsLeaveTheJournalAsItWas()
 {
-    QFETCH(QString, fault);
+    QFETCH(JournalFault, fault);
     QTemporaryDir folder;
-    QVERIFY(makeOpen(folder.path()));
     const QString path = folder.filePath(QStringLiteral("СтатистикаТД.txt"));
     const QByteArray before = "earlier record\r\n";
-    if (fault != u"folder")
-        QVERIFY(writeAll(path, before));
 
     AppendResult result;
-    if (fault == u"read-only folder") {
-        QVERIFY(QFile::remove(path));
-        QVERIFY(makeReadOnly(folder.path()));
-        AsOrdinaryUser ordinary;
-        result = appendToFile(path, workedExample);
-    } else if (fault == u"read-only journal") {
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
-        AsOrdinaryUser ordinary;
-        result = appendToFile(path, workedExample);
-    } else if (fault == u"folder") {
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("СтатистикаТД.txt")));
-        result = appendToFile(path, workedExample);
-    } else {
-        // Room for a few bytes of the record, not for all of it.
-        FileSizeLimit limit(before.size() + 40);
-        result = appendToFile(path, workedExample);
+    {
+        JournalFaultScope scope(fault, path, before);
+        result = appendToFile(path, workedExampleBytes);
+        scope.end();
+        QVERIFY(scope.journalUnchanged(before)); // not one byte of the record stays
     }
-    makeOpen(folder.path());
-
     QVERIFY(!result.saved);
     QTEST(result.reason, "reason");
-    if (fault == u"read-only folder")
-        QVERIFY(!QFileInfo::exists(path));
-    else if (fault != u"folder")
-        QCOMPARE(readAll(path), before); // not one byte of the record stays
 
     // The fault mended, the next record goes in after the earlier ones.
-    if (fault == u"read-only journal")
-        QVERIFY(makeOpen(path));
-    if (fault != u"folder") {
-        QVERIFY(appendToFile(path, workedExample).saved);
-        QVERIFY(readAll(path).endsWith(workedExample));
-    }
+    JournalFaultScope::mend(fault, path);
+    QVERIFY(appendToFile(path, workedExampleBytes).saved);
+    QVERIFY(readAll(path).endsWith(workedExampleBytes));
 }
 
 QTEST_APPLESS_MAIN(FilesTest)

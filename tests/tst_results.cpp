@@ -27,10 +27,9 @@ void ResultsTest::gradeAndPercent_data()
     QTest::addColumn<int>("percent");
     const int percents[31] = {100, 96, 93, 90, 86, 83, 80, 76, 73, 70, 66, 63, 60, 56, 53, 50,
                               46,  43, 40, 36, 33, 30, 26, 23, 20, 16, 13, 10, 6,  3,  0};
-    for (int errors = 0; errors <= 30; ++errors) {
-        const char *grade = errors == 0 ? "5" : errors <= 2 ? "4" : errors <= 5 ? "3" : "2";
-        QTest::addRow("%d errors", errors) << errors << QString::fromLatin1(grade) << percents[errors];
-    }
+    const char grades[] = "5443332222222222222222222222222";
+    for (int errors = 0; errors <= 30; ++errors)
+        QTest::addRow("%d errors", errors) << errors << QString(QChar(grades[errors])) << percents[errors];
 }
 
 void ResultsTest::gradeAndPercent()
@@ -89,19 +88,21 @@ void ResultsTest::resultsText_data()
     QTest::addColumn<int>("errors");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("grade");
     QTest::addColumn<QString>("text");
     QTest::newRow("worked example")
-        << "Маша" << 3 << 4 << 7
+        << "Маша" << 3 << 4 << 7 << 90 << "3"
         << "Для тестируемого  Маша достигнуты следующие результаты.\r\n"
            "Из 30 примеров ошибок - 3. Результативность - 90%.\r\n"
            "Затрачено времени: 4 мин 7 сек. Оценка 3";
     QTest::newRow("no errors")
-        << "Коля" << 0 << 0 << 42
+        << "Коля" << 0 << 0 << 42 << 100 << "5"
         << "Для тестируемого  Коля достигнуты следующие результаты.\r\n"
            "Из 30 примеров ошибок - 0. Результативность - 100%.\r\n"
            "Затрачено времени: 0 мин 42 сек. Оценка 5";
     QTest::newRow("empty name")
-        << "" << 30 << 600 << 0
+        << "" << 30 << 600 << 0 << 0 << "2"
         << "Для тестируемого   достигнуты следующие результаты.\r\n"
            "Из 30 примеров ошибок - 30. Результативность - 0%.\r\n"
            "Затрачено времени: 600 мин 0 сек. Оценка 2";
@@ -113,9 +114,9 @@ void ResultsTest::resultsText()
     QFETCH(int, errors);
     QFETCH(int, minutes);
     QFETCH(int, seconds);
-    QTEST(zorvan::resultsText(name, errors, percentFor(errors), Elapsed{minutes, seconds},
-                              gradeFor(errors)),
-          "text");
+    QFETCH(int, percent);
+    QFETCH(QString, grade);
+    QTEST(zorvan::resultsText(name, errors, percent, Elapsed{minutes, seconds}, grade), "text");
 }
 
 QTEST_APPLESS_MAIN(ResultsTest)
