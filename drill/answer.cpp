@@ -16,7 +16,7 @@ bool isDigit(QChar c)
 
 } // namespace
 
-QString NormalizeAnswer(const QString &typed)
+QString normalizeAnswer(const QString &typed)
 {
     bool negative = false;
     bool first = true; // a sign may only come first

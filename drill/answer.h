@@ -10,6 +10,6 @@ namespace zorvan {
 // stand; "." is the only decimal point. A number with a fractional part
 // keeps it ("7.5"), so it never equals a stored answer. Works on the text
 // itself, so no length of input loses a digit.
-QString NormalizeAnswer(const QString &typed);
+QString normalizeAnswer(const QString &typed);
 
 } // namespace zorvan

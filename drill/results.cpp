@@ -1,7 +1,6 @@
 #include "drill/results.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zorvan {
 
@@ -23,18 +22,14 @@ int percentFor(int errorCount)
     return (30 - errorCount) * 10 / 3;
 }
 
-Elapsed elapsedBetween(float startTime, float now)
+Elapsed elapsedOf(std::chrono::milliseconds duration)
 {
-    float seconds = now - startTime;
-    // The clock starts again at 0 at midnight, so a test across it reads
-    // as a large negative time. A small negative one is a clock set back a
-    // little (by the time service, or at the end of summer time): no time.
-    if (seconds < -43200.0f)
-        seconds += 86400.0f;
-    // Whole seconds first, then minutes and seconds from them in 32 bits,
-    // so the seconds are always 0..59 and a long test keeps its length.
-    const long whole = seconds > 0.0f ? std::min(long(std::floor(seconds)), 86399L) : 0L;
-    return Elapsed{int(whole / 60), int(whole % 60)};
+    const auto whole = std::chrono::duration_cast<std::chrono::seconds>(duration).count();
+    if (whole <= 0)
+        return Elapsed{};
+    // A test left open for years still gives figures that fit.
+    const long long seconds = std::min<long long>(whole, 60LL * 1'000'000);
+    return Elapsed{int(seconds / 60), int(seconds % 60)};
 }
 
 QString resultsText(const QString &pupilName, int errorCount, int percentScore,

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace zorvan {
 
 // "5" for no error, "4" for 1 or 2, "3" for 3 to 5, "2" for more.
@@ -16,10 +18,9 @@ struct Elapsed
     int seconds = 0; // 0..59
 };
 
-// The length of a test from two readings of the clock (seconds since
-// midnight). A test that runs past midnight counts the day's 86,400 seconds;
-// a clock set back during a test gives no time rather than a day.
-Elapsed elapsedBetween(float startTime, float now);
+// How long a test took, in whole minutes and seconds, from two readings
+// of a steady clock.
+Elapsed elapsedOf(std::chrono::milliseconds duration);
 
 // The three lines of the results box "Итоги тестирования".
 QString resultsText(const QString &pupilName, int errorCount, int percentScore,

@@ -69,4 +69,13 @@ QByteArray toWindows1251(QStringView text)
     return bytes;
 }
 
+bool fitsWindows1251(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c != u'?' && encode(c.unicode()) == '?')
+            return false;
+    }
+    return true;
+}
+
 } // namespace zorvan::files

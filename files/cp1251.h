@@ -11,4 +11,7 @@ namespace zorvan::files {
 QString fromWindows1251(QByteArrayView bytes);
 QByteArray toWindows1251(QStringView text);
 
+// Whether every character of `text` has a byte of its own in the code page.
+bool fitsWindows1251(QStringView text);
+
 } // namespace zorvan::files

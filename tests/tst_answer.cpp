@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using zorvan::NormalizeAnswer;
+using zorvan::normalizeAnswer;
 
 class AnswerTest : public QObject
 {
@@ -71,7 +71,7 @@ void AnswerTest::normalises_data()
 void AnswerTest::normalises()
 {
     QFETCH(QString, typed);
-    QTEST(NormalizeAnswer(typed), "normalised");
+    QTEST(normalizeAnswer(typed), "normalised");
 }
 
 void AnswerTest::keepsEveryDigitOfALongNumber()
@@ -79,10 +79,10 @@ void AnswerTest::keepsEveryDigitOfALongNumber()
     // Longer than any floating-point number can hold: still exact, and
     // still not equal to the short answer it begins like.
     const QString typed = QStringLiteral("000") + QString(40, u'9') + QStringLiteral("1");
-    QCOMPARE(NormalizeAnswer(typed), QString(40, u'9') + QStringLiteral("1"));
-    QCOMPARE(NormalizeAnswer(QStringLiteral("56") + QString(30, u'0') + QStringLiteral(".000")),
+    QCOMPARE(normalizeAnswer(typed), QString(40, u'9') + QStringLiteral("1"));
+    QCOMPARE(normalizeAnswer(QStringLiteral("56") + QString(30, u'0') + QStringLiteral(".000")),
              QStringLiteral("56") + QString(30, u'0'));
-    QCOMPARE(NormalizeAnswer(QStringLiteral("8.") + QString(30, u'0') + QStringLiteral("1")),
+    QCOMPARE(normalizeAnswer(QStringLiteral("8.") + QString(30, u'0') + QStringLiteral("1")),
              QStringLiteral("8.") + QString(30, u'0') + QStringLiteral("1"));
 }
 

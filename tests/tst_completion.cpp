@@ -15,16 +15,16 @@ QByteArray cp1251(const QString &text)
     return files::toWindows1251(text);
 }
 
-// Starts a test for list entry `pupil` at the session's clock and answers
-// its 30 problems: wrongly where `wrong` says so, rightly elsewhere. The
-// clock reads `end` for the last answer.
-void runTest(Session &session, ExerciseWindow *window, const QList<int> &wrong, float end,
+// Starts a test for list entry `pupil` and answers its 30 problems:
+// wrongly where `wrong` says so, rightly elsewhere. The last answer comes
+// `seconds` after the start.
+void runTest(Session &session, ExerciseWindow *window, const QList<int> &wrong, double seconds,
              const char *testButton = "Command3", int pupil = 0)
 {
     startTest(window, pupil, testButton);
     for (int i = 0; i < 30; ++i) {
         if (i == 29)
-            session.platform.clock = end;
+            session.platform.passTime(seconds);
         const QString problem = shownProblem(window);
         answer(window, wrong.contains(i) ? wrongAnswer(problem) : rightAnswer(problem));
     }
@@ -88,7 +88,7 @@ void CompletionTest::workedExample()
     const QString journal = session.platform.path(QStringLiteral("СтатистикаТУ.txt"));
     session.platform.onMessage = [&](const TestPlatform::Message &) { journalWhileOpen = readAll(journal); };
 
-    runTest(session, window, {0, 10, 20}, 1247.4f);
+    runTest(session, window, {0, 10, 20}, 247.4);
 
     QCOMPARE(session.platform.messages.size(), 1);
     const TestPlatform::Message box = session.platform.messages.first();
@@ -99,11 +99,11 @@ void CompletionTest::workedExample()
     QCOMPARE(journalWhileOpen, workedExampleBytes);
     QCOMPARE(readAll(journal), workedExampleBytes);
 
-    const DrillState &drill = Module1::drill();
+    const DrillState &drill = session.state;
     QCOMPARE(drill.gradeText, QStringLiteral("3"));
-    QCOMPARE(drill.percentScore, Integer(90));
-    QCOMPARE(drill.elapsedMinutes, Integer(4));
-    QCOMPARE(drill.elapsedSeconds, Integer(7));
+    QCOMPARE(drill.percentScore, 90);
+    QCOMPARE(drill.elapsedMinutes, 4);
+    QCOMPARE(drill.elapsedSeconds, 7);
     QCOMPARE(drill.errorHeading, QStringLiteral("Допущены ошибки в примерах "));
 }
 
@@ -127,7 +127,7 @@ void CompletionTest::resultsIcon()
     Session session;
     session.writeList("Ivanov\r\n");
     ExerciseWindow *window = session.open(command.constData());
-    runTest(session, window, lastWrong ? QList<int>{29} : QList<int>{}, session.platform.clock + 100.0f);
+    runTest(session, window, lastWrong ? QList<int>{29} : QList<int>{}, 100.0);
     QCOMPARE(session.platform.messages.size(), 1);
     QTEST(session.platform.messages.first().icon, "icon");
     QVERIFY(session.platform.messages.first().text.contains(
@@ -163,7 +163,7 @@ void CompletionTest::eachWindowKeepsItsOwnJournal()
     session.writeList(cp1251(QStringLiteral("Коля\r\n")));
     ExerciseWindow *window = session.open(command.constData());
     session.platform.draws = draws;
-    runTest(session, window, {0, 1}, session.platform.clock + 59.9f, testButton.constData());
+    runTest(session, window, {0, 1}, 59.9, testButton.constData());
 
     const QStringList files = QDir(session.platform.folder.path()).entryList(QDir::Files);
     QCOMPARE(files, (QStringList{QStringLiteral("Список.txt"), journalName(command)}));
@@ -181,14 +181,14 @@ void CompletionTest::twoTestsMakeTwoRecords()
     Session session;
     session.writeList("Ivanov\r\nPetrov\r\n");
     ExerciseWindow *window = session.open("mnuTD");
-    runTest(session, window, {}, session.platform.clock + 30.0f);
+    runTest(session, window, {}, 30.0);
     const QString journal = session.platform.path(QStringLiteral("СтатистикаТД.txt"));
     const QByteArray first = readAll(journal);
     QVERIFY(first.startsWith("12 "));
     QCOMPARE(first.count("\r\n"), 3);
 
     session.platform.clock = 40000.0f;
-    runTest(session, window, {4}, 40042.9f, "Command3", 1);
+    runTest(session, window, {4}, 42.9, "Command3", 1);
     const QByteArray both = readAll(journal);
     QVERIFY(both.startsWith(first)); // the earlier record is untouched
     const QByteArray second = both.mid(first.size());
@@ -196,11 +196,11 @@ void CompletionTest::twoTestsMakeTwoRecords()
     QVERIFY(second.contains("\xC7\xE0\xF2\xF0\xE0\xF7\xE5\xED\xEE \xE2\xF0\xE5\xEC\xE5\xED\xE8:  0  \xEC\xE8\xED  42  "));
     QCOMPARE(second.count("\r\n"), 4);
     QCOMPARE(session.platform.messages.size(), 2);
-    QCOMPARE(Module1::drill().errorHeading, QStringLiteral("Допущена ошибка в примере "));
+    QCOMPARE(session.state.errorHeading, QStringLiteral("Допущена ошибка в примере "));
 
     // A test without errors leaves the heading as the last error line had it.
-    runTest(session, window, {}, session.platform.clock + 30.0f);
-    QCOMPARE(Module1::drill().errorHeading, QStringLiteral("Допущена ошибка в примере "));
+    runTest(session, window, {}, 30.0);
+    QCOMPARE(session.state.errorHeading, QStringLiteral("Допущена ошибка в примере "));
     QCOMPARE(readAll(journal).count("---------------------------------------\r\n"), 3);
 }
 
@@ -210,7 +210,7 @@ void CompletionTest::emptyNameAndATestAcrossMidnight()
     session.writeList("Ivanov\r\n\r\n");
     ExerciseWindow *window = session.open("mnuSV");
     session.platform.clock = 86390.0f; // 23:59:50
-    runTest(session, window, {}, 65.0f, "Command2", 1);
+    runTest(session, window, {}, 75.0, "Command2", 1);
     QCOMPARE(session.platform.messages.size(), 1);
     QCOMPARE(session.platform.messages.first().text,
              QStringLiteral("Для тестируемого   достигнуты следующие результаты.\r\n"
@@ -238,7 +238,7 @@ void CompletionTest::unsavedResultIsReported()
 
     {
         JournalFaultScope scope(fault, journal, before);
-        runTest(session, window, {3}, session.platform.clock + 200.0f);
+        runTest(session, window, {3}, 200.0);
         scope.end();
         QVERIFY(scope.journalUnchanged(before));
     }
@@ -257,7 +257,7 @@ void CompletionTest::unsavedResultIsReported()
 
     // With the fault mended, the next test is saved.
     JournalFaultScope::mend(fault, journal);
-    runTest(session, window, {}, session.platform.clock + 100.0f);
+    runTest(session, window, {}, 100.0);
     QCOMPARE(session.platform.messages.size(), 3);
     const QByteArray after = readAll(journal);
     const bool keptBefore = fault == JournalFault::ReadOnlyJournal || fault == JournalFault::DiskFull;

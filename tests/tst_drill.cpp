@@ -1,7 +1,6 @@
 // Training and a running test, driven as a pupil would: the mode buttons,
 // the pupil picker, and every Enter.
 
-#include "drill/lamp.h"
 #include "support/session.h"
 
 #include <QAbstractItemView>
@@ -14,11 +13,6 @@ namespace {
 
 const QColor green(0, 128, 0);
 const QColor red(255, 0, 0);
-
-DrillState &drill()
-{
-    return Module1::drill();
-}
 
 QComboBox *picker(const QWidget *window)
 {
@@ -54,15 +48,16 @@ struct Snapshot
     QString problem, typed;
     bool correction;
     QList<QColor> lamps;
-    Integer answered, errors;
+    int answered, errors;
     int draws;
     qsizetype messages;
     QStringList files;
 
-    static Snapshot of(const QWidget *window, const TestPlatform &platform)
+    static Snapshot of(const QWidget *window, const Session &session)
     {
+        const TestPlatform &platform = session.platform;
         Snapshot s{shownProblem(window), answerBox(window)->text(), correctionShown(window), {},
-                   drill().answeredCount, drill().errorCount, platform.drawsTaken,
+                   session.state.answeredCount, session.state.errorCount, platform.drawsTaken,
                    platform.messages.size(),
                    QDir(platform.folder.path()).entryList(QDir::Files)};
         for (int i = 0; i < 30; ++i)
@@ -150,8 +145,8 @@ void DrillTest::trainingButtonDrawsFromItsGroup()
     ExerciseWindow *window = session.open("mnuTU");
     session.platform.draws = {0.0f};
     click(trainingButton(window, 5)); // "7"
-    QCOMPARE(drill().groupIndex, Integer(5));
-    QCOMPARE(drill().problemIndex, Integer(81));
+    QCOMPARE(session.state.groupIndex, 5);
+    QCOMPARE(session.state.problemIndex, 81);
     QCOMPARE(shownProblem(window), QStringLiteral("7 x 2 ="));
     QCOMPARE(session.platform.drawsTaken, 1);
     QCOMPARE(window->focusWidget(), answerBox(window));
@@ -161,7 +156,7 @@ void DrillTest::trainingButtonDrawsFromItsGroup()
 
     session.platform.draws = {almostOne};
     click(trainingButton(window, 7)); // "9": its last entry repeats "9 x 9 ="
-    QCOMPARE(drill().problemIndex, Integer(128));
+    QCOMPARE(session.state.problemIndex, 128);
     QCOMPARE(shownProblem(window), QStringLiteral("9 x 9 ="));
 }
 
@@ -171,10 +166,10 @@ void DrillTest::wholeTableKeepsTheGroupAndDrawsTwice()
     ExerciseWindow *window = session.open("mnuTD");
     session.platform.draws = {almostOne, almostOne};
     click(button(window, "Command2"));
-    QCOMPARE(drill().groupIndex, Integer(0)); // never set in this run
-    QCOMPARE(drill().wholeTable, True);
+    QCOMPARE(session.state.groupIndex, 0); // never set in this run
+    QCOMPARE(session.state.wholeTable, true);
     QCOMPARE(session.platform.drawsTaken, 2);
-    QCOMPARE(drill().problemIndex, Integer(71)); // never 72, "81 : 9 ="
+    QCOMPARE(session.state.problemIndex, 71); // never 72, "81 : 9 ="
     QCOMPARE(shownProblem(window), QStringLiteral("72 : 9 ="));
 }
 
@@ -182,42 +177,42 @@ void DrillTest::eachTableLoadsItsBank()
 {
     Session session;
     session.open("mnuTD");
-    QCOMPARE(drill().problemText[72], QStringLiteral("81 : 9 ="));
-    QVERIFY(drill().problemText[73].isEmpty()); // no multiplication yet in this run
+    QCOMPARE(session.state.problemText[72], QStringLiteral("81 : 9 ="));
+    QVERIFY(session.state.problemText[73].isEmpty()); // no multiplication yet in this run
     session.open("mnuTU");
-    QCOMPARE(drill().problemText[1], QStringLiteral("2 x 2 ="));
+    QCOMPARE(session.state.problemText[1], QStringLiteral("2 x 2 ="));
     session.open("mnuTD");
     // The division bank covers entries 1..72; the rest keeps multiplication.
-    QCOMPARE(drill().problemText[1], QStringLiteral("2 : 2 ="));
-    QCOMPARE(drill().answerText[72], QStringLiteral("9"));
-    QCOMPARE(drill().problemText[73], QStringLiteral("2 x 6 ="));
-    QCOMPARE(drill().problemText[128], QStringLiteral("9 x 9 ="));
-    QVERIFY(drill().problemText[0].isEmpty() && drill().problemText[129].isEmpty());
+    QCOMPARE(session.state.problemText[1], QStringLiteral("2 : 2 ="));
+    QCOMPARE(session.state.answerText[72], QStringLiteral("9"));
+    QCOMPARE(session.state.problemText[73], QStringLiteral("2 x 6 ="));
+    QCOMPARE(session.state.problemText[128], QStringLiteral("9 x 9 ="));
+    QVERIFY(session.state.problemText[0].isEmpty() && session.state.problemText[129].isEmpty());
     session.open("mnuTU");
-    QCOMPARE(drill().problemText[1], QStringLiteral("2 x 2 ="));
-    QCOMPARE(drill().answerText[72], QStringLiteral("54")); // "6 x 9 ="
+    QCOMPARE(session.state.problemText[1], QStringLiteral("2 x 2 ="));
+    QCOMPARE(session.state.answerText[72], QStringLiteral("54")); // "6 x 9 ="
 }
 
 void DrillTest::modes_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<Integer>("testMode");
-    QTest::addColumn<Integer>("wholeTable");
-    QTest::addColumn<Integer>("groupIndex");
+    QTest::addColumn<bool>("testMode");
+    QTest::addColumn<bool>("wholeTable");
+    QTest::addColumn<int>("groupIndex");
     QTest::addColumn<int>("lamps");       // lamps on show
     QTest::addColumn<bool>("firstLit");   // the first lamp still red
     QTest::addColumn<bool>("picker");     // picker and "Начать" on show
     QTest::addColumn<bool>("enabled");    // picker and "Начать" enabled
     QTest::addColumn<bool>("problem");    // a problem on show
     QTest::addColumn<int>("draws");
-    QTest::addColumn<Integer>("answered");
+    QTest::addColumn<int>("answered");
 
     // Each row starts from a running test with three answers scored.
-    QTest::newRow("training button") << "7" << False << False << Integer(5) << 0 << false << false << false << true << 1 << Integer(3);
-    QTest::newRow("whole table") << "whole" << False << True << Integer(7) << 0 << false << false << false << true << 2 << Integer(3);
-    QTest::newRow("test button") << "test" << True << False << Integer(7) << 0 << true << true << true << false << 0 << Integer(3);
-    QTest::newRow("test again, then start") << "restart" << True << False << Integer(7) << 30 << false << true << false << true << 2 << Integer(0);
-    QTest::newRow("start with nothing chosen") << "start unchosen" << True << False << Integer(7) << 0 << true << true << true << false << 0 << Integer(0);
+    QTest::newRow("training button") << "7" << false << false << 5 << 0 << false << false << false << true << 1 << 3;
+    QTest::newRow("whole table") << "whole" << false << true << 7 << 0 << false << false << false << true << 2 << 3;
+    QTest::newRow("test button") << "test" << true << false << 7 << 0 << true << true << true << false << 0 << 3;
+    QTest::newRow("test again, then start") << "restart" << true << false << 7 << 30 << false << true << false << true << 2 << 0;
+    QTest::newRow("start with nothing chosen") << "start unchosen" << true << false << 7 << 0 << true << true << true << false << 0 << 0;
 }
 
 void DrillTest::modes()
@@ -241,16 +236,16 @@ void DrillTest::modes()
     } else if (action == u"restart") {
         click(button(window, "Command3"));
         click(button(window, "Command5")); // the pupil chosen before is still chosen
-        QCOMPARE(drill().pupilName, QStringLiteral("Petrov"));
+        QCOMPARE(session.state.pupilName, QStringLiteral("Petrov"));
     } else {
         click(button(window, "Command3"));
         picker(window)->setCurrentIndex(-1);
         click(button(window, "Command5"));
     }
 
-    QTEST(drill().testMode, "testMode");
-    QTEST(drill().wholeTable, "wholeTable");
-    QTEST(drill().groupIndex, "groupIndex");
+    QTEST(session.state.testMode, "testMode");
+    QTEST(session.state.wholeTable, "wholeTable");
+    QTEST(session.state.groupIndex, "groupIndex");
     QTEST(lampsShown(window), "lamps");
     QFETCH(bool, firstLit);
     QCOMPARE(lamp(window, 0)->fillColor() == red, firstLit);
@@ -264,22 +259,22 @@ void DrillTest::modes()
     QTEST(!shownProblem(window).isEmpty(), "problem");
     QVERIFY(answerBox(window)->text().isEmpty());
     QTEST(session.platform.drawsTaken - drawsBefore, "draws");
-    QTEST(drill().answeredCount, "answered");
+    QTEST(session.state.answeredCount, "answered");
     QVERIFY(session.platform.messages.isEmpty()); // nothing finished, nothing shown
 }
 
 void DrillTest::sumsButtonsSetTheRange_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<Integer>("rangeMax");
-    QTest::addColumn<Integer>("signedMode");
-    QTest::addColumn<Integer>("testMode");
-    QTest::newRow("0 - 10") << "Command1(0)" << Integer(9) << False << False;
-    QTest::newRow("0 - 20") << "Command1(1)" << Integer(19) << False << False;
-    QTest::newRow("-10+10") << "Command1(2)" << Integer(10) << True << False;
-    QTest::newRow("-20+20") << "Command1(3)" << Integer(20) << True << False;
-    QTest::newRow("test 0 - 20") << "Command3" << Integer(19) << False << True;
-    QTest::newRow("test -20 + 20") << "Command2" << Integer(20) << True << True;
+    QTest::addColumn<int>("rangeMax");
+    QTest::addColumn<bool>("signedMode");
+    QTest::addColumn<bool>("testMode");
+    QTest::newRow("0 - 10") << "Command1(0)" << 9 << false << false;
+    QTest::newRow("0 - 20") << "Command1(1)" << 19 << false << false;
+    QTest::newRow("-10+10") << "Command1(2)" << 10 << true << false;
+    QTest::newRow("-20+20") << "Command1(3)" << 20 << true << false;
+    QTest::newRow("test 0 - 20") << "Command3" << 19 << false << true;
+    QTest::newRow("test -20 + 20") << "Command2" << 20 << true << true;
 }
 
 void DrillTest::sumsButtonsSetTheRange()
@@ -288,10 +283,10 @@ void DrillTest::sumsButtonsSetTheRange()
     Session session;
     ExerciseWindow *window = session.open("mnuSV");
     click(zorvan::testing::button(window, button));
-    QTEST(drill().rangeMax, "rangeMax");
-    QTEST(drill().signedMode, "signedMode");
-    QTEST(drill().testMode, "testMode");
-    QCOMPARE(drill().groupIndex, Integer(0)); // the sums window leaves it alone
+    QTEST(session.state.rangeMax, "rangeMax");
+    QTEST(session.state.signedMode, "signedMode");
+    QTEST(session.state.testMode, "testMode");
+    QCOMPARE(session.state.groupIndex, 0); // the sums window leaves it alone
 }
 
 void DrillTest::pickerHoldsTheListAsWritten()
@@ -371,10 +366,10 @@ void DrillTest::editedEntryStartsForTheEntryAsListed()
     choosePupil(window, 0);
     QTest::keyClicks(picker(window), "ich");
     QCOMPARE(picker(window)->currentText(), QStringLiteral("Ivanovich"));
-    session.platform.clock = 50000.5f;
+    session.platform.passTime(12.5);
     click(button(window, "Command5"));
-    QCOMPARE(drill().pupilName, QStringLiteral("Ivanov"));
-    QCOMPARE(drill().startTime, 50000.5f);
+    QCOMPARE(session.state.pupilName, QStringLiteral("Ivanov"));
+    QCOMPARE(session.state.startTime, session.platform.steady);
     QVERIFY(!shownProblem(window).isEmpty());
     QCOMPARE(window->focusWidget(), answerBox(window));
 }
@@ -392,7 +387,7 @@ void DrillTest::emptyLineIsAPupilToo()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(list->model()->index(1, 0)).center());
     QCOMPARE(list->currentIndex(), 1);
     click(button(window, "Command5"));
-    QCOMPARE(drill().pupilName, QString());
+    QCOMPARE(session.state.pupilName, QString());
     QCOMPARE(lampsShown(window), 30);
 }
 
@@ -467,8 +462,8 @@ void DrillTest::wrongTrainingAnswerIsCorrected()
     QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text2"))->text(), right);
     QCOMPARE(shownProblem(window), problem);
     QCOMPARE(window->focusWidget(), answerBox(window));
-    QCOMPARE(drill().answeredCount, Integer(0));
-    QCOMPARE(drill().errorCount, Integer(0));
+    QCOMPARE(session.state.answeredCount, 0);
+    QCOMPARE(session.state.errorCount, 0);
 
     // The right answer typed now is not scored: Enter only moves on.
     QFETCH(QList<float>, nextDraws);
@@ -479,7 +474,7 @@ void DrillTest::wrongTrainingAnswerIsCorrected()
     QTEST(shownProblem(window), "next");
     QVERIFY(answerBox(window)->text().isEmpty());
     QCOMPARE(answerColour(window), green);
-    QCOMPARE(drill().errorCount, Integer(0));
+    QCOMPARE(session.state.errorCount, 0);
 }
 
 void DrillTest::guards_data()
@@ -607,7 +602,7 @@ void DrillTest::enterScoresFromAnywhereInTheWindow()
     QVERIFY(window->focusWidget() != answerBox(window));
     pressEnter(window);
     QCOMPARE(lamp(window, 0)->fillColor(), green);
-    QCOMPARE(drill().answeredCount, Integer(1));
+    QCOMPARE(session.state.answeredCount, 1);
 }
 
 void DrillTest::answersAreReadAsNumbers_data()
@@ -682,18 +677,18 @@ void DrillTest::enterDoesNothingWithoutAProblem()
         startTest(other);
         answer(other, "1");
         window = session.open(command.constData());
-        QCOMPARE(drill().testMode, True);
+        QCOMPARE(session.state.testMode, true);
     } else {
         window = session.open(command.constData());
         if (state != u"test set up") {
             runTest(window);
-            QCOMPARE(drill().answeredCount, Integer(30));
+            QCOMPARE(session.state.answeredCount, 30);
         }
         if (state != u"test finished")
             click(button(window, "Command3"));
     }
     const qsizetype messages = session.platform.messages.size();
-    const Snapshot before = Snapshot::of(window, session.platform);
+    const Snapshot before = Snapshot::of(window, session);
 
     // The pupil clicks into the answer box, types and presses Enter.
     click(answerBox(window));
@@ -703,7 +698,7 @@ void DrillTest::enterDoesNothingWithoutAProblem()
         answer(window, typed);
     }
     answerBox(window)->clear();
-    Snapshot after = Snapshot::of(window, session.platform);
+    Snapshot after = Snapshot::of(window, session);
     after.typed = before.typed;
     QVERIFY(after == before);
     QCOMPARE(session.platform.messages.size(), messages);
@@ -720,24 +715,24 @@ void DrillTest::testLightsTheLampsInOrder()
     session.platform.draws = {0.3f, drawFor(87, 127)};
     click(button(window, "Command5"));
     QCOMPARE(session.platform.drawsTaken, 2);
-    QCOMPARE(drill().groupIndex, Integer(7));
+    QCOMPARE(session.state.groupIndex, 7);
     QCOMPARE(shownProblem(window), QStringLiteral("7 x 8 ="));
     QCOMPARE(lampsShown(window), 30);
 
     session.platform.draws = {0.0f, drawFor(1, 127)};
     answer(window, "54");
     QCOMPARE(lamp(window, 0)->fillColor(), red);
-    QCOMPARE(drill().errorCount, Integer(1));
-    QCOMPARE(drill().answeredCount, Integer(1));
-    QCOMPARE(drill().errorProblems[1], QStringLiteral("7 x 8 ="));
+    QCOMPARE(session.state.errorCount, 1);
+    QCOMPARE(session.state.answeredCount, 1);
+    QCOMPARE(session.state.errorProblems[1], QStringLiteral("7 x 8 ="));
     QVERIFY(!correctionShown(window)); // a test corrects nothing
     QCOMPARE(answerColour(window), green);
     QCOMPARE(shownProblem(window), QStringLiteral("2 x 2 =")); // waiting, unscored
 
     answer(window, "4");
     QCOMPARE(lamp(window, 1)->fillColor(), green);
-    QCOMPARE(drill().answeredCount, Integer(2));
-    QCOMPARE(drill().errorCount, Integer(1));
+    QCOMPARE(session.state.answeredCount, 2);
+    QCOMPARE(session.state.errorCount, 1);
     QCOMPARE(lamp(window, 2)->fillColor(), window->palette().color(QPalette::Midlight));
 }
 
@@ -769,17 +764,17 @@ void DrillTest::thirtiethAnswerFinishesTheTest()
         answer(window, wrongHere ? wrongAnswer(problem) : rightAnswer(problem));
         QCOMPARE(lamp(window, i)->fillColor(), wrongHere ? red : green);
     }
-    QCOMPARE(drill().answeredCount, Integer(30));
-    QCOMPARE(drill().errorCount, Integer(wrong.size()));
+    QCOMPARE(session.state.answeredCount, 30);
+    QCOMPARE(session.state.errorCount, int(wrong.size()));
     for (int k = 1; k <= wrong.size(); ++k)
-        QCOMPARE(drill().errorProblems[std::size_t(k)], wrong.at(k - 1));
+        QCOMPARE(session.state.errorProblems[std::size_t(k)], wrong.at(k - 1));
     // Test finished: nothing on show, the lamps lit, the picker held.
     QVERIFY(shownProblem(window).isEmpty());
     QVERIFY(answerBox(window)->text().isEmpty());
     QCOMPARE(lampsShown(window), 30);
     QVERIFY(picker(window)->isVisible() && !picker(window)->isEnabled());
     QVERIFY(button(window, "Command5")->isVisible() && !button(window, "Command5")->isEnabled());
-    QCOMPARE(drill().testMode, True);
+    QCOMPARE(session.state.testMode, true);
     QCOMPARE(session.platform.messages.size(), 1);
     QCOMPARE(session.platform.messages.first().title, QStringLiteral("Итоги тестирования"));
 }

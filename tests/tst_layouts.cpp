@@ -1,7 +1,6 @@
 // The three exercise windows as they first appear: every control where the
 // layout puts it, with its text, font and colours.
 
-#include "drill/lamp.h"
 #include "support/session.h"
 
 #include <QGroupBox>

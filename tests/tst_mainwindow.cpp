@@ -1,13 +1,12 @@
 // The start-up window: its layout, the About panel, and how it opens and
 // closes the exercise windows.
 
-#include "app/aboutpanel.h"
-#include "app/form4.h"
-#include "app/pictures.h"
-#include "app/startup.h"
-#include "drill/form1.h"
-#include "drill/form2.h"
-#include "drill/form3.h"
+#include "drill/drillstate.h"
+#include "gui/aboutpanel.h"
+#include "gui/mainwindow.h"
+#include "gui/messageboxes.h"
+#include "gui/pictures.h"
+#include "gui/startup.h"
 #include "support/drive.h"
 #include "support/fsfaults.h"
 #include "support/testplatform.h"
@@ -15,6 +14,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QScreen>
+#include <QTimer>
 
 using namespace zorvan;
 using namespace zorvan::testing;
@@ -71,16 +71,19 @@ private Q_SLOTS:
     void switchingExerciseDropsARunningTestWithoutARecord();
     void drillStateOutlivesTheWindows();
     void closingTheMainWindowClosesEverything();
+    void messageBoxGoesWithItsWindow();
 
 private:
     std::unique_ptr<TestPlatform> m_platform;
-    std::unique_ptr<Form4> m_main;
+    std::unique_ptr<DrillState> m_state;
+    std::unique_ptr<MainWindow> m_main;
 };
 
 void MainWindowTest::init()
 {
     m_platform = std::make_unique<TestPlatform>();
-    m_main = std::make_unique<Form4>();
+    m_state = std::make_unique<DrillState>();
+    m_main = std::make_unique<MainWindow>(*m_state, *m_platform, *m_platform);
     m_main->show();
 }
 
@@ -88,13 +91,14 @@ void MainWindowTest::cleanup()
 {
     m_main.reset();
     flushDeletes();
+    m_state.reset();
     m_platform.reset();
 }
 
 void MainWindowTest::startsAloneAndReadsNothing()
 {
     QVERIFY(openExerciseWindows().isEmpty());
-    QCOMPARE(m_main->aboutClicks, Integer(0));
+    QCOMPARE(m_main->aboutClicks(), 0);
     QVERIFY(m_platform->seeds.isEmpty());
     QVERIFY(QDir(m_platform->folder.path()).isEmpty()); // no list created yet
 }
@@ -173,7 +177,7 @@ void MainWindowTest::aboutPanelLooks()
 
 void MainWindowTest::aboutTextWrapsBeforeItsSecondHalf()
 {
-    const QStringList lines = Form4::aboutText().split(QStringLiteral("\r\n"));
+    const QStringList lines = MainWindow::aboutText().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 6);
     for (const QString &line : lines)
         QVERIFY(!line.contains(u'\r') && !line.contains(u'\n'));
@@ -208,8 +212,8 @@ void MainWindowTest::menuWorksWithTheKeyboard()
     QCOMPARE(bar->activeAction(), bar->actions().first());
     QTest::keyClick(bar, Qt::Key_Right);
     QTest::keyClick(bar, Qt::Key_Return);
-    QVERIFY(m_main->exercise(1));
-    QVERIFY(!m_main->exercise(0));
+    QVERIFY(m_main->exerciseWindow(Exercise::Division));
+    QVERIFY(!m_main->exerciseWindow(Exercise::Multiplication));
 }
 
 void MainWindowTest::aboutToggles()
@@ -219,7 +223,7 @@ void MainWindowTest::aboutToggles()
 
     about();
     QVERIFY(panel->isVisible());
-    QCOMPARE(m_main->aboutClicks, Integer(1));
+    QCOMPARE(m_main->aboutClicks(), 1);
     about();
     QVERIFY(!panel->isVisible());
     about();
@@ -228,27 +232,30 @@ void MainWindowTest::aboutToggles()
     // A click on the panel hides it; the next command shows it again.
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(20, 20));
     QVERIFY(!panel->isVisible());
-    QCOMPARE(m_main->aboutClicks, Integer(4));
+    QCOMPARE(m_main->aboutClicks(), 4);
     about();
     QVERIFY(panel->isVisible());
-    QCOMPARE(m_main->aboutClicks, Integer(5));
+    QCOMPARE(m_main->aboutClicks(), 5);
 }
 
 void MainWindowTest::aboutCountNeverOverflows()
 {
     auto *panel = control<AboutPanel>(m_main.get(), QStringLiteral("Label1"));
-    m_main->aboutClicks = 32766;
+    // Up to the top of the count's range...
+    auto *about = m_main->findChild<QAction *>(QStringLiteral("mnuAbout"));
+    while (m_main->aboutClicks() < 32766)
+        about->trigger();
     chooseMenu(*m_main, "mnuAbout");
-    QCOMPARE(m_main->aboutClicks, Integer(32767));
+    QCOMPARE(m_main->aboutClicks(), 32767);
     QVERIFY(panel->isVisible());
     chooseMenu(*m_main, "mnuAbout");
-    QCOMPARE(m_main->aboutClicks, Integer(32766));
+    QCOMPARE(m_main->aboutClicks(), 32766);
     QVERIFY(!panel->isVisible());
     chooseMenu(*m_main, "mnuAbout");
     QVERIFY(panel->isVisible());
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!panel->isVisible());
-    QVERIFY(m_main->aboutClicks > 0);
+    QVERIFY(m_main->aboutClicks() > 0);
 }
 
 void MainWindowTest::eachCommandOpensItsWindowAndClosesTheOthers_data()
@@ -274,13 +281,13 @@ void MainWindowTest::eachCommandOpensItsWindowAndClosesTheOthers()
     flushDeletes();
     const QList<QWidget *> open = openExerciseWindows();
     QCOMPARE(open.size(), 1);
-    ExerciseWindow *window = m_main->exercise(exercise);
+    ExerciseWindow *window = m_main->exerciseWindow(Exercise(exercise));
     QCOMPARE(open.first(), window);
     QTEST(window->windowTitle(), "caption");
     QVERIFY(window->isVisible());
     QVERIFY(!window->parentWidget()); // no owner window
     for (int other = 0; other < 3; ++other)
-        QCOMPARE(m_main->exercise(other) != nullptr, other == exercise);
+        QCOMPARE(m_main->exerciseWindow(Exercise(other)) != nullptr, other == exercise);
     // A newly loaded window stands in the middle of the screen.
     const QRect screen = window->screen()->availableGeometry();
     QVERIFY(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 1);
@@ -293,10 +300,10 @@ void MainWindowTest::eachCommandOpensItsWindowAndClosesTheOthers()
 void MainWindowTest::theNewWindowShowsBeforeTheOldGoes()
 {
     chooseMenu(*m_main, "mnuTU");
-    ExerciseWindow *old = m_main->exercise(0);
+    ExerciseWindow *old = m_main->exerciseWindow(Exercise::Multiplication);
     bool newShownWhenOldWent = false;
     connect(old, &QObject::destroyed, this, [this, &newShownWhenOldWent] {
-        newShownWhenOldWent = m_main->exercise(2) && m_main->exercise(2)->isVisible();
+        newShownWhenOldWent = m_main->exerciseWindow(Exercise::Sums) && m_main->exerciseWindow(Exercise::Sums)->isVisible();
     });
     chooseMenu(*m_main, "mnuSV");
     QVERIFY(newShownWhenOldWent);
@@ -306,7 +313,7 @@ void MainWindowTest::choosingTheOpenExerciseKeepsItAsItIs()
 {
     QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\nPetrov\r\n"));
     chooseMenu(*m_main, "mnuTU");
-    QPointer<ExerciseWindow> window = m_main->exercise(0);
+    QPointer<ExerciseWindow> window = m_main->exerciseWindow(Exercise::Multiplication);
     startTest(window, 1);
     answer(window, "1");
     const QString problem = label(window, "Label4")->text();
@@ -315,7 +322,7 @@ void MainWindowTest::choosingTheOpenExerciseKeepsItAsItIs()
 
     chooseMenu(*m_main, "mnuTU");
     flushDeletes();
-    QCOMPARE(m_main->exercise(0), window.data());
+    QCOMPARE(m_main->exerciseWindow(Exercise::Multiplication), window.data());
     QCOMPARE(m_platform->seeds.size(), seeds); // the load step did not run again
     QCOMPARE(label(window, "Label4")->text(), problem);
     QCOMPARE(lamp(window, 0)->fillColor(), QColor(255, 0, 0));
@@ -324,24 +331,24 @@ void MainWindowTest::choosingTheOpenExerciseKeepsItAsItIs()
     QCOMPARE(picker->count(), 2);
     QCOMPARE(picker->currentIndex(), 1);
     QVERIFY(!picker->isEnabled());
-    QCOMPARE(Module1::drill().answeredCount, Integer(1));
+    QCOMPARE((*m_state).answeredCount, 1);
 }
 
 void MainWindowTest::closeBoxLeavesTheMainWindowAndTheNextOpenIsFresh()
 {
     QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\n"));
     chooseMenu(*m_main, "mnuSV");
-    QPointer<ExerciseWindow> first = m_main->exercise(2);
+    QPointer<ExerciseWindow> first = m_main->exerciseWindow(Exercise::Sums);
     click(trainingButton(first, 0));
     QVERIFY(first->close());
     flushDeletes();
     QVERIFY(first.isNull());
     QVERIFY(m_main->isVisible());
-    QVERIFY(!m_main->exercise(2));
+    QVERIFY(!m_main->exerciseWindow(Exercise::Sums));
 
     QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\nPetrov\r\n"));
     chooseMenu(*m_main, "mnuSV");
-    ExerciseWindow *second = m_main->exercise(2);
+    ExerciseWindow *second = m_main->exerciseWindow(Exercise::Sums);
     QVERIFY(second);
     QVERIFY(label(second, "Label4")->text().isEmpty());
     QCOMPARE(control<QComboBox>(second, QStringLiteral("Combo1"))->count(), 2); // read anew
@@ -352,13 +359,13 @@ void MainWindowTest::switchingExerciseDropsARunningTestWithoutARecord()
 {
     QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\n"));
     chooseMenu(*m_main, "mnuTU");
-    ExerciseWindow *window = m_main->exercise(0);
+    ExerciseWindow *window = m_main->exerciseWindow(Exercise::Multiplication);
     startTest(window);
     for (int i = 0; i < 29; ++i)
         answer(window, "0");
     chooseMenu(*m_main, "mnuTD");
     flushDeletes();
-    QVERIFY(!m_main->exercise(0));
+    QVERIFY(!m_main->exerciseWindow(Exercise::Multiplication));
     QVERIFY(m_platform->messages.isEmpty());
     const QStringList files = QDir(m_platform->folder.path()).entryList(QDir::Files);
     QCOMPARE(files, QStringList{QStringLiteral("Список.txt")});
@@ -367,17 +374,17 @@ void MainWindowTest::switchingExerciseDropsARunningTestWithoutARecord()
 void MainWindowTest::drillStateOutlivesTheWindows()
 {
     chooseMenu(*m_main, "mnuTU");
-    click(trainingButton(m_main->exercise(0), 5)); // "7"
-    click(button(m_main->exercise(0), "Command3"));
-    QCOMPARE(Module1::drill().groupIndex, Integer(5));
-    QCOMPARE(Module1::drill().testMode, True);
+    click(trainingButton(m_main->exerciseWindow(Exercise::Multiplication), 5)); // "7"
+    click(button(m_main->exerciseWindow(Exercise::Multiplication), "Command3"));
+    QCOMPARE((*m_state).groupIndex, 5);
+    QCOMPARE((*m_state).testMode, true);
 
     chooseMenu(*m_main, "mnuSV");
-    ExerciseWindow *sums = m_main->exercise(2);
+    ExerciseWindow *sums = m_main->exerciseWindow(Exercise::Sums);
     // A window opened after another starts with nothing on show, whatever
     // the flags it inherits.
-    QCOMPARE(Module1::drill().testMode, True);
-    QCOMPARE(Module1::drill().groupIndex, Integer(5));
+    QCOMPARE((*m_state).testMode, true);
+    QCOMPARE((*m_state).groupIndex, 5);
     QVERIFY(label(sums, "Label4")->text().isEmpty());
     QVERIFY(!control(sums, QStringLiteral("Combo1"))->isVisible());
     QVERIFY(!lamp(sums, 0)->isVisible());
@@ -386,11 +393,23 @@ void MainWindowTest::drillStateOutlivesTheWindows()
 void MainWindowTest::closingTheMainWindowClosesEverything()
 {
     chooseMenu(*m_main, "mnuTD");
-    QPointer<ExerciseWindow> window = m_main->exercise(1);
+    QPointer<ExerciseWindow> window = m_main->exerciseWindow(Exercise::Division);
     QVERIFY(m_main->close());
     flushDeletes();
     QVERIFY(window.isNull());
     QVERIFY(openExerciseWindows().isEmpty());
+}
+
+void MainWindowTest::messageBoxGoesWithItsWindow()
+{
+    // The window goes while its box is open: the box goes with it, once.
+    SystemMessageBoxes boxes;
+    auto *window = new QWidget;
+    window->show();
+    QPointer<QWidget> watched(window);
+    QTimer::singleShot(0, qApp, [window] { delete window; });
+    boxes.show(window, QStringLiteral("Итоги"), QStringLiteral("Zorvan"), MessageIcon::Information);
+    QVERIFY(watched.isNull());
 }
 
 QTEST_MAIN(MainWindowTest)

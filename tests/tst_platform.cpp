@@ -1,14 +1,20 @@
-// The production side of the platform seam.
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/platform.h"
-#include "support/testplatform.h"
+// The production side of the environment: the journal's date, the
+// generator, and the program's folder whatever bytes its name holds.
 
-#include <QDate>
-#include <QLocale>
-#include <QPointer>
+#include "files/pupillist.h"
+#include "platform/environment.h"
+#include "platform/programfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QWidget>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zorvan;
 
@@ -17,37 +23,43 @@ class PlatformTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void longDate_data();
-    void longDate();
+    void journalDate_data();
+    void journalDate();
     void drawsStayBelowOne();
     void reseedingRepeatsTheDraws();
-    void installedPlatformStandsInAndLeaves();
-    void messageBoxGoesWithItsWindow();
+    void programFolderIsWhereTheProgramIs();
+    void folderWithANameThatIsNotUnicode();
+    void folderThatCannotBeOpened();
 };
 
-void PlatformTest::longDate_data()
+void PlatformTest::journalDate_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
     QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "среда, 12 марта 2008 г.";
     QTest::newRow("C locale writes Russian") << QLocale::c() << "12 марта 2008 г.";
-    QTest::newRow("the user's own locale") << QLocale(QLocale::German, QLocale::Germany) << "Mittwoch, 12. März 2008";
+    QTest::newRow("the user's own locale") << QLocale(QLocale::French, QLocale::France) << "mercredi 12 mars 2008";
+    // A long date the journal's code page cannot hold is written in Russian.
+    QTest::newRow("German: no \"ä\" in the code page") << QLocale(QLocale::German, QLocale::Germany)
+                                                         << "12 марта 2008 г.";
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "12 марта 2008 г.";
+    QTest::newRow("Hebrew") << QLocale(QLocale::Hebrew, QLocale::Israel) << "12 марта 2008 г.";
 }
 
-void PlatformTest::longDate()
+void PlatformTest::journalDate()
 {
     QFETCH(QLocale, locale);
-    QTEST(longDateText(locale, QDate(2008, 3, 12)), "text");
+    QTEST(zorvan::journalDate(locale, QDate(2008, 3, 12)), "text");
 }
 
 void PlatformTest::drawsStayBelowOne()
 {
-    SystemPlatform platform;
-    platform.seedRandom(36000.25f);
+    SystemEnvironment environment(files::Folder::at(QDir::tempPath()));
+    environment.seedRandom(36000.25f);
     double sum = 0;
     const int n = 200000;
     for (int i = 0; i < n; ++i) {
-        const float r = platform.nextRandom();
+        const float r = environment.nextRandom();
         QVERIFY(r >= 0.0f && r < 1.0f);
         sum += r;
     }
@@ -56,38 +68,51 @@ void PlatformTest::drawsStayBelowOne()
 
 void PlatformTest::reseedingRepeatsTheDraws()
 {
-    SystemPlatform platform;
-    platform.seedRandom(123.5f);
-    const float a = platform.nextRandom(), b = platform.nextRandom();
-    platform.seedRandom(123.5f);
-    QCOMPARE(platform.nextRandom(), a);
-    QCOMPARE(platform.nextRandom(), b);
-    platform.seedRandom(123.75f);
-    QVERIFY(platform.nextRandom() != a);
+    SystemEnvironment environment(files::Folder::at(QDir::tempPath()));
+    environment.seedRandom(123.5f);
+    const float a = environment.nextRandom(), b = environment.nextRandom();
+    environment.seedRandom(123.5f);
+    QCOMPARE(environment.nextRandom(), a);
+    QCOMPARE(environment.nextRandom(), b);
+    environment.seedRandom(123.75f);
+    QVERIFY(environment.nextRandom() != a);
 }
 
-void PlatformTest::installedPlatformStandsInAndLeaves()
+void PlatformTest::programFolderIsWhereTheProgramIs()
 {
-    QVERIFY(dynamic_cast<SystemPlatform *>(&Platform::current()));
-    {
-        testing::TestPlatform scripted;
-        QCOMPARE(&Platform::current(), &scripted);
-        QCOMPARE(Platform::current().programFolder(), scripted.folder.path());
-    }
-    QVERIFY(dynamic_cast<SystemPlatform *>(&Platform::current()));
+    const std::optional<files::Folder> folder = programFolder();
+    QVERIFY(folder);
+    QCOMPARE(folder->path, QCoreApplication::applicationDirPath());
+    QCOMPARE(folder->shown, folder->path);
 }
 
-void PlatformTest::messageBoxGoesWithItsWindow()
+void PlatformTest::folderWithANameThatIsNotUnicode()
 {
-    // The window goes while its box is open: the box goes with it, once.
-    SystemPlatform platform;
-    auto *window = new QWidget;
-    window->show();
-    QPointer<QWidget> watched(window);
-    QTimer::singleShot(0, qApp, [window] { delete window; });
-    platform.showMessage(window, QStringLiteral("Итоги"), QStringLiteral("Zorvan"), MessageIcon::Information);
-    QVERIFY(watched.isNull());
+    // "Папка" in Windows-1251, as a folder unpacked from a Windows archive.
+    QTemporaryDir parent;
+    const QByteArray native = QFile::encodeName(parent.path()) + "/\xCF\xE0\xEF\xEA\xE0";
+    QCOMPARE(::mkdir(native.constData(), 0755), 0);
+    QVERIFY(QFile::encodeName(QFile::decodeName(native)) != native); // no QString names it
+
+    const std::optional<files::Folder> folder = folderFromNativePath(native);
+    QVERIFY(folder);
+    QCOMPARE(folder->shown, parent.path() + QStringLiteral("/Папка"));
+    // Files are made and read there, and nowhere else.
+    const files::PupilListRead read = files::readPupilList(folder->path);
+    QVERIFY(read.problem.isEmpty());
+    const QByteArray list = native + "/" + QFile::encodeName(QStringLiteral("Список.txt"));
+    struct stat info {};
+    QCOMPARE(::stat(list.constData(), &info), 0);
+    QCOMPARE(::unlink(list.constData()), 0);
+    QCOMPARE(::rmdir(native.constData()), 0); // it held nothing else
+    QVERIFY(QDir(parent.path()).isEmpty());
 }
 
-QTEST_MAIN(PlatformTest)
+void PlatformTest::folderThatCannotBeOpened()
+{
+    QVERIFY(!folderFromNativePath(QByteArray()));
+    QVERIFY(!folderFromNativePath("/no/such/\xCF\xE0\xEF\xEA\xE0"));
+}
+
+QTEST_GUILESS_MAIN(PlatformTest)
 #include "tst_platform.moc"

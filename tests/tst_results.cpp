@@ -41,43 +41,37 @@ void ResultsTest::gradeAndPercent()
 
 void ResultsTest::elapsed_data()
 {
-    QTest::addColumn<float>("start");
-    QTest::addColumn<float>("now");
+    QTest::addColumn<int>("milliseconds");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("seconds");
-    QTest::newRow("125.7 s") << 36000.0f << 36125.7f << 2 << 5;
-    QTest::newRow("59.9 s") << 36000.0f << 36059.9f << 0 << 59;
-    QTest::newRow("exactly 60 s") << 36000.0f << 36060.0f << 1 << 0;
-    QTest::newRow("42.9 s") << 100.0f << 142.9f << 0 << 42;
-    QTest::newRow("247.4 s") << 500.0f << 747.4f << 4 << 7;
-    QTest::newRow("no time at all") << 500.0f << 500.0f << 0 << 0;
-    QTest::newRow("across midnight") << 86390.5f << 65.0f << 1 << 14;
-    QTest::newRow("ten hours") << 3600.0f << 39600.0f << 600 << 0;
-    QTest::newRow("over 546 minutes") << 0.0f << 32820.0f << 547 << 0;
-    QTest::newRow("eleven hours across midnight") << 79200.0f << 32400.0f << 660 << 0;
-    QTest::newRow("across midnight by a hair") << 86399.999f << 0.0005f << 0 << 0;
-    QTest::newRow("clock set back a little") << 36000.0f << 35999.999f << 0 << 0;
-    QTest::newRow("clock set back an hour") << 36000.0f << 33000.0f << 0 << 0;
+    QTest::newRow("125.7 s") << 125'700 << 2 << 5;
+    QTest::newRow("59.9 s") << 59'900 << 0 << 59;
+    QTest::newRow("59.999 s") << 59'999 << 0 << 59;
+    QTest::newRow("exactly 60 s") << 60'000 << 1 << 0;
+    QTest::newRow("42.9 s") << 42'900 << 0 << 42;
+    QTest::newRow("247.4 s") << 247'400 << 4 << 7;
+    QTest::newRow("no time at all") << 0 << 0 << 0;
+    QTest::newRow("ten hours") << 36'000'000 << 600 << 0;
+    QTest::newRow("over 546 minutes") << 32'820'000 << 547 << 0;
+    QTest::newRow("three days") << 259'200'000 << 4320 << 0;
 }
 
 void ResultsTest::elapsed()
 {
-    QFETCH(float, start);
-    QFETCH(float, now);
-    const Elapsed e = elapsedBetween(start, now);
+    QFETCH(int, milliseconds);
+    const Elapsed e = elapsedOf(std::chrono::milliseconds(milliseconds));
     QTEST(e.minutes, "minutes");
     QTEST(e.seconds, "seconds");
 }
 
 void ResultsTest::secondsAreAlwaysBelowSixty()
 {
-    // Just below and just above each whole minute of a long test.
+    // Just below, at and just above each whole minute of a long test.
     for (int minute = 1; minute < 1440; ++minute) {
-        const float mark = 60.0f * float(minute);
-        for (const float now : {std::nextafter(mark, 0.0f), mark, std::nextafter(mark, 1e9f)}) {
-            const Elapsed e = elapsedBetween(0.0f, now);
+        for (const int ms : {60'000 * minute - 1, 60'000 * minute, 60'000 * minute + 1}) {
+            const Elapsed e = elapsedOf(std::chrono::milliseconds(ms));
             QVERIFY(e.seconds >= 0 && e.seconds <= 59);
-            QCOMPARE(e.minutes * 60 + e.seconds, int(std::floor(now)));
+            QCOMPARE(e.minutes * 60 + e.seconds, ms / 1000);
         }
     }
 }

@@ -3,12 +3,13 @@
 // median and the number of runs. Run it headless:
 //   QT_QPA_PLATFORM=offscreen build/release/tests/bench/zorvan-bench
 
-#include "app/form4.h"
-#include "app/startup.h"
 #include "bench/benchplatform.h"
-#include "drill/exercisewindow.h"
+#include "drill/drillstate.h"
 #include "files/cp1251.h"
 #include "files/journal.h"
+#include "gui/exercisewindow.h"
+#include "gui/mainwindow.h"
+#include "gui/startup.h"
 #include "support/session.h"
 
 #include <QApplication>
@@ -68,11 +69,12 @@ std::unique_ptr<QMainWindow> bareWindow()
 int startupChild(const QString &which)
 {
     BenchPlatform platform;
+    DrillState state;
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<QMainWindow> window;
     if (which == u"main")
-        window = std::make_unique<Form4>();
+        window = std::make_unique<MainWindow>(state, platform, platform);
     else
         window = bareWindow();
     window->show();
@@ -118,7 +120,8 @@ void writeList(const QString &path, int names)
 void openMultiplication()
 {
     BenchPlatform platform;
-    Form4 main;
+    DrillState state;
+    MainWindow main(state, platform, platform);
     main.show();
     waitUntilExposed(&main);
 
@@ -131,8 +134,8 @@ void openMultiplication()
         platform.folderOverride = list.path();
         QElapsedTimer timer;
         timer.start();
-        main.mnuTU_Click();
-        ExerciseWindow *window = main.exercise(0);
+        main.openExercise(Exercise::Multiplication);
+        ExerciseWindow *window = main.exerciseWindow(Exercise::Multiplication);
         waitUntilExposed(window);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         window->close();
@@ -171,10 +174,11 @@ void openMultiplication()
 void enterInTraining()
 {
     BenchPlatform platform;
-    Form4 main;
+    DrillState state;
+    MainWindow main(state, platform, platform);
     main.show();
-    main.mnuTU_Click();
-    ExerciseWindow *window = main.exercise(0);
+    main.openExercise(Exercise::Multiplication);
+    ExerciseWindow *window = main.exerciseWindow(Exercise::Multiplication);
     waitUntilExposed(window);
     testing::click(testing::trainingButton(window, 7));
     QLineEdit *box = testing::answerBox(window);
@@ -197,7 +201,7 @@ void journalAppend()
 {
     BenchPlatform platform;
     files::JournalRecord record;
-    record.date = platform.longDate();
+    record.date = journalDate(platform.locale(), platform.today());
     record.pupilName = QStringLiteral("Маша");
     record.errorCount = 3;
     record.percentScore = 90;

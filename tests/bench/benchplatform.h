@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The outside world for measuring: the production generator, a clock that
 // moves only when told, a temporary folder, and message boxes that are
 // counted instead of shown (a box would wait for a user).
 
-#include "app/platform.h"
+#include "gui/messageboxes.h"
+#include "platform/environment.h"
 
 #include <QTemporaryDir>
 
@@ -13,31 +17,34 @@
 
 namespace zorvan::bench {
 
-class BenchPlatform final : public Platform
+class BenchPlatform final : public Environment, public MessageBoxes
 {
 public:
-    BenchPlatform() { Platform::install(this); }
-    ~BenchPlatform() override { Platform::install(nullptr); }
-
     float clock = 30000.0f;
+    std::chrono::milliseconds steady{1'000'000};
     int messages = 0;
     QString lastMessage;
     QTemporaryDir folder;
-    QString folderOverride; // when set, the program's folder instead of `folder`
+    QString folderOverride; // when set, the class folder instead of `folder`
 
     float secondsSinceMidnight() override { return clock; }
-    QString longDate() override { return QStringLiteral("12 марта 2008 г."); }
+    std::chrono::milliseconds steadyTime() override { return steady; }
+    QDate today() override { return QDate(2008, 3, 12); }
+    QLocale locale() override { return QLocale::c(); }
     void seedRandom(float seed) override { m_random.seedRandom(seed); }
     float nextRandom() override { return m_random.nextRandom(); }
-    QString programFolder() override { return folderOverride.isEmpty() ? folder.path() : folderOverride; }
-    void showMessage(QWidget *, const QString &text, const QString &, MessageIcon) override
+    files::Folder classFolder() override
+    {
+        return files::Folder::at(folderOverride.isEmpty() ? folder.path() : folderOverride);
+    }
+    void show(QWidget *, const QString &text, const QString &, MessageIcon) override
     {
         ++messages;
         lastMessage = text;
     }
 
 private:
-    SystemPlatform m_random;
+    SystemEnvironment m_random{files::Folder{}};
 };
 
 // The resident memory of this process, in kilobytes.

@@ -3,9 +3,10 @@
 // holds every record, well formed and in order, and that memory stayed put.
 //   QT_QPA_PLATFORM=offscreen build/release/tests/bench/zorvan-soak [TESTS]
 
-#include "app/form4.h"
-#include "app/startup.h"
 #include "bench/benchplatform.h"
+#include "drill/drillstate.h"
+#include "gui/mainwindow.h"
+#include "gui/startup.h"
 #include "files/cp1251.h"
 #include "support/session.h"
 
@@ -104,10 +105,11 @@ int main(int argc, char *argv[])
         list += files::toWindows1251(pupil(t) + QStringLiteral("\r\n"));
     testing::writeAll(platform.folder.filePath(QStringLiteral("Список.txt")), list);
 
-    Form4 main;
+    DrillState state;
+    MainWindow main(state, platform, platform);
     main.show();
-    main.mnuTU_Click();
-    ExerciseWindow *window = main.exercise(0);
+    main.openExercise(Exercise::Multiplication);
+    ExerciseWindow *window = main.exerciseWindow(Exercise::Multiplication);
     QPushButton *test = testing::button(window, QStringLiteral("Command3"));
     QPushButton *start = testing::button(window, QStringLiteral("Command5"));
     auto *picker = testing::control<QComboBox>(window, QStringLiteral("Combo1"));
@@ -121,9 +123,7 @@ int main(int argc, char *argv[])
         picker->setCurrentIndex(t);
         testing::click(start);
         for (int i = 0; i < 30; ++i) {
-            platform.clock += 2.5f;
-            if (platform.clock >= 86400.0f)
-                platform.clock -= 86400.0f;
+            platform.steady += std::chrono::milliseconds(2500);
             const QString problem = testing::shownProblem(window);
             box->setText(answeredWrongly(t, i) ? testing::wrongAnswer(problem) : testing::rightAnswer(problem));
             QTest::keyClick(box, Qt::Key_Return);

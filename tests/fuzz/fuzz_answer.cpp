@@ -40,9 +40,9 @@ bool isPlainFraction(const QString &text)
 
 void check(const QString &typed)
 {
-    const QString normalised = zorvan::NormalizeAnswer(typed);
+    const QString normalised = zorvan::normalizeAnswer(typed);
     if (isPlainWholeNumber(normalised)) {
-        if (zorvan::NormalizeAnswer(normalised) != normalised)
+        if (zorvan::normalizeAnswer(normalised) != normalised)
             std::abort();
     } else if (!isPlainFraction(normalised)) {
         std::abort();

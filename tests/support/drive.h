@@ -3,9 +3,10 @@
 // Driving the windows as a pupil would: clicks, typing and Enter, and
 // reading back what the window shows.
 
-#include "app/form4.h"
-#include "drill/exercisewindow.h"
-#include "drill/lamp.h"
+#include "drill/controlnames.h"
+#include "gui/exercisewindow.h"
+#include "gui/lamp.h"
+#include "gui/mainwindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,8 +58,16 @@ inline void click(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+// The exercise a menu command opens: "mnuTU", "mnuTD" or "mnuSV".
+inline Exercise exerciseOfCommand(const QByteArray &command)
+{
+    return command == names::multiplicationCommand ? Exercise::Multiplication
+           : command == names::divisionCommand     ? Exercise::Division
+                                                   : Exercise::Sums;
+}
+
 // Chooses a menu command with the mouse, on the menu bar itself.
-inline void chooseMenu(Form4 &main, const char *command)
+inline void chooseMenu(MainWindow &main, const char *command)
 {
     QMenuBar *bar = main.menuBar();
     QAction *action = main.findChild<QAction *>(QString::fromLatin1(command));

@@ -3,8 +3,9 @@
 // One run of the program for a test: the scripted outside world, the main
 // window on the screen, and the way to an exercise window through its menu.
 
-#include "app/form4.h"
-#include "app/startup.h"
+#include "drill/drillstate.h"
+#include "gui/mainwindow.h"
+#include "gui/startup.h"
 #include "support/drive.h"
 #include "support/fsfaults.h"
 #include "support/testplatform.h"
@@ -19,14 +20,14 @@ public:
     Session() { main.show(); }
 
     TestPlatform platform;
-    Form4 main;
+    DrillState state;
+    MainWindow main{state, platform, platform};
 
     // Opens an exercise from the menu: "mnuTU", "mnuTD" or "mnuSV".
     ExerciseWindow *open(const char *command)
     {
         chooseMenu(main, command);
-        const QByteArray name(command);
-        return main.exercise(name == "mnuTU" ? 0 : name == "mnuTD" ? 1 : 2);
+        return main.exerciseWindow(exerciseOfCommand(command));
     }
 
     void writeList(const QByteArray &bytes) { writeAll(platform.path(QStringLiteral("Список.txt")), bytes); }

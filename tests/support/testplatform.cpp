@@ -1,66 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/testplatform.h"
 
-#include "drill/drillstate.h"
+#include <QtGlobal>
 
 namespace zorvan::testing {
 
-TestPlatform::TestPlatform()
-{
-    Module1::resetDrill();
-    Platform::install(this);
-}
-
-TestPlatform::~TestPlatform()
-{
-    Platform::install(nullptr);
-    Module1::resetDrill();
-}
-
-QString TestPlatform::path(const QString &fileName) const
-{
-    return folder.path() + u'/' + fileName;
-}
-
-float TestPlatform::secondsSinceMidnight()
-{
-    return clock;
-}
-
-QString TestPlatform::longDate()
-{
-    return date;
-}
-
-void TestPlatform::seedRandom(float seed)
-{
-    seeds << seed;
-}
-
-float TestPlatform::nextRandom()
-{
-    ++drawsTaken;
-    if (!draws.isEmpty())
-        return draws.takeFirst();
-    return fallback();
-}
-
-QString TestPlatform::programFolder()
-{
-    return folder.path();
-}
-
-void TestPlatform::showMessage(QWidget *parent, const QString &text, const QString &title,
-                               MessageIcon icon)
+void TestPlatform::show(QWidget *parent, const QString &text, const QString &title, MessageIcon icon)
 {
     const Message message{text, title, icon, parent};
     messages << message;
     if (onMessage)
         onMessage(message);
 }
-
-} // namespace zorvan::testing
-
-namespace zorvan::testing {
 
 namespace {
 

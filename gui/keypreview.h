@@ -1,7 +1,5 @@
 #pragma once
 
-#include "drill/drillstate.h"
-
 #include <QObject>
 
 #include <functional>
@@ -11,14 +9,14 @@ class QWidget;
 namespace zorvan {
 
 // Lets a window see every typed character before the control that has the
-// focus, as a character code (both Enter keys are 13). The character then
-// goes on to the control unchanged.
+// focus, as a character (both Enter keys are a carriage return). The
+// character then goes on to the control unchanged.
 class KeyPreview final : public QObject
 {
     Q_OBJECT
 
 public:
-    using Handler = std::function<void(Integer &keyAscii)>;
+    using Handler = std::function<void(char16_t character)>;
 
     // Lives as long as `window`, whose child it becomes.
     KeyPreview(QWidget *window, Handler handler);

@@ -1,4 +1,4 @@
-#include "app/aboutpanel.h"
+#include "gui/aboutpanel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

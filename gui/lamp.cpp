@@ -1,4 +1,4 @@
-#include "drill/lamp.h"
+#include "gui/lamp.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "app/pictures.h"
+#include "gui/pictures.h"
 
-#include "app/rasterized.h"
+#include "gui/rasterized.h"
 
 #include <QPainter>
 #include <QPixmap>

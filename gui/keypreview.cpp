@@ -1,4 +1,4 @@
-#include "drill/keypreview.h"
+#include "gui/keypreview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,16 +34,16 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     const auto *key = static_cast<QKeyEvent *>(event);
-    Integer keyAscii = 0;
+    char16_t character = 0;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        keyAscii = 13;
+        character = u'\r';
     else if (!key->text().isEmpty())
-        keyAscii = Integer(key->text().at(0).unicode());
+        character = key->text().at(0).unicode();
     else
         return false; // not a character: arrows, shifts, function keys
 
     const QPointer<QObject> receiver(watched);
-    m_handler(keyAscii);
+    m_handler(character);
     // The handler may have shown a modal box; deliver to nothing that went
     // away meanwhile.
     return receiver.isNull();

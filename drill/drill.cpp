@@ -1,0 +1,267 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drill/drill.h"
+
+#include "drill/answer.h"
+#include "files/cp1251.h"
+#include "platform/environment.h"
+#include "problems/tables.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <span>
+
+namespace zorvan {
+
+namespace {
+
+constexpr int testLength = 30;
+
+// The shared arrays hold 131 entries; an index from elsewhere is kept to them.
+std::size_t entry(int index)
+{
+    return std::size_t(std::clamp(index, 0, 130));
+}
+
+const problems::TableBank *bankOf(ProblemSource source)
+{
+    switch (source) {
+    case ProblemSource::MultiplicationBank:
+        return &problems::multiplicationBank();
+    case ProblemSource::DivisionBank:
+        return &problems::divisionBank();
+    case ProblemSource::SumGenerator:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Drill::Drill(const ExerciseDefinition &exercise, DrillState &state, Environment &environment)
+    : m_exercise(exercise), m_state(state), m_environment(environment)
+{
+}
+
+files::PupilListRead Drill::load()
+{
+    resetLamps();
+    m_environment.seedRandom(m_environment.secondsSinceMidnight());
+    if (const problems::TableBank *bank = bankOf(m_exercise.source))
+        bank->write(std::span<QString>(m_state.problemText), std::span<QString>(m_state.answerText));
+    return files::readPupilList(m_environment.classFolder().path);
+}
+
+void Drill::resetLamps()
+{
+    m_lampsShown = false;
+    m_lamps.fill(LampState::Unlit);
+}
+
+AnswerBoxChange Drill::choose(const ModeAction &action)
+{
+    switch (action.kind) {
+    case ModeAction::Training:
+        m_state.testMode = false;
+        m_state.wholeTable = false;
+        m_pickerShown = false;
+        resetLamps();
+        if (m_exercise.source == ProblemSource::SumGenerator) {
+            const problems::SumRange range = problems::trainingRange(action.index);
+            m_state.rangeMax = range.rangeMax;
+            m_state.signedMode = range.signedMode;
+        } else {
+            m_state.groupIndex = action.index;
+        }
+        return nextProblem();
+    case ModeAction::WholeTable:
+        m_state.wholeTable = true;
+        m_state.testMode = false;
+        m_pickerShown = false;
+        resetLamps();
+        return nextProblem();
+    case ModeAction::Test:
+        break;
+    }
+    // A test is set up: its range first, then the flags; no problem yet, the
+    // picker offered, the lamps hidden with their colours as they were.
+    if (action.index >= 0 && action.index < m_exercise.testRanges.size()) {
+        const problems::SumRange &range = m_exercise.testRanges.at(action.index);
+        m_state.rangeMax = range.rangeMax;
+        m_state.signedMode = range.signedMode;
+    }
+    m_state.testMode = true;
+    m_state.wholeTable = false;
+    m_problem.clear();
+    m_correctionShown = false;
+    m_pickerShown = true;
+    m_pickerEnabled = true;
+    m_lampsShown = false;
+    return AnswerBoxChange::Clear;
+}
+
+AnswerBoxChange Drill::start(const std::optional<QString> &pupil)
+{
+    m_state.answeredCount = 0;
+    m_state.errorCount = 0;
+    if (!pupil)
+        return AnswerBoxChange::Keep;
+    m_state.pupilName = *pupil;
+    m_lampsShown = true;
+    m_lamps.fill(LampState::Unlit);
+    m_state.startTime = m_environment.steadyTime();
+    if (m_exercise.source != ProblemSource::SumGenerator)
+        m_state.groupIndex = 7;
+    m_pickerEnabled = false;
+    return nextProblem();
+}
+
+AnswerBoxChange Drill::nextProblem()
+{
+    m_correctionShown = false;
+    m_answerMarkedWrong = false;
+    m_problem.clear();
+    drawProblem();
+    return AnswerBoxChange::ClearAndFocus;
+}
+
+void Drill::drawProblem()
+{
+    const auto next = [this] { return m_environment.nextRandom(); };
+    if (const problems::TableBank *bank = bankOf(m_exercise.source)) {
+        m_state.problemIndex = problems::drawTableEntry(*bank, m_state.groupIndex, m_state.testMode,
+                                                        m_state.wholeTable, next);
+        m_problem = m_state.problemText[entry(m_state.problemIndex)];
+        return;
+    }
+    problems::SumProblem sum;
+    sum.rangeMax = std::int16_t(m_state.rangeMax);
+    sum.signedMode = m_state.signedMode;
+    sum.signText2 = m_state.signText2;
+    problems::generateSum(sum, next);
+    m_state.operandA = sum.operandA;
+    m_state.operandB = sum.operandB;
+    m_state.operationKind = sum.operationKind;
+    m_state.signText1 = sum.signText1;
+    m_state.signText2 = sum.signText2;
+    m_state.expectedAnswer = sum.expectedAnswer;
+    m_problem = sum.text;
+}
+
+QString Drill::storedAnswer() const
+{
+    if (m_exercise.source == ProblemSource::SumGenerator)
+        return m_state.expectedAnswer;
+    return m_state.answerText[entry(m_state.problemIndex)];
+}
+
+QString Drill::correctionProblemText() const
+{
+    if (m_exercise.source == ProblemSource::SumGenerator)
+        return m_problem;
+    return m_state.problemText[entry(m_state.problemIndex)];
+}
+
+EnterOutcome Drill::enter(const QString &typed)
+{
+    EnterOutcome outcome;
+    // Enter answers the problem on show; with none on show (a window just
+    // opened, a test set up or finished) there is nothing to answer.
+    if (m_problem.isEmpty())
+        return outcome;
+
+    const bool empty = typed.isEmpty();
+    if (m_correctionShown && (!empty || m_exercise.emptyEnterLeavesCorrection)) {
+        outcome.kind = EnterOutcome::CorrectionLeft;
+        outcome.answerBox = nextProblem();
+        return outcome;
+    }
+    if (empty)
+        return outcome;
+
+    const bool right = normalizeAnswer(typed) == storedAnswer();
+    outcome.kind = right ? EnterOutcome::Right : EnterOutcome::Wrong;
+
+    if (!m_state.testMode) {
+        if (right) {
+            outcome.answerBox = nextProblem();
+            return outcome;
+        }
+        // The wrong answer stays, in red, beside the problem and its answer.
+        m_answerMarkedWrong = true;
+        m_correctionShown = true;
+        m_correctionProblem = correctionProblemText();
+        m_correctionAnswer = storedAnswer();
+        return outcome;
+    }
+
+    if (m_state.answeredCount < 0 || m_state.answeredCount >= testLength)
+        return EnterOutcome{}; // no lamp left to light
+    outcome.lamp = m_state.answeredCount;
+    m_lamps.at(std::size_t(outcome.lamp)) = right ? LampState::Right : LampState::Wrong;
+    ++m_state.answeredCount;
+    if (!right) {
+        m_state.errorCount = std::clamp(m_state.errorCount + 1, 1, testLength);
+        m_state.errorProblems.at(std::size_t(m_state.errorCount)) = m_problem;
+    }
+    if (m_state.answeredCount == testLength) {
+        outcome.finished = finishTest(!right);
+        outcome.answerBox = AnswerBoxChange::Clear;
+    } else {
+        outcome.answerBox = nextProblem();
+    }
+    return outcome;
+}
+
+TestResult Drill::finishTest(bool lastAnswerWrong)
+{
+    m_problem.clear();
+
+    m_state.gradeText = gradeFor(m_state.errorCount);
+    m_state.percentScore = percentFor(m_state.errorCount);
+    const Elapsed elapsed = elapsedOf(m_environment.steadyTime() - m_state.startTime);
+    m_state.elapsedMinutes = elapsed.minutes;
+    m_state.elapsedSeconds = elapsed.seconds;
+
+    TestResult result;
+    result.resultsText = resultsText(m_state.pupilName, m_state.errorCount, m_state.percentScore, elapsed,
+                                     m_state.gradeText);
+    result.informationIcon = lastAnswerWrong || !m_exercise.resultsIconOnlyAfterWrongLastAnswer;
+    result.record = journalRecord();
+
+    // The record is on the disk before anyone is told the results.
+    const files::Folder folder = m_environment.classFolder();
+    const files::AppendResult saved = files::appendToFile(folder.filePath(m_exercise.journalFileName),
+                                                          files::toWindows1251(files::journalRecordText(result.record)));
+    result.saved = saved.saved;
+    if (!saved.saved) {
+        result.unsavedWarning = QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.")
+                                    .arg(QDir::toNativeSeparators(folder.shownPath(m_exercise.journalFileName)),
+                                         saved.reason);
+    }
+    return result;
+}
+
+files::JournalRecord Drill::journalRecord()
+{
+    files::JournalRecord record;
+    record.date = journalDate(m_environment.locale(), m_environment.today());
+    record.pupilName = m_state.pupilName;
+    const int errors = std::clamp(m_state.errorCount, 0, testLength);
+    record.errorCount = errors;
+    record.percentScore = m_state.percentScore;
+    if (errors > 0) {
+        m_state.errorHeading = files::errorHeading(errors);
+        record.errorHeading = m_state.errorHeading;
+    }
+    for (int k = 1; k <= errors; ++k)
+        record.errorProblems << shortProblemText(m_exercise.shortening, m_state.errorProblems.at(std::size_t(k)));
+    record.minutes = m_state.elapsedMinutes;
+    record.seconds = m_state.elapsedSeconds;
+    record.grade = m_state.gradeText;
+    return record;
+}
+
+} // namespace zorvan

@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "drill/drillstate.h"
+#include "drill/exercise.h"
+#include "drill/results.h"
+#include "files/journal.h"
+#include "files/pupillist.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace zorvan {
+
+class Environment;
+
+enum class LampState { Unlit, Right, Wrong };
+
+// What becomes of the answer box after a step.
+enum class AnswerBoxChange {
+    Keep,          // as the pupil left it
+    Clear,         // emptied
+    ClearAndFocus, // emptied, with the focus in it for the next problem
+};
+
+// A finished test: what the results box says and what the journal got.
+struct TestResult
+{
+    QString resultsText; // the three lines of "Итоги тестирования"
+    bool informationIcon = false;
+    files::JournalRecord record;
+    bool saved = false;
+    // When the record could not be saved: which journal, and why, in Russian.
+    QString unsavedWarning;
+};
+
+// What one Enter did.
+struct EnterOutcome
+{
+    enum Kind {
+        Ignored,        // nothing to answer, or an empty box
+        CorrectionLeft, // the correction display gave way to the next problem
+        Right,
+        Wrong,
+    };
+    Kind kind = Ignored;
+    // A test answer lit this lamp (-1: a training answer, or none).
+    int lamp = -1;
+    AnswerBoxChange answerBox = AnswerBoxChange::Keep;
+    // Set by the 30th answer of a test.
+    std::optional<TestResult> finished;
+};
+
+// One exercise window's drill, without the window: the mode buttons, the
+// test start, every Enter and the end of a test, with what the window is to
+// show after each. It works on the drill state the program shares among
+// its exercise windows, and writes a finished test to the exercise's
+// journal before it reports it.
+class Drill
+{
+public:
+    Drill(const ExerciseDefinition &exercise, DrillState &state, Environment &environment);
+
+    const ExerciseDefinition &exercise() const { return m_exercise; }
+    DrillState &state() { return m_state; }
+
+    // The load step: reseeds the generator from the clock, writes the
+    // window's problem bank into the shared state and reads the class list.
+    files::PupilListRead load();
+
+    // A mode button.
+    AnswerBoxChange choose(const ModeAction &action);
+    // "Начать" with the picker's chosen entry, if one is chosen. Without
+    // one, only the counts go back to 0.
+    AnswerBoxChange start(const std::optional<QString> &pupil);
+    // Enter with `typed` in the answer box.
+    EnterOutcome enter(const QString &typed);
+
+    // What the window shows.
+    const QString &problem() const { return m_problem; }
+    bool correctionShown() const { return m_correctionShown; }
+    const QString &correctionProblem() const { return m_correctionProblem; }
+    const QString &correctionAnswer() const { return m_correctionAnswer; }
+    bool answerMarkedWrong() const { return m_answerMarkedWrong; }
+    bool lampsShown() const { return m_lampsShown; }
+    LampState lamp(int i) const { return m_lamps.at(std::size_t(i)); }
+    bool pickerShown() const { return m_pickerShown; }
+    bool pickerEnabled() const { return m_pickerEnabled; }
+
+private:
+    AnswerBoxChange nextProblem();
+    void drawProblem();
+    QString storedAnswer() const;
+    QString correctionProblemText() const;
+    void resetLamps();
+    TestResult finishTest(bool lastAnswerWrong);
+    files::JournalRecord journalRecord();
+
+    const ExerciseDefinition &m_exercise;
+    DrillState &m_state;
+    Environment &m_environment;
+
+    QString m_problem;
+    bool m_correctionShown = false;
+    QString m_correctionProblem;
+    QString m_correctionAnswer;
+    bool m_answerMarkedWrong = false;
+    bool m_lampsShown = false;
+    std::array<LampState, 30> m_lamps{};
+    bool m_pickerShown = false;
+    bool m_pickerEnabled = false;
+};
+
+} // namespace zorvan

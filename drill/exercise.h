@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "problems/sums.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+namespace zorvan {
+
+enum class Exercise { Multiplication, Division, Sums };
+
+inline constexpr std::array<Exercise, 3> allExercises{Exercise::Multiplication, Exercise::Division,
+                                                      Exercise::Sums};
+
+// What a mode button does: a training group or range, the whole-table
+// drill, or one of the window's tests.
+struct ModeAction
+{
+    enum Kind { Training, WholeTable, Test };
+    Kind kind = Training;
+    int index = 0; // the training group or range, or which test
+};
+
+enum class ProblemSource { MultiplicationBank, DivisionBank, SumGenerator };
+
+// How the journal's error line shortens a problem as it was shown.
+enum class Shortening {
+    FirstFive,     // "2 x 3 =" -> "2 x 3"
+    AllButLast,    // "12 : 3 =" -> "12 : 3 ", the blank stays
+    AllButLastTwo, // "7 + 3 =" -> "7 + 3"
+};
+
+// A font of the layout: a family at a size in points.
+struct FontSpec
+{
+    QString family;
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+};
+
+// Positions and sizes of the layout are in twips (1/1440 inch), from the top
+// left corner of the window's client area or of the enclosing frame.
+struct FrameSpec
+{
+    QString name; // objectName
+    QString title;
+    QRect geometry;
+    FontSpec font;
+};
+
+struct ButtonSpec
+{
+    QString name;  // objectName
+    QString frame; // objectName of the frame it stands in; empty: the window
+    QRect geometry;
+    QString caption;
+    FontSpec font;
+    ModeAction action;
+};
+
+// Where the problem, the answer box and the correction display stand.
+struct DisplaySpec
+{
+    QRect problem, answer, correctionCaption, correctionProblem, correctionAnswer;
+    int digitPoints = 0;
+};
+
+// Everything that sets one exercise apart from the others: its texts, its
+// problems, its journal, the two places where its rules differ, and its
+// window's mode buttons. The three windows are one implementation that
+// reads this.
+struct ExerciseDefinition
+{
+    Exercise exercise;
+    QString objectName;
+    QString caption;
+    QString journalFileName;
+    ProblemSource source;
+    Shortening shortening;
+    // Enter with an empty answer box leaves the correction display (it is
+    // otherwise held back, like every Enter with an empty box).
+    bool emptyEnterLeavesCorrection;
+    // The results box shows its icon only when the last answer was wrong
+    // (otherwise always).
+    bool resultsIconOnlyAfterWrongLastAnswer;
+    // The range each test sets, for a source that has ranges.
+    QList<problems::SumRange> testRanges;
+
+    // The window's buttons and frames, in the order Tab takes the buttons.
+    QList<FrameSpec> frames;
+    QList<ButtonSpec> modeButtons;
+    DisplaySpec display;
+};
+
+const ExerciseDefinition &definition(Exercise exercise);
+
+// A problem as the journal's error line gives it.
+QString shortProblemText(Shortening shortening, const QString &problem);
+
+} // namespace zorvan

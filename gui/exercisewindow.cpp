@@ -1,0 +1,328 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/exercisewindow.h"
+
+#include "drill/controlnames.h"
+#include "gui/keypreview.h"
+#include "gui/lamp.h"
+#include "gui/layoutunits.h"
+#include "gui/messageboxes.h"
+#include "gui/pictures.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringListModel>
+#include <QValidator>
+
+namespace zorvan {
+
+namespace {
+
+const QColor green(0, 128, 0);
+const QColor red(255, 0, 0);
+const QColor darkRed(192, 0, 0);
+const QColor pickerBlue(0, 0, 192);
+
+const QString pickerPrompt = QStringLiteral("Выбор учащегося");
+
+void setColours(QWidget *widget, QPalette::ColorRole textRole, const QColor &text,
+                QPalette::ColorRole backgroundRole, const QColor &background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(textRole, text);
+    palette.setColor(backgroundRole, background);
+    widget->setPalette(palette);
+}
+
+// The problem and its answer: large green digits on the system window colour.
+QLabel *makeProblemLabel(QWidget *parent, const char *name, const QRect &geometry, int points)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(layoutFont(QStringLiteral("Arial"), points, true));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setBackgroundRole(QPalette::Base);
+    label->setForegroundRole(QPalette::WindowText);
+    label->setAutoFillBackground(true);
+    setColours(label, QPalette::WindowText, green, QPalette::Base, parent->palette().color(QPalette::Base));
+    return label;
+}
+
+QLineEdit *makeAnswerBox(QWidget *parent, const char *name, const QRect &geometry, int points)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    box->setFont(layoutFont(QStringLiteral("Arial"), points, true));
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    box->setTextMargins(0, 0, 0, 0);
+    setColours(box, QPalette::Text, green, QPalette::Base, parent->palette().color(QPalette::Base));
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &text,
+                        const QFont &font)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(font);
+    return button;
+}
+
+// Text typed into the picker is never a choice: only an entry taken from
+// its list is. A picker whose text can never be acceptable input does not
+// look the typed text up in its list when editing finishes.
+class ListChoiceOnly final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &, int &) const override { return Intermediate; }
+};
+
+} // namespace
+
+ExerciseWindow::ExerciseWindow(const ExerciseDefinition &exercise, DrillState &state, Environment &environment,
+                               MessageBoxes &messages)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint),
+      m_drill(exercise, state, environment),
+      m_messages(messages)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(exercise.objectName);
+    setWindowTitle(exercise.caption);
+    setWindowIcon(windowIconPicture());
+    setFixedSize(twips(0, 0, 4305, 5505).size());
+    setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    buildModeButtons();
+    buildDisplay();
+    buildPicker();
+    buildLamps();
+
+    // Tab goes through the mode buttons, then the answer box and the picker.
+    QList<QWidget *> chain(m_modeButtons.cbegin(), m_modeButtons.cend());
+    chain << m_answerEdit << m_pupilPicker << m_startButton;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+    // A keyboard user starts by choosing a mode.
+    m_modeButtons.first()->setFocus();
+
+    new KeyPreview(this, [this](char16_t key) {
+        if (key == u'\r')
+            handleEnter();
+    });
+    render(AnswerBoxChange::Keep);
+}
+
+ExerciseWindow::~ExerciseWindow() = default;
+
+void ExerciseWindow::buildModeButtons()
+{
+    const ExerciseDefinition &exercise = m_drill.exercise();
+    // The frames first, so that a button standing in front of one is not
+    // hidden by it.
+    QList<QGroupBox *> frames;
+    for (const FrameSpec &spec : exercise.frames) {
+        auto *frame = new QGroupBox(spec.title, this);
+        frame->setObjectName(spec.name);
+        frame->setGeometry(twips(spec.geometry));
+        frame->setFont(layoutFont(spec.font));
+        frames << frame;
+    }
+    for (const ButtonSpec &spec : exercise.modeButtons) {
+        QWidget *parent = this;
+        for (QGroupBox *frame : frames) {
+            if (frame->objectName() == spec.frame)
+                parent = frame;
+        }
+        QPushButton *button = makeButton(parent, spec.name, twips(spec.geometry), spec.caption, layoutFont(spec.font));
+        const ModeAction action = spec.action;
+        connect(button, &QPushButton::clicked, this, [this, action] { handleModeButton(action); });
+        m_modeButtons << button;
+    }
+}
+
+void ExerciseWindow::buildDisplay()
+{
+    const DisplaySpec &display = m_drill.exercise().display;
+    m_problemLabel = makeProblemLabel(this, names::problemLabel, twips(display.problem), display.digitPoints);
+    m_answerEdit = makeAnswerBox(this, names::answerBox, twips(display.answer), display.digitPoints);
+
+    m_correctionCaption = new QLabel(QStringLiteral("З А П О М Н И !"), this);
+    m_correctionCaption->setObjectName(QString::fromLatin1(names::correctionCaption));
+    m_correctionCaption->setGeometry(twips(display.correctionCaption));
+    m_correctionCaption->setFont(layoutFont(QStringLiteral("Times New Roman"), 18, true, true));
+    m_correctionCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_correctionCaption->setForegroundRole(QPalette::WindowText);
+    setColours(m_correctionCaption, QPalette::WindowText, darkRed, QPalette::Window,
+               palette().color(QPalette::Button));
+    m_correctionProblem =
+        makeProblemLabel(this, names::correctionProblem, twips(display.correctionProblem), display.digitPoints);
+    m_correctionAnswer =
+        makeAnswerBox(this, names::correctionAnswer, twips(display.correctionAnswer), display.digitPoints);
+    // The right answer is there to be read, not typed over or tabbed into.
+    m_correctionAnswer->setReadOnly(true);
+    m_correctionAnswer->setFocusPolicy(Qt::NoFocus);
+}
+
+void ExerciseWindow::buildPicker()
+{
+    m_pupilPicker = new QComboBox(this);
+    m_pupilPicker->setObjectName(QString::fromLatin1(names::pupilPicker));
+    m_pupilPicker->setGeometry(twips(240, 4680, 2895, 360));
+    m_pupilPicker->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
+    m_pupilPicker->setEditable(true);
+    // Only an entry chosen from the list counts: typing neither adds to the
+    // list nor picks an entry that happens to match.
+    m_pupilPicker->setInsertPolicy(QComboBox::NoInsert);
+    m_pupilPicker->setCompleter(nullptr);
+    m_pupilPicker->setValidator(new ListChoiceOnly(m_pupilPicker));
+    static_cast<QListView *>(m_pupilPicker->view())->setUniformItemSizes(true);
+    m_pupilPicker->setEditText(pickerPrompt);
+    setColours(m_pupilPicker, QPalette::Text, pickerBlue, QPalette::Base, palette().color(QPalette::ToolTipBase));
+
+    m_startButton = makeButton(this, QString::fromLatin1(names::startButton), twips(3240, 4680, 855, 345),
+                               QStringLiteral("Начать"), font());
+    connect(m_startButton, &QPushButton::clicked, this, &ExerciseWindow::handleStart);
+}
+
+void ExerciseWindow::buildLamps()
+{
+    for (int i = 0; i < 30; ++i) {
+        auto *lamp = new Lamp(this);
+        lamp->setObjectName(names::lamp(i));
+        lamp->setGeometry(twips(360 + 120 * i, 5160, 135, 135));
+        m_lamps.at(std::size_t(i)) = lamp;
+    }
+}
+
+void ExerciseWindow::centreOnScreen(const QWidget *mainWindow)
+{
+    // A window gets its frame only once it is on the screen; the main
+    // window's frame tells how large this one's will be.
+    const QRect outerMain = mainWindow->frameGeometry();
+    const QRect innerMain = mainWindow->geometry();
+    const QMargins frame(innerMain.left() - outerMain.left(), innerMain.top() - outerMain.top(),
+                         outerMain.right() - innerMain.right(), outerMain.bottom() - innerMain.bottom());
+    const QScreen *screen = mainWindow->screen();
+    if (!screen)
+        return;
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(screen->availableGeometry().center());
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closedByUser();
+}
+
+void ExerciseWindow::load()
+{
+    const files::PupilListRead list = m_drill.load();
+    render(AnswerBoxChange::Keep);
+    // The names go in as one list, whatever their number; a model that
+    // holds them as they are keeps a long class list quick to open.
+    m_pupilPicker->setModel(new QStringListModel(list.names, m_pupilPicker));
+    // A list that arrives selects its first entry; the picker starts with
+    // nothing chosen and its prompt shown.
+    m_pupilPicker->setCurrentIndex(-1);
+    m_pupilPicker->setEditText(pickerPrompt);
+    if (!list.problem.isEmpty())
+        m_messages.show(this, list.problem, QStringLiteral("Zorvan"), MessageIcon::Information);
+}
+
+void ExerciseWindow::handleModeButton(const ModeAction &action)
+{
+    render(m_drill.choose(action));
+}
+
+void ExerciseWindow::handleStart()
+{
+    const int chosen = m_pupilPicker->currentIndex();
+    // The entry as the list holds it, even if its text was edited since.
+    const std::optional<QString> pupil =
+        chosen < 0 ? std::nullopt : std::optional<QString>(m_pupilPicker->itemText(chosen));
+    render(m_drill.start(pupil));
+}
+
+void ExerciseWindow::handleEnter()
+{
+    EnterOutcome outcome = m_drill.enter(m_answerEdit->text());
+    if (outcome.kind == EnterOutcome::Ignored)
+        return;
+    render(outcome.answerBox);
+    if (outcome.finished)
+        showFinishedTest(*outcome.finished);
+}
+
+void ExerciseWindow::showFinishedTest(const TestResult &result)
+{
+    const QPointer<ExerciseWindow> alive(this);
+    m_messages.show(this, result.resultsText, QStringLiteral("Итоги тестирования"),
+                    result.informationIcon ? MessageIcon::Information : MessageIcon::None);
+    // The window may have gone while the box was open.
+    if (!result.saved && alive)
+        m_messages.show(this, result.unsavedWarning, QStringLiteral("Zorvan"), MessageIcon::Warning);
+}
+
+void ExerciseWindow::render(AnswerBoxChange answerBox)
+{
+    m_problemLabel->setText(m_drill.problem());
+    if (answerBox != AnswerBoxChange::Keep)
+        m_answerEdit->clear();
+    if (answerBox == AnswerBoxChange::ClearAndFocus)
+        m_answerEdit->setFocus();
+    QPalette answerPalette = m_answerEdit->palette();
+    answerPalette.setColor(QPalette::Text, m_drill.answerMarkedWrong() ? red : green);
+    m_answerEdit->setPalette(answerPalette);
+
+    const bool correction = m_drill.correctionShown();
+    m_correctionCaption->setVisible(correction);
+    m_correctionProblem->setVisible(correction);
+    m_correctionAnswer->setVisible(correction);
+    if (correction) {
+        m_correctionProblem->setText(m_drill.correctionProblem());
+        m_correctionAnswer->setText(m_drill.correctionAnswer());
+    }
+
+    m_pupilPicker->setVisible(m_drill.pickerShown());
+    m_pupilPicker->setEnabled(m_drill.pickerEnabled());
+    m_startButton->setVisible(m_drill.pickerShown());
+    m_startButton->setEnabled(m_drill.pickerEnabled());
+
+    for (int i = 0; i < 30; ++i) {
+        Lamp *lamp = m_lamps.at(std::size_t(i));
+        switch (m_drill.lamp(i)) {
+        case LampState::Unlit:
+            lamp->setUnlit();
+            break;
+        case LampState::Right:
+            lamp->setFillColor(green);
+            break;
+        case LampState::Wrong:
+            lamp->setFillColor(red);
+            break;
+        }
+        lamp->setVisible(m_drill.lampsShown());
+    }
+}
+
+} // namespace zorvan

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/environment.h"
+
+#include "files/cp1251.h"
+
+#include <QTime>
+
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+namespace zorvan {
+
+QString journalDate(const QLocale &locale, const QDate &date)
+{
+    if (locale.language() != QLocale::C) {
+        const QString own = locale.toString(date, QLocale::LongFormat);
+        if (files::fitsWindows1251(own))
+            return own;
+    }
+    // "12 марта 2008 г.", the long date of a Russian Windows.
+    return QLocale(QLocale::Russian, QLocale::Russia).toString(date, QStringLiteral("d MMMM yyyy 'г.'"));
+}
+
+SystemEnvironment::SystemEnvironment(files::Folder classFolder) : m_classFolder(std::move(classFolder)) {}
+
+float SystemEnvironment::secondsSinceMidnight()
+{
+    return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}
+
+std::chrono::milliseconds SystemEnvironment::steadyTime()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+QDate SystemEnvironment::today()
+{
+    return QDate::currentDate();
+}
+
+QLocale SystemEnvironment::locale()
+{
+    return QLocale::system();
+}
+
+void SystemEnvironment::seedRandom(float seed)
+{
+    m_engine.seed(std::bit_cast<std::uint32_t>(seed));
+}
+
+float SystemEnvironment::nextRandom()
+{
+    // The top 24 bits of a word give every float in [0, 1) that is a
+    // multiple of 2^-24, the largest of them 1 - 2^-24: never 1 itself.
+    return float(m_engine() >> 8) * 0x1.0p-24f;
+}
+
+files::Folder SystemEnvironment::classFolder()
+{
+    return m_classFolder;
+}
+
+} // namespace zorvan

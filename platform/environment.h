@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "files/folder.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include <chrono>
+#include <random>
+
+namespace zorvan {
+
+// What the program takes from the world outside it, apart from the screen:
+// the clock, the random generator and the folder it keeps its files in. The
+// program is handed one Environment when it starts; tests hand it one with a
+// clock they move, draws they script and a temporary folder.
+class Environment
+{
+public:
+    virtual ~Environment() = default;
+
+    // Seconds since midnight, with their fraction: what seeds the generator.
+    virtual float secondsSinceMidnight() = 0;
+    // A clock that only ever runs forward, whatever the user or a time
+    // service does to the time of day: what a test is timed with.
+    virtual std::chrono::milliseconds steadyTime() = 0;
+    // Today, and the user's locale, which gives the journal its long date.
+    virtual QDate today() = 0;
+    virtual QLocale locale() = 0;
+
+    virtual void seedRandom(float seed) = 0;
+    // One draw, uniform in [0, 1).
+    virtual float nextRandom() = 0;
+
+    // The folder that holds the class list and the journals.
+    virtual files::Folder classFolder() = 0;
+};
+
+// A date as the journal writes it: in `locale`'s long format, or as a
+// Russian long date ("12 марта 2008 г.") where the system has no locale of
+// its own (C or POSIX) or where the locale's long date has characters the
+// journal's code page cannot hold (Arabic, Chinese, Hebrew...).
+QString journalDate(const QLocale &locale, const QDate &date);
+
+// The services of a real run: the system clock and locale, a Mersenne
+// twister and the folder it is given.
+class SystemEnvironment final : public Environment
+{
+public:
+    explicit SystemEnvironment(files::Folder classFolder);
+
+    float secondsSinceMidnight() override;
+    std::chrono::milliseconds steadyTime() override;
+    QDate today() override;
+    QLocale locale() override;
+    void seedRandom(float seed) override;
+    float nextRandom() override;
+    files::Folder classFolder() override;
+
+private:
+    std::mt19937 m_engine;
+    files::Folder m_classFolder;
+};
+
+} // namespace zorvan

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/environment.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace zorvan::testing {
+
+// The program's outside world, scripted: a clock that says what the test
+// sets, a generator that returns the draws the test queues, and a fresh
+// empty class folder.
+class TestEnvironment : public Environment
+{
+public:
+    // The time of day, in seconds since midnight; what seeds the generator.
+    float clock = 36000.0f; // 10:00:00
+    // The steady clock that times tests, in milliseconds.
+    std::chrono::milliseconds steady{5'000'000};
+    // Moves both clocks on by `seconds`, the time of day round midnight.
+    void passTime(double seconds);
+
+    QDate date{2008, 3, 12};
+    QLocale userLocale = QLocale::c(); // the journal then writes "12 марта 2008 г."
+
+    // Generator: queued draws are returned first, then `fallback` decides.
+    QList<float> draws;
+    std::function<float()> fallback = [] { return 0.0f; };
+    int drawsTaken = 0;
+    QList<float> seeds;
+
+    QTemporaryDir folder;
+    QString path(const QString &fileName) const;
+
+    float secondsSinceMidnight() override;
+    std::chrono::milliseconds steadyTime() override;
+    QDate today() override;
+    QLocale locale() override;
+    void seedRandom(float seed) override;
+    float nextRandom() override;
+    files::Folder classFolder() override;
+};
+
+// The largest float below 1: the top end of every draw.
+inline constexpr float almostOne = 0x1.fffffep-1f;
+
+} // namespace zorvan::testing

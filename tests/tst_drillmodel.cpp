@@ -1,0 +1,440 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The drill without its window: what each mode button and each Enter does,
+// and what a finished test reports and writes.
+
+#include "drill/drill.h"
+#include "files/cp1251.h"
+#include "support/fixtures.h"
+#include "support/testenvironment.h"
+
+#include <QTest>
+
+using namespace zorvan;
+using namespace zorvan::testing;
+
+Q_DECLARE_METATYPE(zorvan::Exercise)
+Q_DECLARE_METATYPE(zorvan::EnterOutcome::Kind)
+Q_DECLARE_METATYPE(zorvan::AnswerBoxChange)
+Q_DECLARE_METATYPE(zorvan::LampState)
+
+namespace {
+
+// A drill of one exercise in a run of its own.
+struct Run
+{
+    explicit Run(Exercise exercise) : drill(definition(exercise), state, environment) { drill.load(); }
+
+    TestEnvironment environment;
+    DrillState state;
+    Drill drill;
+};
+
+// What a pupil who knows the tables would type for a problem as shown:
+// "7 x 8 =", "56 : 8 =", "7 + 3 =", "+7 - 4 =", "-7 - 4 =".
+QString rightAnswer(const QString &problem)
+{
+    const QStringList parts = problem.split(u' ');
+    const int a = parts.at(0).toInt(), b = parts.at(2).toInt();
+    const QChar op = parts.at(1).at(0);
+    return QString::number(op == u'x' ? a * b : op == u':' ? a / b : op == u'+' ? a + b : a - b);
+}
+
+QString wrongAnswer(const QString &problem)
+{
+    return QString::number(rightAnswer(problem).toInt() + 1);
+}
+
+// Where each exercise's window stands before an Enter: the row's "state".
+void reach(Run &run, const QString &where)
+{
+    Drill &drill = run.drill;
+    if (where == u"training") {
+        drill.choose({ModeAction::Training, 1});
+    } else if (where == u"correction") {
+        drill.choose({ModeAction::Training, 1});
+        drill.enter(wrongAnswer(drill.problem()));
+    } else if (where == u"test set up") {
+        drill.choose({ModeAction::Test, 0});
+    } else if (where == u"test running") {
+        drill.choose({ModeAction::Test, 0});
+        drill.start(QStringLiteral("Маша"));
+    } else if (where == u"test finished") {
+        drill.choose({ModeAction::Test, 0});
+        drill.start(QStringLiteral("Маша"));
+        for (int i = 0; i < 30; ++i)
+            drill.enter(rightAnswer(drill.problem()));
+    }
+}
+
+} // namespace
+
+class DrillModelTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void enter_data();
+    void enter();
+    void wrongTrainingAnswerShowsTheCorrection_data();
+    void wrongTrainingAnswerShowsTheCorrection();
+    void modeButtons_data();
+    void modeButtons();
+    void startWithoutAPupilOnlyResetsTheCounts();
+    void aTestFromStartToFinish_data();
+    void aTestFromStartToFinish();
+    void workedExample();
+    void testTimeIgnoresTheTimeOfDay_data();
+    void testTimeIgnoresTheTimeOfDay();
+    void journalDateFitsTheCodePage_data();
+    void journalDateFitsTheCodePage();
+    void unsavedResultIsReported_data();
+    void unsavedResultIsReported();
+};
+
+void DrillModelTest::enter_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("typed"); // "right", "wrong", or the text itself
+    QTest::addColumn<EnterOutcome::Kind>("kind");
+    QTest::addColumn<AnswerBoxChange>("answerBox");
+    QTest::addColumn<int>("lamp");
+
+    const auto ignored = EnterOutcome::Ignored;
+    const auto keep = AnswerBoxChange::Keep;
+    const auto next = AnswerBoxChange::ClearAndFocus;
+    for (const Exercise e : allExercises) {
+        const char *name = e == Exercise::Multiplication ? "Form1" : e == Exercise::Division ? "Form2" : "Form3";
+        QTest::addRow("%s: nothing on show", name) << e << "fresh" << "5" << ignored << keep << -1;
+        QTest::addRow("%s: right in training", name) << e << "training" << "right" << EnterOutcome::Right << next << -1;
+        QTest::addRow("%s: wrong in training", name) << e << "training" << "wrong" << EnterOutcome::Wrong << keep << -1;
+        QTest::addRow("%s: empty box", name) << e << "training" << "" << ignored << keep << -1;
+        QTest::addRow("%s: blanks are an answer", name)
+            << e << "training" << " " << EnterOutcome::Wrong << keep << -1;
+        QTest::addRow("%s: text while the correction shows", name)
+            << e << "correction" << "right" << EnterOutcome::CorrectionLeft << next << -1;
+        // Only the multiplication window leaves the correction on an empty box.
+        QTest::addRow("%s: empty box while the correction shows", name)
+            << e << "correction" << ""
+            << (e == Exercise::Multiplication ? EnterOutcome::CorrectionLeft : ignored)
+            << (e == Exercise::Multiplication ? next : keep) << -1;
+        QTest::addRow("%s: test set up", name) << e << "test set up" << "5" << ignored << keep << -1;
+        QTest::addRow("%s: right in a test", name) << e << "test running" << "right" << EnterOutcome::Right << next << 0;
+        QTest::addRow("%s: wrong in a test", name) << e << "test running" << "wrong" << EnterOutcome::Wrong << next << 0;
+        QTest::addRow("%s: test finished", name) << e << "test finished" << "5" << ignored << keep << -1;
+    }
+}
+
+void DrillModelTest::enter()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, where);
+    QFETCH(QString, typed);
+    Run run(exercise);
+    // Draws that never give a sum of 0, so that blanks (read as 0) are wrong.
+    run.environment.fallback = [] { return 0.5f; };
+    reach(run, where);
+    const QString problem = run.drill.problem();
+    const int draws = run.environment.drawsTaken;
+    if (typed == u"right")
+        typed = rightAnswer(problem);
+    else if (typed == u"wrong")
+        typed = wrongAnswer(problem);
+
+    const EnterOutcome outcome = run.drill.enter(typed);
+    QTEST(outcome.kind, "kind");
+    QTEST(outcome.answerBox, "answerBox");
+    QTEST(outcome.lamp, "lamp");
+    QVERIFY(!outcome.finished);
+    // A new problem comes exactly when the answer box is cleared for it.
+    const bool moved = outcome.answerBox == AnswerBoxChange::ClearAndFocus;
+    QCOMPARE(run.environment.drawsTaken > draws, moved);
+    if (outcome.lamp >= 0)
+        QCOMPARE(run.drill.lamp(0), outcome.kind == EnterOutcome::Right ? LampState::Right : LampState::Wrong);
+    if (outcome.kind == EnterOutcome::Ignored)
+        QCOMPARE(run.drill.problem(), problem);
+}
+
+void DrillModelTest::wrongTrainingAnswerShowsTheCorrection_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Form1, group of 3") << Exercise::Multiplication << QList<float>{0.0f} << "3 x 2 =" << "6";
+    QTest::newRow("Form2, divisor 3") << Exercise::Division << QList<float>{almostOne} << "27 : 3 =" << "9";
+    // 0 - 20: first number 19 * 0.5 + 1 -> 10, "-", second 10 * 0 + 1 -> 1.
+    QTest::newRow("Form3, 0 - 20") << Exercise::Sums << QList<float>{0.5f, 0.5f, 0.0f} << "10 - 1 =" << "9";
+}
+
+void DrillModelTest::wrongTrainingAnswerShowsTheCorrection()
+{
+    QFETCH(Exercise, exercise);
+    Run run(exercise);
+    QFETCH(QList<float>, draws);
+    run.environment.draws = draws;
+    run.drill.choose({ModeAction::Training, 1});
+    QTEST(run.drill.problem(), "problem");
+    QVERIFY(!run.drill.correctionShown());
+
+    QCOMPARE(run.drill.enter(QStringLiteral("5")).kind, EnterOutcome::Wrong);
+    QVERIFY(run.drill.correctionShown());
+    QVERIFY(run.drill.answerMarkedWrong());
+    QTEST(run.drill.correctionProblem(), "problem");
+    QTEST(run.drill.correctionAnswer(), "answer");
+    QTEST(run.drill.problem(), "problem"); // still on show, unscored
+    QCOMPARE(run.state.answeredCount, 0);
+
+    // The next Enter moves on; the right answer typed now is not scored.
+    QFETCH(QString, answer);
+    QCOMPARE(run.drill.enter(answer).kind, EnterOutcome::CorrectionLeft);
+    QVERIFY(!run.drill.correctionShown());
+    QVERIFY(!run.drill.answerMarkedWrong());
+}
+
+void DrillModelTest::modeButtons_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<int>("kind"); // ModeAction::Kind
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("testMode");
+    QTest::addColumn<bool>("wholeTable");
+    QTest::addColumn<int>("groupIndex");
+    QTest::addColumn<int>("rangeMax");
+    QTest::addColumn<bool>("signedMode");
+    QTest::addColumn<bool>("picker");
+    QTest::addColumn<bool>("problem");
+    QTest::addColumn<int>("draws");
+
+    const auto m = Exercise::Multiplication, d = Exercise::Division, s = Exercise::Sums;
+    const int training = ModeAction::Training, whole = ModeAction::WholeTable, test = ModeAction::Test;
+    QTest::newRow("Form1 \"7\"") << m << training << 5 << false << false << 5 << 0 << false << false << true << 1;
+    QTest::newRow("Form2 \"ВСЯ ТАБЛИЦА\"") << d << whole << 0 << false << true << 0 << 0 << false << false << true << 2;
+    QTest::newRow("Form1 \"ТЕСТИРОВАНИЕ\"") << m << test << 0 << true << false << 0 << 0 << false << true << false << 0;
+    QTest::newRow("Form3 \"0 - 10\"") << s << training << 0 << false << false << 0 << 9 << false << false << true << 3;
+    QTest::newRow("Form3 \"-10+10\"") << s << training << 2 << false << false << 0 << 10 << true << false << true << 3;
+    QTest::newRow("Form3 test \"-20 + 20\"") << s << test << 0 << true << false << 0 << 20 << true << true << false << 0;
+    QTest::newRow("Form3 test \"0 - 20\"") << s << test << 1 << true << false << 0 << 19 << false << true << false << 0;
+}
+
+void DrillModelTest::modeButtons()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(int, kind);
+    QFETCH(int, index);
+    Run run(exercise);
+    const AnswerBoxChange box = run.drill.choose({ModeAction::Kind(kind), index});
+    QTEST(run.state.testMode, "testMode");
+    QTEST(run.state.wholeTable, "wholeTable");
+    QTEST(run.state.groupIndex, "groupIndex");
+    QTEST(run.state.rangeMax, "rangeMax");
+    QTEST(run.state.signedMode, "signedMode");
+    QTEST(run.drill.pickerShown(), "picker");
+    QTEST(!run.drill.problem().isEmpty(), "problem");
+    QTEST(run.environment.drawsTaken, "draws");
+    QVERIFY(!run.drill.lampsShown());
+    QCOMPARE(box, run.drill.problem().isEmpty() ? AnswerBoxChange::Clear : AnswerBoxChange::ClearAndFocus);
+}
+
+void DrillModelTest::startWithoutAPupilOnlyResetsTheCounts()
+{
+    Run run(Exercise::Multiplication);
+    run.state.answeredCount = 30;
+    run.state.errorCount = 4;
+    run.drill.choose({ModeAction::Test, 0});
+    QCOMPARE(run.drill.start(std::nullopt), AnswerBoxChange::Keep);
+    QCOMPARE(run.state.answeredCount, 0);
+    QCOMPARE(run.state.errorCount, 0);
+    QVERIFY(run.drill.problem().isEmpty());
+    QVERIFY(run.drill.pickerEnabled());
+    QVERIFY(!run.drill.lampsShown());
+    QCOMPARE(run.environment.drawsTaken, 0);
+}
+
+void DrillModelTest::aTestFromStartToFinish_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QList<int>>("wrong"); // which answers are wrong
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("Form1, none wrong") << Exercise::Multiplication << QList<int>{} << false << "5" << 100;
+    QTest::newRow("Form1, last wrong") << Exercise::Multiplication << QList<int>{29} << true << "4" << 96;
+    QTest::newRow("Form2, none wrong") << Exercise::Division << QList<int>{} << true << "5" << 100;
+    QTest::newRow("Form3, five wrong") << Exercise::Sums << QList<int>{0, 1, 2, 3, 4} << true << "3" << 83;
+    QList<int> all;
+    for (int i = 0; i < 30; ++i)
+        all << i;
+    QTest::newRow("Form3, all wrong") << Exercise::Sums << all << true << "2" << 0;
+}
+
+void DrillModelTest::aTestFromStartToFinish()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QList<int>, wrong);
+    Run run(exercise);
+    run.environment.fallback = [] { return 0.3f; };
+    run.drill.choose({ModeAction::Test, 0});
+    run.drill.start(QStringLiteral("Коля"));
+    QVERIFY(run.drill.lampsShown());
+    QStringList wrongProblems;
+    std::optional<TestResult> result;
+    for (int i = 0; i < 30; ++i) {
+        QVERIFY(!result);
+        const QString problem = run.drill.problem();
+        const bool isWrong = wrong.contains(i);
+        if (isWrong)
+            wrongProblems << shortProblemText(definition(exercise).shortening, problem);
+        const EnterOutcome outcome = run.drill.enter(isWrong ? wrongAnswer(problem) : rightAnswer(problem));
+        QCOMPARE(outcome.lamp, i);
+        QCOMPARE(run.drill.lamp(i), isWrong ? LampState::Wrong : LampState::Right);
+        result = outcome.finished;
+    }
+    QVERIFY(result);
+    QVERIFY(run.drill.problem().isEmpty());
+    QTEST(result->informationIcon, "icon");
+    QTEST(result->record.grade, "grade");
+    QTEST(result->record.percentScore, "percent");
+    QCOMPARE(result->record.pupilName, QStringLiteral("Коля"));
+    QCOMPARE(result->record.errorProblems, wrongProblems);
+    QVERIFY(result->saved);
+    QVERIFY(result->unsavedWarning.isEmpty());
+    const QByteArray journal = readAll(run.environment.path(definition(exercise).journalFileName));
+    QCOMPARE(journal, files::toWindows1251(files::journalRecordText(result->record)));
+    // Enter does nothing more until a mode button is pressed.
+    QCOMPARE(run.drill.enter(QStringLiteral("1")).kind, EnterOutcome::Ignored);
+}
+
+void DrillModelTest::workedExample()
+{
+    Run run(Exercise::Multiplication);
+    // The group draw, then the test draw that lands on the entry: "2 x 3 ="
+    // is entry 2, "7 x 8 =" entry 87, "9 x 6 =" entry 117 of 1..127.
+    QList<int> entries(30, 1);
+    entries[0] = 2;
+    entries[10] = 87;
+    entries[20] = 117;
+    for (const int entry : entries)
+        run.environment.draws << 0.5f << (float(entry) - 0.5f) / 127.0f;
+    run.drill.choose({ModeAction::Test, 0});
+    run.drill.start(QStringLiteral("Маша"));
+    std::optional<TestResult> result;
+    for (int i = 0; i < 30; ++i) {
+        if (i == 29)
+            run.environment.passTime(247.4);
+        const QString problem = run.drill.problem();
+        result = run.drill.enter(i % 10 == 0 ? wrongAnswer(problem) : rightAnswer(problem)).finished;
+    }
+    QVERIFY(result);
+    QCOMPARE(result->resultsText, workedExampleResults);
+    QVERIFY(!result->informationIcon);
+    QCOMPARE(readAll(run.environment.path(QStringLiteral("СтатистикаТУ.txt"))), workedExampleBytes);
+    QCOMPARE(run.state.gradeText, QStringLiteral("3"));
+    QCOMPARE(run.state.percentScore, 90);
+    QCOMPARE(run.state.elapsedMinutes, 4);
+    QCOMPARE(run.state.elapsedSeconds, 7);
+    QCOMPARE(run.state.errorHeading, QStringLiteral("Допущены ошибки в примерах "));
+}
+
+void DrillModelTest::testTimeIgnoresTheTimeOfDay_data()
+{
+    QTest::addColumn<float>("startClock");   // the time of day at "Начать"
+    QTest::addColumn<float>("clockSetTo");   // the time of day once the clock is changed
+    QTest::addColumn<double>("seconds");     // how long the test really took
+    QTest::addColumn<QString>("timeLine");
+    QTest::newRow("set back 10 s just after midnight")
+        << 1.0f << 86391.0f << 236.0 << "Затрачено времени:  3  мин  56  сек. Оценка 5";
+    QTest::newRow("set back 13 hours")
+        << 50000.0f << 3200.0f << 61.5 << "Затрачено времени:  1  мин  1  сек. Оценка 5";
+    QTest::newRow("set forward 2 hours")
+        << 36000.0f << 43200.0f << 42.9 << "Затрачено времени:  0  мин  42  сек. Оценка 5";
+    QTest::newRow("across midnight") << 86390.5f << 20.0f << 74.5 << "Затрачено времени:  1  мин  14  сек. Оценка 5";
+}
+
+void DrillModelTest::testTimeIgnoresTheTimeOfDay()
+{
+    QFETCH(float, startClock);
+    QFETCH(float, clockSetTo);
+    QFETCH(double, seconds);
+    Run run(Exercise::Division);
+    run.environment.clock = startClock;
+    run.drill.choose({ModeAction::Test, 0});
+    run.drill.start(QStringLiteral("Маша"));
+    std::optional<TestResult> result;
+    for (int i = 0; i < 30; ++i) {
+        if (i == 15)
+            run.environment.clock = clockSetTo; // someone changes the time of day
+        if (i == 29)
+            run.environment.passTime(seconds);
+        result = run.drill.enter(rightAnswer(run.drill.problem())).finished;
+    }
+    QVERIFY(result);
+    QFETCH(QString, timeLine);
+    QVERIFY2(files::journalRecordText(result->record).contains(timeLine + QStringLiteral("\r\n")),
+             qPrintable(files::journalRecordText(result->record)));
+}
+
+void DrillModelTest::journalDateFitsTheCodePage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "среда, 12 марта 2008 г.";
+    QTest::newRow("C locale writes Russian") << QLocale::c() << "12 марта 2008 г.";
+    QTest::newRow("the user's own locale") << QLocale(QLocale::French, QLocale::France) << "mercredi 12 mars 2008";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "Wednesday, March 12, 2008";
+    for (const QLocale::Language language :
+         {QLocale::German, QLocale::Arabic, QLocale::Persian, QLocale::Chinese, QLocale::Hebrew}) {
+        QTest::addRow("%s writes Russian", qPrintable(QLocale::languageToString(language)))
+            << QLocale(language) << "12 марта 2008 г.";
+    }
+}
+
+void DrillModelTest::journalDateFitsTheCodePage()
+{
+    QFETCH(QLocale, locale);
+    Run run(Exercise::Sums);
+    run.environment.userLocale = locale;
+    run.drill.choose({ModeAction::Test, 1});
+    run.drill.start(QStringLiteral("Маша"));
+    std::optional<TestResult> result;
+    for (int i = 0; i < 30; ++i)
+        result = run.drill.enter(rightAnswer(run.drill.problem())).finished;
+    QVERIFY(result);
+    QTEST(result->record.date, "date");
+    QVERIFY(!readAll(run.environment.path(QStringLiteral("СтатистикаСВ.txt"))).contains('?'));
+}
+
+void DrillModelTest::unsavedResultIsReported_data()
+{
+    addJournalFaultRows();
+}
+
+void DrillModelTest::unsavedResultIsReported()
+{
+    QFETCH(JournalFault, fault);
+    QFETCH(QString, reason);
+    Run run(Exercise::Multiplication);
+    const QString journal = run.environment.path(QStringLiteral("СтатистикаТУ.txt"));
+    const QByteArray before = "an earlier record\r\n";
+    run.drill.choose({ModeAction::Test, 0});
+    run.drill.start(QStringLiteral("Маша"));
+    std::optional<TestResult> result;
+    {
+        JournalFaultScope scope(fault, journal, before);
+        for (int i = 0; i < 30; ++i)
+            result = run.drill.enter(QStringLiteral("1")).finished;
+        scope.end();
+        QVERIFY(scope.journalUnchanged(before));
+    }
+    QVERIFY(result);
+    QVERIFY(!result->saved);
+    QCOMPARE(result->unsavedWarning,
+             QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.").arg(journal, reason));
+    // The results themselves are whole.
+    QVERIFY(result->resultsText.startsWith(QStringLiteral("Для тестируемого  Маша")));
+}
+
+QTEST_APPLESS_MAIN(DrillModelTest)
+#include "tst_drillmodel.moc"
