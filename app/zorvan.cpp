@@ -32,5 +32,5 @@ int main(int argc, char *argv[])
     zorvan::DrillState state;
     zorvan::MainWindow window(state, environment, messages);
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

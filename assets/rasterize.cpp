@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: draws the SVG pictures at their exact pixel sizes and writes
 // them out as C++ arrays of premultiplied ARGB pixels, so that the program
 // shows them at start-up without parsing or rendering anything.
@@ -12,6 +15,23 @@
 #include <QTextStream>
 
 #include <cstdio>
+
+namespace {
+
+// Whether every pixel is fully covered, so that the picture is painted
+// without blending.
+bool isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -46,11 +66,7 @@ int main(int argc, char *argv[])
         renderer.render(&painter);
         painter.end();
 
-        bool opaque = true;
-        for (int y = 0; y < size.height() && opaque; ++y) {
-            for (int x = 0; x < size.width() && opaque; ++x)
-                opaque = qAlpha(image.pixel(x, y)) == 255;
-        }
+        const bool opaque = isOpaque(image);
         out << "\nstatic const std::uint32_t " << name << "Pixels[] = {";
         for (int y = 0; y < size.height(); ++y) {
             const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));

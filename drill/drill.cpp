@@ -233,13 +233,14 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
 
     // The record is on the disk before anyone is told the results.
     const files::Folder folder = m_environment.classFolder();
-    const files::AppendResult saved = files::appendToFile(folder.filePath(m_exercise.journalFileName),
-                                                          files::toWindows1251(files::journalRecordText(result.record)));
+    const files::AppendResult saved = files::appendToFile(
+        folder.filePath(m_exercise.journalFileName),
+        files::toWindows1251(files::journalRecordText(result.record)));
     result.saved = saved.saved;
     if (!saved.saved) {
-        result.unsavedWarning = QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.")
-                                    .arg(QDir::toNativeSeparators(folder.shownPath(m_exercise.journalFileName)),
-                                         saved.reason);
+        result.unsavedWarning =
+            QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.")
+                .arg(QDir::toNativeSeparators(folder.shownPath(m_exercise.journalFileName)), saved.reason);
     }
     return result;
 }
@@ -257,7 +258,8 @@ files::JournalRecord Drill::journalRecord()
         record.errorHeading = m_state.errorHeading;
     }
     for (int k = 1; k <= errors; ++k)
-        record.errorProblems << shortProblemText(m_exercise.shortening, m_state.errorProblems.at(std::size_t(k)));
+        record.errorProblems << shortProblemText(m_exercise.shortening,
+                                                 m_state.errorProblems.at(std::size_t(k)));
     record.minutes = m_state.elapsedMinutes;
     record.seconds = m_state.elapsedSeconds;
     record.grade = m_state.gradeText;

@@ -27,7 +27,7 @@ struct DrillState
     int errorCount = 0;
     int percentScore = 0;
     QString pupilName;
-    std::array<QString, 31> errorProblems; // slots 1..errorCount, as displayed
+    std::array<QString, 31> errorProblems;  // slots 1..errorCount, as displayed
     std::chrono::milliseconds startTime{0}; // the steady clock at "Начать"
     QString gradeText;
     int elapsedMinutes = 0;

@@ -26,23 +26,30 @@ ExerciseDefinition tableWindow(Exercise exercise, const char *objectName, const 
                                const QString &journal, ProblemSource source, Shortening shortening,
                                bool emptyEnterLeavesCorrection, bool iconOnlyAfterWrong)
 {
-    ExerciseDefinition d{exercise,   name(objectName), caption,
-                         journal,    source,           shortening,
-                         emptyEnterLeavesCorrection,   iconOnlyAfterWrong,
-                         {},         {},               {},
+    ExerciseDefinition d{exercise,
+                         name(objectName),
+                         caption,
+                         journal,
+                         source,
+                         shortening,
+                         emptyEnterLeavesCorrection,
+                         iconOnlyAfterWrong,
+                         {},
+                         {},
+                         {},
                          {}};
     d.frames << FrameSpec{name(names::trainingFrame), QStringLiteral("Тренировка"),
                           QRect(120, 120, 4095, 1575), FontSpec{msSansSerif}};
     for (int i = 0; i < 8; ++i) {
-        d.modeButtons << ButtonSpec{names::trainingButton(i),       name(names::trainingFrame),
-                                    QRect(120 + 480 * i, 300, 495, 495), QString::number(i + 2),
-                                    FontSpec{arial, 18, true},      {ModeAction::Training, i}};
+        d.modeButtons << ButtonSpec{
+            names::trainingButton(i), name(names::trainingFrame), QRect(120 + 480 * i, 300, 495, 495),
+            QString::number(i + 2),   FontSpec{arial, 18, true},  {ModeAction::Training, i}};
     }
     const FontSpec captionFont{timesNewRoman, 12, true};
-    d.modeButtons << ButtonSpec{name(names::secondButton), QString(), QRect(240, 1080, 3855, 495),
-                                QStringLiteral("ВСЯ ТАБЛИЦА"), captionFont,
-                                ModeAction{ModeAction::WholeTable, 0}};
-    d.modeButtons << ButtonSpec{name(names::thirdButton), QString(), QRect(240, 4080, 3855, 495),
+    d.modeButtons << ButtonSpec{
+        name(names::secondButton),     QString(),   QRect(240, 1080, 3855, 495),
+        QStringLiteral("ВСЯ ТАБЛИЦА"), captionFont, ModeAction{ModeAction::WholeTable, 0}};
+    d.modeButtons << ButtonSpec{name(names::thirdButton),       QString(),   QRect(240, 4080, 3855, 495),
                                 QStringLiteral("ТЕСТИРОВАНИЕ"), captionFont, ModeAction{ModeAction::Test, 0}};
     d.display = DisplaySpec{QRect(240, 1770, 2895, 855), QRect(3120, 1770, 975, 855),
                             QRect(840, 2640, 2655, 375), QRect(240, 3120, 2895, 855),
@@ -76,17 +83,26 @@ ExerciseDefinition sumsWindow()
     const QStringList ranges{QStringLiteral("0 - 10"), QStringLiteral("0 - 20"), QStringLiteral("-10+10"),
                              QStringLiteral("-20+20")};
     for (int i = 0; i < 4; ++i) {
-        d.modeButtons << ButtonSpec{names::trainingButton(i),          name(names::trainingFrame),
-                                    QRect(120 + 960 * i, 360, 975, 495), ranges.at(i),
-                                    FontSpec{arial, 12, true},         {ModeAction::Training, i}};
+        d.modeButtons << ButtonSpec{names::trainingButton(i),
+                                    name(names::trainingFrame),
+                                    QRect(120 + 960 * i, 360, 975, 495),
+                                    ranges.at(i),
+                                    FontSpec{arial, 12, true},
+                                    {ModeAction::Training, i}};
     }
     const FontSpec testFont{timesNewRoman, 9.75, true};
-    d.modeButtons << ButtonSpec{name(names::thirdButton),       name(names::unsignedTestFrame),
-                                QRect(120, 240, 1815, 495),     QStringLiteral("ТЕСТИРОВАНИЕ"),
-                                testFont,                       ModeAction{ModeAction::Test, 1}}
-                  << ButtonSpec{name(names::secondButton),      name(names::signedTestFrame),
-                                QRect(120, 240, 1815, 495),     QStringLiteral("ТЕСТИРОВАНИЕ"),
-                                testFont,                       ModeAction{ModeAction::Test, 0}};
+    d.modeButtons << ButtonSpec{name(names::thirdButton),
+                                name(names::unsignedTestFrame),
+                                QRect(120, 240, 1815, 495),
+                                QStringLiteral("ТЕСТИРОВАНИЕ"),
+                                testFont,
+                                ModeAction{ModeAction::Test, 1}}
+                  << ButtonSpec{name(names::secondButton),
+                                name(names::signedTestFrame),
+                                QRect(120, 240, 1815, 495),
+                                QStringLiteral("ТЕСТИРОВАНИЕ"),
+                                testFont,
+                                ModeAction{ModeAction::Test, 0}};
     d.display = DisplaySpec{QRect(240, 2160, 2895, 735), QRect(3120, 2160, 975, 735),
                             QRect(960, 3120, 2655, 375), QRect(240, 3600, 2895, 735),
                             QRect(3120, 3600, 975, 735), 30};
@@ -101,9 +117,9 @@ const ExerciseDefinition &definition(Exercise exercise)
         // The multiplication window: Enter leaves the correction even with
         // an empty box, and the results box shows its icon only after a
         // wrong last answer.
-        tableWindow(Exercise::Multiplication, names::multiplicationWindow, QStringLiteral("Таблица умножения"),
-                    QStringLiteral("СтатистикаТУ.txt"), ProblemSource::MultiplicationBank,
-                    Shortening::FirstFive, true, true),
+        tableWindow(Exercise::Multiplication, names::multiplicationWindow,
+                    QStringLiteral("Таблица умножения"), QStringLiteral("СтатистикаТУ.txt"),
+                    ProblemSource::MultiplicationBank, Shortening::FirstFive, true, true),
         tableWindow(Exercise::Division, names::divisionWindow, QStringLiteral("Таблица деления"),
                     QStringLiteral("СтатистикаТД.txt"), ProblemSource::DivisionBank, Shortening::AllButLast,
                     false, false),

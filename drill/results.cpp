@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drill/results.h"
 
 #include <algorithm>
@@ -32,16 +35,15 @@ Elapsed elapsedOf(std::chrono::milliseconds duration)
     return Elapsed{int(seconds / 60), int(seconds % 60)};
 }
 
-QString resultsText(const QString &pupilName, int errorCount, int percentScore,
-                    const Elapsed &elapsed, const QString &grade)
+QString resultsText(const QString &pupilName, int errorCount, int percentScore, const Elapsed &elapsed,
+                    const QString &grade)
 {
     return QStringLiteral("Для тестируемого  ") + pupilName
-           + QStringLiteral(" достигнуты следующие результаты.\r\n")
-           + QStringLiteral("Из 30 примеров ошибок - ") + QString::number(errorCount)
-           + QStringLiteral(". Результативность - ") + QString::number(percentScore)
-           + QStringLiteral("%.\r\n") + QStringLiteral("Затрачено времени: ")
-           + QString::number(elapsed.minutes) + QStringLiteral(" мин ")
-           + QString::number(elapsed.seconds) + QStringLiteral(" сек. Оценка ") + grade;
+        + QStringLiteral(" достигнуты следующие результаты.\r\n") + QStringLiteral("Из 30 примеров ошибок - ")
+        + QString::number(errorCount) + QStringLiteral(". Результативность - ")
+        + QString::number(percentScore) + QStringLiteral("%.\r\n") + QStringLiteral("Затрачено времени: ")
+        + QString::number(elapsed.minutes) + QStringLiteral(" мин ") + QString::number(elapsed.seconds)
+        + QStringLiteral(" сек. Оценка ") + grade;
 }
 
 } // namespace zorvan

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -23,7 +26,7 @@ struct Elapsed
 Elapsed elapsedOf(std::chrono::milliseconds duration);
 
 // The three lines of the results box "Итоги тестирования".
-QString resultsText(const QString &pupilName, int errorCount, int percentScore,
-                    const Elapsed &elapsed, const QString &grade);
+QString resultsText(const QString &pupilName, int errorCount, int percentScore, const Elapsed &elapsed,
+                    const QString &grade);
 
 } // namespace zorvan

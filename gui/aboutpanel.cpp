@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "gui/aboutpanel.h"
 
 #include <QMouseEvent>
@@ -44,7 +47,7 @@ QStringList AboutPanel::visualLines() const
     return lines;
 }
 
-void AboutPanel::paintEvent(QPaintEvent *)
+void AboutPanel::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));

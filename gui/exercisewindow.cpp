@@ -88,17 +88,17 @@ class ListChoiceOnly final : public QValidator
 {
 public:
     using QValidator::QValidator;
-    State validate(QString &, int &) const override { return Intermediate; }
+    State validate(QString & /*input*/, int & /*position*/) const override { return Intermediate; }
 };
 
 } // namespace
 
-ExerciseWindow::ExerciseWindow(const ExerciseDefinition &exercise, DrillState &state, Environment &environment,
-                               MessageBoxes &messages)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint),
-      m_drill(exercise, state, environment),
-      m_messages(messages)
+ExerciseWindow::ExerciseWindow(const ExerciseDefinition &exercise, DrillState &state,
+                               Environment &environment, MessageBoxes &messages)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint),
+      m_drill(exercise, state, environment), m_messages(messages)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(exercise.objectName);
@@ -150,7 +150,8 @@ void ExerciseWindow::buildModeButtons()
             if (frame->objectName() == spec.frame)
                 parent = frame;
         }
-        QPushButton *button = makeButton(parent, spec.name, twips(spec.geometry), spec.caption, layoutFont(spec.font));
+        QPushButton *button = makeButton(parent, spec.name, twips(spec.geometry), spec.caption,
+                                         layoutFont(spec.font));
         const ModeAction action = spec.action;
         connect(button, &QPushButton::clicked, this, [this, action] { handleModeButton(action); });
         m_modeButtons << button;
@@ -171,10 +172,10 @@ void ExerciseWindow::buildDisplay()
     m_correctionCaption->setForegroundRole(QPalette::WindowText);
     setColours(m_correctionCaption, QPalette::WindowText, darkRed, QPalette::Window,
                palette().color(QPalette::Button));
-    m_correctionProblem =
-        makeProblemLabel(this, names::correctionProblem, twips(display.correctionProblem), display.digitPoints);
-    m_correctionAnswer =
-        makeAnswerBox(this, names::correctionAnswer, twips(display.correctionAnswer), display.digitPoints);
+    m_correctionProblem = makeProblemLabel(this, names::correctionProblem, twips(display.correctionProblem),
+                                           display.digitPoints);
+    m_correctionAnswer = makeAnswerBox(this, names::correctionAnswer, twips(display.correctionAnswer),
+                                       display.digitPoints);
     // The right answer is there to be read, not typed over or tabbed into.
     m_correctionAnswer->setReadOnly(true);
     m_correctionAnswer->setFocusPolicy(Qt::NoFocus);
@@ -194,7 +195,8 @@ void ExerciseWindow::buildPicker()
     m_pupilPicker->setValidator(new ListChoiceOnly(m_pupilPicker));
     static_cast<QListView *>(m_pupilPicker->view())->setUniformItemSizes(true);
     m_pupilPicker->setEditText(pickerPrompt);
-    setColours(m_pupilPicker, QPalette::Text, pickerBlue, QPalette::Base, palette().color(QPalette::ToolTipBase));
+    setColours(m_pupilPicker, QPalette::Text, pickerBlue, QPalette::Base,
+               palette().color(QPalette::ToolTipBase));
 
     m_startButton = makeButton(this, QString::fromLatin1(names::startButton), twips(3240, 4680, 855, 345),
                                QStringLiteral("Начать"), font());
@@ -258,8 +260,8 @@ void ExerciseWindow::handleStart()
 {
     const int chosen = m_pupilPicker->currentIndex();
     // The entry as the list holds it, even if its text was edited since.
-    const std::optional<QString> pupil =
-        chosen < 0 ? std::nullopt : std::optional<QString>(m_pupilPicker->itemText(chosen));
+    const std::optional<QString> pupil = chosen < 0 ? std::nullopt
+                                                    : std::optional<QString>(m_pupilPicker->itemText(chosen));
     render(m_drill.start(pupil));
 }
 

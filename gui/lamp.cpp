@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "gui/lamp.h"
 
 #include <QPainter>
@@ -23,7 +26,7 @@ void Lamp::setUnlit()
     setFillColor(palette().color(QPalette::Midlight));
 }
 
-void Lamp::paintEvent(QPaintEvent *)
+void Lamp::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::WindowText));

@@ -48,12 +48,11 @@ QString MainWindow::aboutText()
 }
 
 MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes &messages)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                               | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state),
-      m_environment(environment),
-      m_messages(messages)
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                      | Qt::MSWindowsFixedSizeDialogHint),
+      m_state(state), m_environment(environment), m_messages(messages)
 {
     setObjectName(QString::fromLatin1(names::mainWindow));
     setWindowTitle(QStringLiteral("Zorvan"));
@@ -65,10 +64,10 @@ MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes
     setFont(menuFont);
 
     QMenuBar *bar = menuBar();
-    connect(addCommand(bar, names::multiplicationCommand, QStringLiteral("Таблица умножения")), &QAction::triggered,
-            this, [this] { openExercise(Exercise::Multiplication); });
-    connect(addCommand(bar, names::divisionCommand, QStringLiteral("Таблица деления")), &QAction::triggered, this,
-            [this] { openExercise(Exercise::Division); });
+    connect(addCommand(bar, names::multiplicationCommand, QStringLiteral("Таблица умножения")),
+            &QAction::triggered, this, [this] { openExercise(Exercise::Multiplication); });
+    connect(addCommand(bar, names::divisionCommand, QStringLiteral("Таблица деления")), &QAction::triggered,
+            this, [this] { openExercise(Exercise::Division); });
     connect(addCommand(bar, names::sumsCommand, QStringLiteral("Сложение и вычитание")), &QAction::triggered,
             this, [this] { openExercise(Exercise::Sums); });
     connect(addCommand(bar, names::aboutCommand, QStringLiteral("О программе")), &QAction::triggered, this,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "gui/pictures.h"
 
 #include "gui/rasterized.h"
@@ -13,7 +16,7 @@ namespace {
 QImage toImage(const rasterized::Picture &picture)
 {
     return QImage(reinterpret_cast<const uchar *>(picture.pixels), picture.width, picture.height,
-                  picture.width * 4,
+                  qsizetype(picture.width) * 4,
                   picture.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -40,7 +43,7 @@ PictureBox::PictureBox(const QImage &picture, QWidget *parent) : QWidget(parent)
         setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter(this).drawImage(0, 0, m_picture);
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "gui/startup.h"
 
 #include <QApplication>
@@ -13,9 +16,9 @@ void prepareApplication()
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The windows' own font is "MS Sans Serif"; where it is missing, a face
     // of the same widths keeps the captions inside their buttons.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
 }
 
 } // namespace zorvan

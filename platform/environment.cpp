@@ -16,7 +16,7 @@ namespace zorvan {
 QString journalDate(const QLocale &locale, const QDate &date)
 {
     if (locale.language() != QLocale::C) {
-        const QString own = locale.toString(date, QLocale::LongFormat);
+        QString own = locale.toString(date, QLocale::LongFormat);
         if (files::fitsWindows1251(own))
             return own;
     }
@@ -24,7 +24,7 @@ QString journalDate(const QLocale &locale, const QDate &date)
     return QLocale(QLocale::Russian, QLocale::Russia).toString(date, QStringLiteral("d MMMM yyyy 'г.'"));
 }
 
-SystemEnvironment::SystemEnvironment(files::Folder classFolder) : m_classFolder(std::move(classFolder)) {}
+SystemEnvironment::SystemEnvironment(files::Folder classFolder) : m_classFolder(std::move(classFolder)) { }
 
 float SystemEnvironment::secondsSinceMidnight()
 {

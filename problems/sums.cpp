@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "problems/sums.h"
 
 #include <algorithm>
@@ -33,8 +36,7 @@ void generateSum(SumProblem &p, const NextDraw &next)
         const int b = drawFromOne(bound, next());
         p.operandB = std::int16_t(b);
         answer = add ? a + b : a - b;
-        p.text = QString::number(a) + u' ' + p.signText1 + u' ' + QString::number(b)
-                 + QStringLiteral(" =");
+        p.text = QString::number(a) + u' ' + p.signText1 + u' ' + QString::number(b) + QStringLiteral(" =");
     } else {
         // The second number is drawn before the pattern, with the room the
         // first number leaves in the range: the same rule as an unsigned sum,
@@ -60,8 +62,8 @@ void generateSum(SumProblem &p, const NextDraw &next)
             answer = -(a + b);
             break;
         }
-        p.text = p.signText1 + QString::number(a) + u' ' + p.signText2 + u' '
-                 + QString::number(b) + QStringLiteral(" =");
+        p.text = p.signText1 + QString::number(a) + u' ' + p.signText2 + u' ' + QString::number(b)
+            + QStringLiteral(" =");
     }
     p.expectedAnswer = QString::number(answer);
 }

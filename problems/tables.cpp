@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "problems/tables.h"
 
 namespace zorvan::problems {
@@ -29,8 +32,8 @@ void writeDivision(std::span<QString> problemText, std::span<QString> answerText
     for (int g = 0; g < 8; ++g) {
         const int d = g + 2;
         for (int q = 1; q <= 9; ++q) {
-            problemText[9 * g + q] = QString::number(d * q) + QStringLiteral(" : ")
-                                     + QString::number(d) + QStringLiteral(" =");
+            problemText[9 * g + q] = QString::number(d * q) + QStringLiteral(" : ") + QString::number(d)
+                + QStringLiteral(" =");
             answerText[9 * g + q] = QString::number(q);
         }
     }

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Zorvan contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers (installing what is missing) and runs each for as long
 # as asked, keeping what they find in build/fuzz-corpus/:
 #   scripts/fuzz.sh               ten minutes each

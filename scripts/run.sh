@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Zorvan contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zorvan (installing what is missing) and starts it.
 set -eu
 cd "$(dirname "$0")/.."

@@ -1,10 +1,12 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Zorvan contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zorvan and runs every test headless (installing what is missing):
 # once in a plain debug build, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then each fuzzer for a short while.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh clang libclang-rt-14-dev
+scripts/install-deps.sh clang libclang-rt-14-dev clang-format clang-tidy reuse git
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a test: the results box, and the record in the exercise's
 // journal that is on disk before the box opens, or a warning that it is not.
 
@@ -42,9 +45,9 @@ QList<float> tableDraws(const QList<int> &entries, int size)
 
 QString journalName(const QByteArray &command)
 {
-    return command == "mnuTU"   ? QStringLiteral("СтатистикаТУ.txt")
-           : command == "mnuTD" ? QStringLiteral("СтатистикаТД.txt")
-                                : QStringLiteral("СтатистикаСВ.txt");
+    return command == "mnuTU" ? QStringLiteral("СтатистикаТУ.txt")
+        : command == "mnuTD"  ? QStringLiteral("СтатистикаТД.txt")
+                              : QStringLiteral("СтатистикаСВ.txt");
 }
 
 } // namespace
@@ -131,7 +134,8 @@ void CompletionTest::resultsIcon()
     QCOMPARE(session.platform.messages.size(), 1);
     QTEST(session.platform.messages.first().icon, "icon");
     QVERIFY(session.platform.messages.first().text.contains(
-        lastWrong ? QStringLiteral("ошибок - 1. Результативность - 96%.") : QStringLiteral("ошибок - 0. Результативность - 100%.")));
+        lastWrong ? QStringLiteral("ошибок - 1. Результативность - 96%.")
+                  : QStringLiteral("ошибок - 0. Результативность - 100%.")));
 }
 
 void CompletionTest::eachWindowKeepsItsOwnJournal_data()
@@ -171,8 +175,7 @@ void CompletionTest::eachWindowKeepsItsOwnJournal()
     const QByteArray record = readAll(session.platform.path(journalName(command)));
     QCOMPARE(record,
              cp1251(QStringLiteral("12 марта 2008 г.   Коля. Ошибок -  2. Результативность -  93%\r\n")
-                    + errorLine
-                    + QStringLiteral("Затрачено времени:  0  мин  59  сек. Оценка 4\r\n")
+                    + errorLine + QStringLiteral("Затрачено времени:  0  мин  59  сек. Оценка 4\r\n")
                     + QString(39, u'-') + QStringLiteral("\r\n")));
 }
 
@@ -193,7 +196,8 @@ void CompletionTest::twoTestsMakeTwoRecords()
     QVERIFY(both.startsWith(first)); // the earlier record is untouched
     const QByteArray second = both.mid(first.size());
     QVERIFY(second.startsWith("12 \xEC\xE0\xF0\xF2\xE0 2008 \xE3.   Petrov. "));
-    QVERIFY(second.contains("\xC7\xE0\xF2\xF0\xE0\xF7\xE5\xED\xEE \xE2\xF0\xE5\xEC\xE5\xED\xE8:  0  \xEC\xE8\xED  42  "));
+    QVERIFY(second.contains(
+        "\xC7\xE0\xF2\xF0\xE0\xF7\xE5\xED\xEE \xE2\xF0\xE5\xEC\xE5\xED\xE8:  0  \xEC\xE8\xED  42  "));
     QCOMPARE(second.count("\r\n"), 4);
     QCOMPARE(session.platform.messages.size(), 2);
     QCOMPARE(session.state.errorHeading, QStringLiteral("Допущена ошибка в примере "));
@@ -249,8 +253,8 @@ void CompletionTest::unsavedResultIsReported()
     const TestPlatform::Message warning = session.platform.messages.at(1);
     QCOMPARE(warning.title, QStringLiteral("Zorvan"));
     QCOMPARE(warning.icon, MessageIcon::Warning);
-    QCOMPARE(warning.text, QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.")
-                               .arg(journal, reason));
+    QCOMPARE(warning.text,
+             QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.").arg(journal, reason));
     // The window goes on, in Test finished.
     QVERIFY(shownProblem(window).isEmpty());
     QCOMPARE(lamp(window, 3)->fillColor(), QColor(255, 0, 0));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Training and a running test, driven as a pupil would: the mode buttons,
 // the pupil picker, and every Enter.
 
@@ -56,8 +59,13 @@ struct Snapshot
     static Snapshot of(const QWidget *window, const Session &session)
     {
         const TestPlatform &platform = session.platform;
-        Snapshot s{shownProblem(window), answerBox(window)->text(), correctionShown(window), {},
-                   session.state.answeredCount, session.state.errorCount, platform.drawsTaken,
+        Snapshot s{shownProblem(window),
+                   answerBox(window)->text(),
+                   correctionShown(window),
+                   {},
+                   session.state.answeredCount,
+                   session.state.errorCount,
+                   platform.drawsTaken,
                    platform.messages.size(),
                    QDir(platform.folder.path()).entryList(QDir::Files)};
         for (int i = 0; i < 30; ++i)
@@ -199,20 +207,25 @@ void DrillTest::modes_data()
     QTest::addColumn<bool>("testMode");
     QTest::addColumn<bool>("wholeTable");
     QTest::addColumn<int>("groupIndex");
-    QTest::addColumn<int>("lamps");       // lamps on show
-    QTest::addColumn<bool>("firstLit");   // the first lamp still red
-    QTest::addColumn<bool>("picker");     // picker and "Начать" on show
-    QTest::addColumn<bool>("enabled");    // picker and "Начать" enabled
-    QTest::addColumn<bool>("problem");    // a problem on show
+    QTest::addColumn<int>("lamps");     // lamps on show
+    QTest::addColumn<bool>("firstLit"); // the first lamp still red
+    QTest::addColumn<bool>("picker");   // picker and "Начать" on show
+    QTest::addColumn<bool>("enabled");  // picker and "Начать" enabled
+    QTest::addColumn<bool>("problem");  // a problem on show
     QTest::addColumn<int>("draws");
     QTest::addColumn<int>("answered");
 
     // Each row starts from a running test with three answers scored.
-    QTest::newRow("training button") << "7" << false << false << 5 << 0 << false << false << false << true << 1 << 3;
-    QTest::newRow("whole table") << "whole" << false << true << 7 << 0 << false << false << false << true << 2 << 3;
-    QTest::newRow("test button") << "test" << true << false << 7 << 0 << true << true << true << false << 0 << 3;
-    QTest::newRow("test again, then start") << "restart" << true << false << 7 << 30 << false << true << false << true << 2 << 0;
-    QTest::newRow("start with nothing chosen") << "start unchosen" << true << false << 7 << 0 << true << true << true << false << 0 << 0;
+    QTest::newRow("training button") << "7" << false << false << 5 << 0 << false << false << false << true
+                                     << 1 << 3;
+    QTest::newRow("whole table") << "whole" << false << true << 7 << 0 << false << false << false << true << 2
+                                 << 3;
+    QTest::newRow("test button") << "test" << true << false << 7 << 0 << true << true << true << false << 0
+                                 << 3;
+    QTest::newRow("test again, then start")
+        << "restart" << true << false << 7 << 30 << false << true << false << true << 2 << 0;
+    QTest::newRow("start with nothing chosen")
+        << "start unchosen" << true << false << 7 << 0 << true << true << true << false << 0 << 0;
 }
 
 void DrillTest::modes()
@@ -384,7 +397,8 @@ void DrillTest::emptyLineIsAPupilToo()
     QComboBox *list = picker(window);
     list->showPopup();
     QAbstractItemView *view = list->view();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(list->model()->index(1, 0)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(list->model()->index(1, 0)).center());
     QCOMPARE(list->currentIndex(), 1);
     click(button(window, "Command5"));
     QCOMPARE(session.state.pupilName, QString());
@@ -397,9 +411,12 @@ void DrillTest::rightTrainingAnswerBringsTheNextProblem_data()
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("Form1") << QByteArray("mnuTU") << QList<float>{0.2f} << "2 x 5 =" << "10";
-    QTest::newRow("Form2") << QByteArray("mnuTD") << QList<float>{0.5f} << "10 : 2 =" << "5";
-    QTest::newRow("Form3") << QByteArray("mnuSV") << QList<float>{0.6f, 0.2f, 0.5f} << "6 + 2 =" << " 08";
+    QTest::newRow("Form1") << QByteArray("mnuTU") << QList<float>{0.2f} << "2 x 5 ="
+                           << "10";
+    QTest::newRow("Form2") << QByteArray("mnuTD") << QList<float>{0.5f} << "10 : 2 ="
+                           << "5";
+    QTest::newRow("Form3") << QByteArray("mnuSV") << QList<float>{0.6f, 0.2f, 0.5f} << "6 + 2 ="
+                           << " 08";
 }
 
 void DrillTest::rightTrainingAnswerBringsTheNextProblem()
@@ -432,12 +449,15 @@ void DrillTest::wrongTrainingAnswerIsCorrected_data()
     QTest::addColumn<QString>("right");
     QTest::addColumn<QList<float>>("nextDraws");
     QTest::addColumn<QString>("next");
-    QTest::newRow("Form1") << QByteArray("mnuTU") << 0 << QList<float>{0.1f} << "2 x 3 =" << "5" << "6"
-                           << QList<float>{almostOne} << "9 x 2 =";
-    QTest::newRow("Form2") << QByteArray("mnuTD") << 0 << QList<float>{0.7f} << "14 : 2 =" << "8" << "7"
-                           << QList<float>{0.0f} << "2 : 2 =";
+    QTest::newRow("Form1") << QByteArray("mnuTU") << 0 << QList<float>{0.1f} << "2 x 3 ="
+                           << "5"
+                           << "6" << QList<float>{almostOne} << "9 x 2 =";
+    QTest::newRow("Form2") << QByteArray("mnuTD") << 0 << QList<float>{0.7f} << "14 : 2 ="
+                           << "8"
+                           << "7" << QList<float>{0.0f} << "2 : 2 =";
     QTest::newRow("Form3") << QByteArray("mnuSV") << 2 << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
-                           << "4" << "-4" << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 =";
+                           << "4"
+                           << "-4" << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 =";
 }
 
 void DrillTest::wrongTrainingAnswerIsCorrected()
@@ -483,12 +503,15 @@ void DrillTest::guards_data()
     QTest::addColumn<bool>("correction"); // correction on show when Enter comes
     QTest::addColumn<QString>("box");     // what the answer box then holds
     QTest::addColumn<bool>("movesOn");
-    QTest::addColumn<bool>("corrects");   // Enter scores a wrong answer
+    QTest::addColumn<bool>("corrects"); // Enter scores a wrong answer
 
-    for (const auto &[command, name] : {std::pair{"mnuTU", "Form1"}, {"mnuTD", "Form2"}, {"mnuSV", "Form3"}}) {
+    for (const auto &[command, name] :
+         {std::pair{"mnuTU", "Form1"}, {"mnuTD", "Form2"}, {"mnuSV", "Form3"}}) {
         const bool form1 = QByteArray(command) == "mnuTU";
-        QTest::addRow("%s: correction, box emptied", name) << QByteArray(command) << true << "" << form1 << false;
-        QTest::addRow("%s: correction, box holds text", name) << QByteArray(command) << true << "12" << true << false;
+        QTest::addRow("%s: correction, box emptied", name)
+            << QByteArray(command) << true << "" << form1 << false;
+        QTest::addRow("%s: correction, box holds text", name)
+            << QByteArray(command) << true << "12" << true << false;
         QTest::addRow("%s: problem, empty box", name) << QByteArray(command) << false << "" << false << false;
         QTest::addRow("%s: problem, a blank", name) << QByteArray(command) << false << " " << false << true;
     }
@@ -554,7 +577,7 @@ namespace {
 class EnterWatcher : public QObject
 {
 public:
-    explicit EnterWatcher(const TestPlatform &platform) : m_platform(platform) {}
+    explicit EnterWatcher(const TestPlatform &platform) : m_platform(platform) { }
     int drawsSeen = -1;
     QString textSeen;
 
@@ -613,16 +636,26 @@ void DrillTest::answersAreReadAsNumbers_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
     const QList<float> eight{0.15f}; // entry 3, "2 x 4 =", in training "2"
-    QTest::newRow("08 for 8") << QByteArray("mnuTU") << eight << "2 x 4 =" << "08" << true;
-    QTest::newRow("8.0 for 8") << QByteArray("mnuTU") << eight << "2 x 4 =" << "8.0" << true;
-    QTest::newRow("7.5 is never right") << QByteArray("mnuTU") << eight << "2 x 4 =" << "7.5" << false;
-    QTest::newRow("8abc for 8") << QByteArray("mnuTU") << eight << "2 x 4 =" << "8abc" << true;
-    QTest::newRow("7,5 for 7") << QByteArray("mnuTD") << QList<float>{0.7f} << "14 : 2 =" << "7,5" << true;
-    QTest::newRow("-4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 =" << "-4" << true;
-    QTest::newRow("- 4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 =" << "- 4" << true;
-    QTest::newRow("4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 =" << "4" << false;
-    QTest::newRow("abc for 0") << QByteArray("mnuSV") << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 =" << "abc" << true;
-    QTest::newRow("a blank for 0") << QByteArray("mnuSV") << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 =" << " " << true;
+    QTest::newRow("08 for 8") << QByteArray("mnuTU") << eight << "2 x 4 ="
+                              << "08" << true;
+    QTest::newRow("8.0 for 8") << QByteArray("mnuTU") << eight << "2 x 4 ="
+                               << "8.0" << true;
+    QTest::newRow("7.5 is never right") << QByteArray("mnuTU") << eight << "2 x 4 ="
+                                        << "7.5" << false;
+    QTest::newRow("8abc for 8") << QByteArray("mnuTU") << eight << "2 x 4 ="
+                                << "8abc" << true;
+    QTest::newRow("7,5 for 7") << QByteArray("mnuTD") << QList<float>{0.7f} << "14 : 2 ="
+                               << "7,5" << true;
+    QTest::newRow("-4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
+                               << "-4" << true;
+    QTest::newRow("- 4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
+                                << "- 4" << true;
+    QTest::newRow("4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
+                              << "4" << false;
+    QTest::newRow("abc for 0") << QByteArray("mnuSV") << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 ="
+                               << "abc" << true;
+    QTest::newRow("a blank for 0") << QByteArray("mnuSV") << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 ="
+                                   << " " << true;
 }
 
 void DrillTest::answersAreReadAsNumbers()
@@ -650,9 +683,8 @@ void DrillTest::enterDoesNothingWithoutAProblem_data()
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QString>("state");
     for (const char *command : {"mnuTU", "mnuTD", "mnuSV"}) {
-        for (const char *state : {"just opened", "opened during another window's test",
-                                  "test set up", "test set up after a finished test",
-                                  "test finished"})
+        for (const char *state : {"just opened", "opened during another window's test", "test set up",
+                                  "test set up after a finished test", "test finished"})
             QTest::addRow("%s, %s", command, state) << QByteArray(command) << QString::fromLatin1(state);
     }
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three exercise windows as they first appear: every control where the
 // layout puts it, with its text, font and colours.
 
@@ -58,7 +61,15 @@ QList<Row> tableWindowRows()
     for (int i = 0; i < 8; ++i)
         names << QByteArray("Command1(") + QByteArray::number(i) + ")";
     for (int i = 0; i < 8; ++i)
-        rows << Row{names.at(i).constData(), "Frame2", {8 + 32 * i, 20, 33, 33}, true, digits[i], "Arial", 24, true, false};
+        rows << Row{names.at(i).constData(),
+                    "Frame2",
+                    {8 + 32 * i, 20, 33, 33},
+                    true,
+                    digits[i],
+                    "Arial",
+                    24,
+                    true,
+                    false};
     return rows;
 }
 
@@ -94,7 +105,8 @@ QList<Row> commonRows()
     for (int i = 0; i < 30; ++i)
         names << QByteArray("Shape1(") + QByteArray::number(i) + ")";
     for (int i = 0; i < 30; ++i)
-        rows << Row{names.at(i).constData(), "", {24 + 8 * i, 344, 9, 9}, false, "", nullptr, 0, false, false};
+        rows << Row{
+            names.at(i).constData(), "", {24 + 8 * i, 344, 9, 9}, false, "", nullptr, 0, false, false};
     return rows;
 }
 
@@ -173,9 +185,12 @@ void LayoutsTest::window_data()
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Form1") << QByteArray("mnuTU") << "Form1" << "Таблица умножения";
-    QTest::newRow("Form2") << QByteArray("mnuTD") << "Form2" << "Таблица деления";
-    QTest::newRow("Form3") << QByteArray("mnuSV") << "Form3" << "Сложение и вычитание";
+    QTest::newRow("Form1") << QByteArray("mnuTU") << "Form1"
+                           << "Таблица умножения";
+    QTest::newRow("Form2") << QByteArray("mnuTD") << "Form2"
+                           << "Таблица деления";
+    QTest::newRow("Form3") << QByteArray("mnuSV") << "Form3"
+                           << "Сложение и вычитание";
 }
 
 void LayoutsTest::window()
@@ -261,8 +276,9 @@ void LayoutsTest::firstFocusAndTabOrder()
             w = w->nextInFocusChain();
         order << w->objectName();
     }
-    QCOMPARE(order, (QStringList{"Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)",
-                                 "Command3", "Command2", "Text1"}));
+    QCOMPARE(order,
+             (QStringList{"Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)", "Command3", "Command2",
+                          "Text1"}));
 }
 
 QTEST_MAIN(LayoutsTest)

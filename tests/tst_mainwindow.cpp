@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up window: its layout, the About panel, and how it opens and
 // closes the exercise windows.
 
@@ -73,7 +76,8 @@ private Q_SLOTS:
     void closingTheMainWindowClosesEverything();
     void messageBoxGoesWithItsWindow();
 
-private:
+    // Not a slot: Qt Test would take a slot for a test function.
+private: // NOLINT(readability-redundant-access-specifiers)
     std::unique_ptr<TestPlatform> m_platform;
     std::unique_ptr<DrillState> m_state;
     std::unique_ptr<MainWindow> m_main;
@@ -122,8 +126,7 @@ void MainWindowTest::menuBar()
 {
     const QList<QAction *> actions = m_main->menuBar()->actions();
     const QStringList names{"mnuTU", "mnuTD", "mnuSV", "mnuAbout"};
-    const QStringList captions{"Таблица умножения", "Таблица деления", "Сложение и вычитание",
-                               "О программе"};
+    const QStringList captions{"Таблица умножения", "Таблица деления", "Сложение и вычитание", "О программе"};
     QCOMPARE(actions.size(), 4);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(actions.at(i)->objectName(), names.at(i));
@@ -142,10 +145,14 @@ void MainWindowTest::controls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<QSize>("picture");
-    QTest::newRow("Frame1") << "Frame1" << "client" << QRect(8, 0, 425, 209) << true << QSize();
-    QTest::newRow("Image1") << "Image1" << "Frame1" << QRect(8, 16, 140, 181) << true << QSize(140, 181);
-    QTest::newRow("Image2") << "Image2" << "Frame1" << QRect(168, 16, 250, 184) << true << QSize(250, 184);
-    QTest::newRow("Label1") << "Label1" << "Frame1" << QRect(216, 0, 217, 97) << false << QSize();
+    QTest::newRow("Frame1") << "Frame1"
+                            << "client" << QRect(8, 0, 425, 209) << true << QSize();
+    QTest::newRow("Image1") << "Image1"
+                            << "Frame1" << QRect(8, 16, 140, 181) << true << QSize(140, 181);
+    QTest::newRow("Image2") << "Image2"
+                            << "Frame1" << QRect(168, 16, 250, 184) << true << QSize(250, 184);
+    QTest::newRow("Label1") << "Label1"
+                            << "Frame1" << QRect(216, 0, 217, 97) << false << QSize();
 }
 
 void MainWindowTest::controls()
@@ -181,8 +188,9 @@ void MainWindowTest::aboutTextWrapsBeforeItsSecondHalf()
     QCOMPARE(lines.size(), 6);
     for (const QString &line : lines)
         QVERIFY(!line.contains(u'\r') && !line.contains(u'\n'));
-    QCOMPARE(lines.at(0), QStringLiteral("  Программа для развития вычислительных          "
-                                         "навыков младших школьников."));
+    QCOMPARE(lines.at(0),
+             QStringLiteral("  Программа для развития вычислительных          "
+                            "навыков младших школьников."));
     QCOMPARE(lines.at(1), QStringLiteral("   ") + QString(40, u'_'));
     QVERIFY(lines.at(2).contains(QStringLiteral("Zorvan")));
 
@@ -303,7 +311,8 @@ void MainWindowTest::theNewWindowShowsBeforeTheOldGoes()
     ExerciseWindow *old = m_main->exerciseWindow(Exercise::Multiplication);
     bool newShownWhenOldWent = false;
     connect(old, &QObject::destroyed, this, [this, &newShownWhenOldWent] {
-        newShownWhenOldWent = m_main->exerciseWindow(Exercise::Sums) && m_main->exerciseWindow(Exercise::Sums)->isVisible();
+        newShownWhenOldWent = m_main->exerciseWindow(Exercise::Sums)
+            && m_main->exerciseWindow(Exercise::Sums)->isVisible();
     });
     chooseMenu(*m_main, "mnuSV");
     QVERIFY(newShownWhenOldWent);

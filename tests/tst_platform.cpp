@@ -38,10 +38,11 @@ void PlatformTest::journalDate_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "среда, 12 марта 2008 г.";
     QTest::newRow("C locale writes Russian") << QLocale::c() << "12 марта 2008 г.";
-    QTest::newRow("the user's own locale") << QLocale(QLocale::French, QLocale::France) << "mercredi 12 mars 2008";
+    QTest::newRow("the user's own locale")
+        << QLocale(QLocale::French, QLocale::France) << "mercredi 12 mars 2008";
     // A long date the journal's code page cannot hold is written in Russian.
-    QTest::newRow("German: no \"ä\" in the code page") << QLocale(QLocale::German, QLocale::Germany)
-                                                         << "12 марта 2008 г.";
+    QTest::newRow("German: no \"ä\" in the code page")
+        << QLocale(QLocale::German, QLocale::Germany) << "12 марта 2008 г.";
     QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << "12 марта 2008 г.";
     QTest::newRow("Hebrew") << QLocale(QLocale::Hebrew, QLocale::Israel) << "12 марта 2008 г.";
 }
@@ -70,7 +71,8 @@ void PlatformTest::reseedingRepeatsTheDraws()
 {
     SystemEnvironment environment(files::Folder::at(QDir::tempPath()));
     environment.seedRandom(123.5f);
-    const float a = environment.nextRandom(), b = environment.nextRandom();
+    const float a = environment.nextRandom();
+    const float b = environment.nextRandom();
     environment.seedRandom(123.5f);
     QCOMPARE(environment.nextRandom(), a);
     QCOMPARE(environment.nextRandom(), b);
@@ -101,7 +103,9 @@ void PlatformTest::folderWithANameThatIsNotUnicode()
     const files::PupilListRead read = files::readPupilList(folder->path);
     QVERIFY(read.problem.isEmpty());
     const QByteArray list = native + "/" + QFile::encodeName(QStringLiteral("Список.txt"));
-    struct stat info {};
+    struct stat info
+    {
+    };
     QCOMPARE(::stat(list.constData(), &info), 0);
     QCOMPARE(::unlink(list.constData()), 0);
     QCOMPARE(::rmdir(native.constData()), 0); // it held nothing else

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The problem banks of the two tables, the draws that pick from them, and
 // the generator of sums and differences.
 
@@ -126,14 +129,14 @@ void ProblemsTest::tellingRows_data()
         const char *answer;
     };
     const Row rows[] = {
-        {true, 1, "2 x 2 =", "4"},     {true, 2, "2 x 3 =", "6"},     {true, 8, "2 x 9 =", "18"},
-        {true, 9, "2 x 2 =", "4"},     {true, 10, "3 x 2 =", "6"},    {true, 16, "9 x 2 =", "18"},
-        {true, 17, "3 x 2 =", "6"},    {true, 24, "3 x 9 =", "27"},   {true, 25, "2 x 3 =", "6"},
-        {true, 113, "9 x 2 =", "18"},  {true, 120, "9 x 9 =", "81"},  {true, 121, "2 x 9 =", "18"},
-        {true, 127, "8 x 9 =", "72"},  {true, 128, "9 x 9 =", "81"},
-        {false, 1, "2 : 2 =", "1"},    {false, 2, "4 : 2 =", "2"},    {false, 9, "18 : 2 =", "9"},
-        {false, 10, "3 : 3 =", "1"},   {false, 18, "27 : 3 =", "9"},  {false, 64, "9 : 9 =", "1"},
-        {false, 65, "18 : 9 =", "2"},  {false, 71, "72 : 9 =", "8"},  {false, 72, "81 : 9 =", "9"},
+        {true, 1, "2 x 2 =", "4"},    {true, 2, "2 x 3 =", "6"},    {true, 8, "2 x 9 =", "18"},
+        {true, 9, "2 x 2 =", "4"},    {true, 10, "3 x 2 =", "6"},   {true, 16, "9 x 2 =", "18"},
+        {true, 17, "3 x 2 =", "6"},   {true, 24, "3 x 9 =", "27"},  {true, 25, "2 x 3 =", "6"},
+        {true, 113, "9 x 2 =", "18"}, {true, 120, "9 x 9 =", "81"}, {true, 121, "2 x 9 =", "18"},
+        {true, 127, "8 x 9 =", "72"}, {true, 128, "9 x 9 =", "81"}, {false, 1, "2 : 2 =", "1"},
+        {false, 2, "4 : 2 =", "2"},   {false, 9, "18 : 2 =", "9"},  {false, 10, "3 : 3 =", "1"},
+        {false, 18, "27 : 3 =", "9"}, {false, 64, "9 : 9 =", "1"},  {false, 65, "18 : 9 =", "2"},
+        {false, 71, "72 : 9 =", "8"}, {false, 72, "81 : 9 =", "9"},
     };
     for (const Row &r : rows) {
         QTest::addRow("%s %d", r.multiplication ? "x" : ":", r.entry)
@@ -196,7 +199,8 @@ void ProblemsTest::tableDraws_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<int>("taken");
 
-    const QList<float> low{0.0f, 0.0f}, high{almostOne, almostOne};
+    const QList<float> low{0.0f, 0.0f};
+    const QList<float> high{almostOne, almostOne};
     QTest::newRow("x training 2, r=0") << true << 0 << false << false << low << 1 << 1;
     QTest::newRow("x training 2, r<1") << true << 0 << false << false << high << 16 << 1;
     QTest::newRow("x training 9, r=0") << true << 7 << false << false << low << 113 << 1;
@@ -260,26 +264,39 @@ void ProblemsTest::sums_data()
     QTest::addColumn<int>("operandB");
 
     // Unsigned: first number, operation, second number.
-    QTest::newRow("0-10 sum") << 9 << false << QList<float>{0.7f, 0.2f, 0.5f} << "7 + 2 =" << "9" << 2;
+    QTest::newRow("0-10 sum") << 9 << false << QList<float>{0.7f, 0.2f, 0.5f} << "7 + 2 ="
+                              << "9" << 2;
     QTest::newRow("0-10 only 9 + 1 makes 10")
-        << 9 << false << QList<float>{almostOne, 0.0f, almostOne} << "9 + 1 =" << "10" << 1;
+        << 9 << false << QList<float>{almostOne, 0.0f, almostOne} << "9 + 1 ="
+        << "10" << 1;
     QTest::newRow("0-10 difference of equals")
-        << 9 << false << QList<float>{0.5f, 0.5f, almostOne} << "5 - 5 =" << "0" << 5;
-    QTest::newRow("0-20 difference") << 19 << false << QList<float>{0.6f, 0.9f, 0.3f} << "12 - 4 =" << "8" << 4;
-    QTest::newRow("0-20 largest sum")
-        << 19 << false << QList<float>{almostOne, 0.1f, 0.4f} << "19 + 1 =" << "20" << 1;
-    QTest::newRow("program start, +, r>0") << 0 << false << QList<float>{0.3f, 0.1f, 0.5f} << "1 + 0 =" << "1" << 0;
-    QTest::newRow("program start, +, r=0") << 0 << false << QList<float>{0.3f, 0.1f, 0.0f} << "1 + 1 =" << "2" << 1;
-    QTest::newRow("program start, -") << 0 << false << QList<float>{0.3f, 0.7f, 0.5f} << "1 - 1 =" << "0" << 1;
+        << 9 << false << QList<float>{0.5f, 0.5f, almostOne} << "5 - 5 ="
+        << "0" << 5;
+    QTest::newRow("0-20 difference") << 19 << false << QList<float>{0.6f, 0.9f, 0.3f} << "12 - 4 ="
+                                     << "8" << 4;
+    QTest::newRow("0-20 largest sum") << 19 << false << QList<float>{almostOne, 0.1f, 0.4f} << "19 + 1 ="
+                                      << "20" << 1;
+    QTest::newRow("program start, +, r>0") << 0 << false << QList<float>{0.3f, 0.1f, 0.5f} << "1 + 0 ="
+                                           << "1" << 0;
+    QTest::newRow("program start, +, r=0") << 0 << false << QList<float>{0.3f, 0.1f, 0.0f} << "1 + 1 ="
+                                           << "2" << 1;
+    QTest::newRow("program start, -") << 0 << false << QList<float>{0.3f, 0.7f, 0.5f} << "1 - 1 ="
+                                      << "0" << 1;
 
     // Signed: first number, second number, pattern.
-    QTest::newRow("+a - b") << 10 << true << QList<float>{0.6f, 0.5f, 0.0f} << "+7 - 2 =" << "5" << 2;
-    QTest::newRow("-a + b") << 10 << true << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 =" << "-4" << 3;
-    QTest::newRow("-a - b") << 10 << true << QList<float>{0.6f, 0.9f, almostOne} << "-7 - 3 =" << "-10" << 3;
+    QTest::newRow("+a - b") << 10 << true << QList<float>{0.6f, 0.5f, 0.0f} << "+7 - 2 ="
+                            << "5" << 2;
+    QTest::newRow("-a + b") << 10 << true << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
+                            << "-4" << 3;
+    QTest::newRow("-a - b") << 10 << true << QList<float>{0.6f, 0.9f, almostOne} << "-7 - 3 ="
+                            << "-10" << 3;
     QTest::newRow("-a - b, a at the top")
-        << 20 << true << QList<float>{almostOne, almostOne, almostOne} << "-20 - 1 =" << "-21" << 1;
-    QTest::newRow("+a - b, small") << 20 << true << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 =" << "0" << 1;
-    QTest::newRow("-a + b, largest") << 20 << true << QList<float>{0.0f, almostOne, 0.4f} << "-1 + 19 =" << "18" << 19;
+        << 20 << true << QList<float>{almostOne, almostOne, almostOne} << "-20 - 1 ="
+        << "-21" << 1;
+    QTest::newRow("+a - b, small") << 20 << true << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 ="
+                                   << "0" << 1;
+    QTest::newRow("-a + b, largest") << 20 << true << QList<float>{0.0f, almostOne, 0.4f} << "-1 + 19 ="
+                                     << "18" << 19;
 }
 
 void ProblemsTest::sums()
@@ -355,7 +372,7 @@ void ProblemsTest::sumsStayInTheirRange()
         }
     }
     // The second number varies: far more than one problem per first number.
-    QVERIFY(texts.size() > 3 * rangeMax);
+    QVERIFY(texts.size() > 3LL * rangeMax);
 }
 
 void ProblemsTest::unsignedGenerationKeepsSignText2()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zorvan-bench: how quickly the program starts, opens an exercise, answers
 // an Enter and writes a journal record. One line a figure: its name, the
 // median and the number of runs. Run it headless:
@@ -56,7 +59,8 @@ void waitUntilExposed(QWidget *window)
 std::unique_ptr<QMainWindow> bareWindow()
 {
     auto window = std::make_unique<QMainWindow>();
-    for (const char *caption : {"Таблица умножения", "Таблица деления", "Сложение и вычитание", "О программе"})
+    for (const char *caption :
+         {"Таблица умножения", "Таблица деления", "Сложение и вычитание", "О программе"})
         window->menuBar()->addAction(QString::fromUtf8(caption));
     auto *client = new QWidget;
     client->setFixedSize(436, 212);
@@ -86,7 +90,9 @@ int startupChild(const QString &which)
 void startup()
 {
     constexpr int runs = 41;
-    std::vector<double> main, bare, ratio;
+    std::vector<double> main;
+    std::vector<double> bare;
+    std::vector<double> ratio;
     const auto child = [](const char *which) {
         QProcess process;
         process.start(QCoreApplication::applicationFilePath(),
@@ -126,7 +132,9 @@ void openMultiplication()
     waitUntilExposed(&main);
 
     // One folder a list size; the program's folder is switched between them.
-    QTemporaryDir small, medium, large;
+    QTemporaryDir small;
+    QTemporaryDir medium;
+    QTemporaryDir large;
     writeList(small.filePath(QStringLiteral("Список.txt")), 40);
     writeList(medium.filePath(QStringLiteral("Список.txt")), 1000);
     writeList(large.filePath(QStringLiteral("Список.txt")), 100000);
@@ -146,7 +154,11 @@ void openMultiplication()
     // Each larger list is opened right after the smallest, and the extra
     // time of the pair is what the extra names cost: pairs see the same
     // conditions, so the machine's own ups and downs cancel out.
-    std::vector<double> times40, times1000, times100000, extra1000, extra100000;
+    std::vector<double> times40;
+    std::vector<double> times1000;
+    std::vector<double> times100000;
+    std::vector<double> extra1000;
+    std::vector<double> extra100000;
     for (int i = 0; i < 201; ++i) {
         const double base = open(small);
         const double more = open(medium);

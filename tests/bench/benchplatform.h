@@ -37,7 +37,8 @@ public:
     {
         return files::Folder::at(folderOverride.isEmpty() ? folder.path() : folderOverride);
     }
-    void show(QWidget *, const QString &text, const QString &, MessageIcon) override
+    void show(QWidget * /*parent*/, const QString &text, const QString & /*title*/,
+              MessageIcon /*icon*/) override
     {
         ++messages;
         lastMessage = text;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zorvan-soak: many whole tests in a row through the multiplication window,
 // with scripted answers and the real journal, then a check that the journal
 // holds every record, well formed and in order, and that memory stayed put.
@@ -5,9 +8,9 @@
 
 #include "bench/benchplatform.h"
 #include "drill/drillstate.h"
+#include "files/cp1251.h"
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
-#include "files/cp1251.h"
 #include "support/session.h"
 
 #include <QApplication>
@@ -125,7 +128,8 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 30; ++i) {
             platform.steady += std::chrono::milliseconds(2500);
             const QString problem = testing::shownProblem(window);
-            box->setText(answeredWrongly(t, i) ? testing::wrongAnswer(problem) : testing::rightAnswer(problem));
+            box->setText(answeredWrongly(t, i) ? testing::wrongAnswer(problem)
+                                               : testing::rightAnswer(problem));
             QTest::keyClick(box, Qt::Key_Return);
         }
         QCoreApplication::processEvents();

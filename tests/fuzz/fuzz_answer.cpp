@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes, as text typed into the answer box: normalisation never fails,
 // returns a whole number in plain form or a text that can never equal one,
 // and gives a whole number back unchanged.
@@ -34,8 +37,7 @@ bool isPlainFraction(const QString &text)
     if (point < 0 || text.endsWith(u'0') || text.endsWith(u'.'))
         return false;
     const QString whole = text.left(point);
-    return (isPlainWholeNumber(whole) || whole == QLatin1String("-0"))
-           && text.indexOf(u'.', point + 1) < 0;
+    return (isPlainWholeNumber(whole) || whole == QLatin1String("-0")) && text.indexOf(u'.', point + 1) < 0;
 }
 
 void check(const QString &typed)

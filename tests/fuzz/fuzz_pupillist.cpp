@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes, as the class list: reading never fails, no entry holds a line
 // end, and a list without line ends is exactly one entry, decoded by the
 // list's encoding rule.

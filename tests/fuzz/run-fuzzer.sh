@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Zorvan contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a libFuzzer harness for a bounded time on top of its seed corpus,
 # keeping what it finds out of the committed corpus.
 #   run-fuzzer.sh HARNESS SEED_CORPUS SECONDS [WORK_CORPUS]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Driving the windows as a pupil would: clicks, typing and Enter, and
@@ -62,7 +65,7 @@ inline void click(QWidget *widget)
 inline Exercise exerciseOfCommand(const QByteArray &command)
 {
     return command == names::multiplicationCommand ? Exercise::Multiplication
-           : command == names::divisionCommand     ? Exercise::Division
+        : command == names::divisionCommand        ? Exercise::Division
                                                    : Exercise::Sums;
 }
 

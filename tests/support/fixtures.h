@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Fixtures more than one suite needs: the worked example of a finished test,
@@ -61,14 +64,14 @@ inline void addJournalFaultRows()
 {
     QTest::addColumn<JournalFault>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only folder") << JournalFault::ReadOnlyFolder
-                                      << QStringLiteral("нет прав на доступ к файлу или к папке");
-    QTest::newRow("read-only journal") << JournalFault::ReadOnlyJournal
-                                       << QStringLiteral("нет прав на доступ к файлу или к папке");
-    QTest::newRow("journal is a folder") << JournalFault::JournalIsFolder
-                                         << QStringLiteral("под этим именем находится папка, а не файл");
-    QTest::newRow("disk fills up half-way") << JournalFault::DiskFull
-                                            << QStringLiteral("файл достиг предельного размера");
+    QTest::newRow("read-only folder")
+        << JournalFault::ReadOnlyFolder << QStringLiteral("нет прав на доступ к файлу или к папке");
+    QTest::newRow("read-only journal")
+        << JournalFault::ReadOnlyJournal << QStringLiteral("нет прав на доступ к файлу или к папке");
+    QTest::newRow("journal is a folder")
+        << JournalFault::JournalIsFolder << QStringLiteral("под этим именем находится папка, а не файл");
+    QTest::newRow("disk fills up half-way")
+        << JournalFault::DiskFull << QStringLiteral("файл достиг предельного размера");
 }
 
 // A journal fault, from the moment it is laid out until the scope ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // One run of the program for a test: the scripted outside world, the main
@@ -41,7 +44,8 @@ inline QString rightAnswer(const QString &problem)
     const QRegularExpressionMatch m = form.match(problem);
     if (!m.hasMatch())
         qFatal("not a problem: %s", qPrintable(problem));
-    const int a = m.captured(1).toInt(), b = m.captured(3).toInt();
+    const int a = m.captured(1).toInt();
+    const int b = m.captured(3).toInt();
     const QChar op = m.captured(2).at(0);
     const int result = op == u'x' ? a * b : op == u':' ? a / b : op == u'+' ? a + b : a - b;
     return QString::number(result);
