@@ -5,30 +5,84 @@
 #include "gui/mainwindow.h"
 #include "gui/messageboxes.h"
 #include "gui/startup.h"
+#include "platform/classfolder.h"
 #include "platform/environment.h"
-#include "platform/programfolder.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+const QString helpText = QStringLiteral(
+    "Использование: zorvan [параметры]\n"
+    "Zorvan: устный счёт для младших школьников: таблица умножения, таблица деления,\n"
+    "сложение и вычитание, тренировка и тесты с журналом результатов.\n"
+    "\n"
+    "Параметры:\n"
+    "  --folder ПАПКА   папка класса: список учащихся «Список.txt» и журналы\n"
+    "                   результатов; без него: настройка ClassFolder, затем папка\n"
+    "                   программы, если в неё можно писать, иначе папка данных\n"
+    "                   пользователя (~/.local/share/Zorvan)\n"
+    "  -h, --help       показать эту справку и выйти\n"
+    "  -v, --version    показать версию программы и выйти\n");
+
+// Russian text on a terminal, whatever its locale says.
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // The command line is read before any window exists, so that --help and
+    // --version work where there is no screen at all.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    const QCommandLineOption folderOption(QStringLiteral("folder"), QString(), QStringLiteral("ПАПКА"));
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOptions({folderOption, helpOption, versionOption});
+    QString problem;
+    if (!parser.parse(arguments)) {
+        problem = parser.unknownOptionNames().isEmpty()
+            ? QStringLiteral("после --folder нужно указать папку")
+            : QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().first());
+    } else if (!parser.positionalArguments().isEmpty()) {
+        problem = QStringLiteral("лишний параметр «%1»").arg(parser.positionalArguments().first());
+    }
+    if (!problem.isEmpty()) {
+        print(stderr, QStringLiteral("zorvan: %1.\nСправка: zorvan --help\n").arg(problem));
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        print(stdout, helpText);
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        print(stdout, QStringLiteral("Zorvan %1\n").arg(QStringLiteral(ZORVAN_VERSION)));
+        return 0;
+    }
+
     QApplication app(argc, argv);
     zorvan::prepareApplication();
     zorvan::SystemMessageBoxes messages;
 
-    const std::optional<zorvan::files::Folder> folder = zorvan::programFolder();
-    if (!folder) {
-        // Without its own folder the program would not know where the class
-        // list and the journals are, and writes nowhere else.
-        messages.show(nullptr,
-                      QStringLiteral("Не удалось определить папку, в которой находится программа. "
-                                     "Список учащихся и журналы хранятся в ней, поэтому программа "
-                                     "не может работать."),
-                      QStringLiteral("Zorvan"), zorvan::MessageIcon::Warning);
+    const zorvan::ClassFolderChoice folder = zorvan::chooseClassFolder(
+        zorvan::classFolderSources(parser.value(folderOption)));
+    if (!folder.folder) {
+        // Without its folder the program would not know where the class list
+        // and the journals are, and it keeps them nowhere else.
+        messages.show(nullptr, folder.problem, QStringLiteral("Zorvan"), zorvan::MessageIcon::Warning);
         return 1;
     }
 
-    zorvan::SystemEnvironment environment(*folder);
+    zorvan::SystemEnvironment environment(*folder.folder);
     zorvan::DrillState state;
     zorvan::MainWindow window(state, environment, messages);
     window.show();

@@ -5,6 +5,7 @@
 
 #include "drill/controlnames.h"
 #include "files/journal.h"
+#include "files/journalnames.h"
 
 namespace zorvan {
 
@@ -64,7 +65,7 @@ ExerciseDefinition sumsWindow()
     ExerciseDefinition d{Exercise::Sums,
                          name(names::sumsWindow),
                          QStringLiteral("Сложение и вычитание"),
-                         QStringLiteral("СтатистикаСВ.txt"),
+                         QString::fromUtf16(files::sumsJournalName),
                          ProblemSource::SumGenerator,
                          Shortening::AllButLastTwo,
                          false,
@@ -118,10 +119,10 @@ const ExerciseDefinition &definition(Exercise exercise)
         // an empty box, and the results box shows its icon only after a
         // wrong last answer.
         tableWindow(Exercise::Multiplication, names::multiplicationWindow,
-                    QStringLiteral("Таблица умножения"), QStringLiteral("СтатистикаТУ.txt"),
+                    QStringLiteral("Таблица умножения"), QString::fromUtf16(files::multiplicationJournalName),
                     ProblemSource::MultiplicationBank, Shortening::FirstFive, true, true),
         tableWindow(Exercise::Division, names::divisionWindow, QStringLiteral("Таблица деления"),
-                    QStringLiteral("СтатистикаТД.txt"), ProblemSource::DivisionBank, Shortening::AllButLast,
+                    QString::fromUtf16(files::divisionJournalName), ProblemSource::DivisionBank, Shortening::AllButLast,
                     false, false),
         sumsWindow(),
     };

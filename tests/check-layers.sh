@@ -14,8 +14,10 @@ problems:
 files:
 platform: files
 drill: problems files platform
+records: drill platform files problems
 gui: drill platform files problems
-app: gui drill platform files problems
+teacher: records gui drill platform files problems
+app: teacher records gui drill platform files problems
 "
 
 allowed() { # folder -> the folders it may include from, or "unknown"

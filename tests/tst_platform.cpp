@@ -5,8 +5,10 @@
 // generator, and the program's folder whatever bytes its name holds.
 
 #include "files/pupillist.h"
+#include "platform/classfolder.h"
 #include "platform/environment.h"
 #include "platform/programfolder.h"
+#include "support/fsfaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void programFolderIsWhereTheProgramIs();
     void folderWithANameThatIsNotUnicode();
     void folderThatCannotBeOpened();
+    void classFolder_data();
+    void classFolder();
 };
 
 void PlatformTest::journalDate_data()
@@ -116,6 +120,114 @@ void PlatformTest::folderThatCannotBeOpened()
 {
     QVERIFY(!folderFromNativePath(QByteArray()));
     QVERIFY(!folderFromNativePath("/no/such/\xCF\xE0\xEF\xEA\xE0"));
+}
+
+void PlatformTest::classFolder_data()
+{
+    QTest::addColumn<QString>("commandLine"); // "given", "missing" or nothing
+    QTest::addColumn<QString>("setting");     // "given", "missing", "a file" or nothing
+    QTest::addColumn<QString>("program");     // "writable", "read-only", "read-only with a list", "unknown"
+    QTest::addColumn<QString>("chosen");      // "command line", "setting", "program", "user data", or none
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("--folder first") << "given"
+                                    << "given"
+                                    << "writable"
+                                    << "command line"
+                                    << "";
+    QTest::newRow("--folder that is not there")
+        << "missing"
+        << "given"
+        << "writable"
+        << ""
+        << "Папка класса «%1» (параметр --folder) недоступна: папка не найдена.";
+    QTest::newRow("then the setting") << ""
+                                      << "given"
+                                      << "writable"
+                                      << "setting"
+                                      << "";
+    QTest::newRow("a setting that is not there")
+        << ""
+        << "missing"
+        << "writable"
+        << ""
+        << "Папка класса «%1» (настройка ClassFolder) недоступна: папка не найдена.";
+    QTest::newRow("a setting that names a file")
+        << ""
+        << "a file"
+        << "writable"
+        << ""
+        << "Папка класса «%1» (настройка ClassFolder) недоступна: это не папка.";
+    QTest::newRow("then the program's folder") << ""
+                                               << ""
+                                               << "writable"
+                                               << "program"
+                                               << "";
+    QTest::newRow("a read-only program folder that holds the list") << ""
+                                                                    << ""
+                                                                    << "read-only with a list"
+                                                                    << "program"
+                                                                    << "";
+    QTest::newRow("a read-only program folder, installed") << ""
+                                                           << ""
+                                                           << "read-only"
+                                                           << "user data"
+                                                           << "";
+    QTest::newRow("no program folder at all") << ""
+                                              << ""
+                                              << "unknown"
+                                              << "user data"
+                                              << "";
+}
+
+void PlatformTest::classFolder()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QString, setting);
+    QFETCH(QString, program);
+    QTemporaryDir root;
+    // Anyone may make the user's data folder in here.
+    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7777)));
+    QDir(root.path()).mkpath(QStringLiteral("given"));
+    QDir(root.path()).mkpath(QStringLiteral("program"));
+    QVERIFY(testing::writeAll(root.filePath(QStringLiteral("a file")), "not a folder"));
+    const QString programPath = root.filePath(QStringLiteral("program"));
+    if (program == u"read-only with a list")
+        QVERIFY(testing::writeAll(programPath + QStringLiteral("/Список.txt"), "Маша\r\n"));
+    if (program.startsWith(u"read-only"))
+        QVERIFY(testing::makeReadOnly(programPath));
+    else
+        QVERIFY(QFile::setPermissions(programPath, QFileDevice::Permissions(0x7777)));
+
+    ClassFolderSources sources;
+    sources.commandLine = commandLine.isEmpty() ? QString() : root.filePath(commandLine);
+    sources.setting = setting.isEmpty() ? QString() : root.filePath(setting);
+    if (program != u"unknown")
+        sources.programFolder = files::Folder::at(programPath);
+    sources.userDataFolder = root.filePath(QStringLiteral("data/Zorvan"));
+    ClassFolderChoice choice;
+    {
+        testing::AsOrdinaryUser ordinary;
+        choice = chooseClassFolder(sources);
+    }
+    testing::makeOpen(programPath);
+
+    QFETCH(QString, chosen);
+    QFETCH(QString, problem);
+    if (chosen.isEmpty()) {
+        QVERIFY(!choice.folder);
+        const QString asked = commandLine.isEmpty() ? sources.setting : sources.commandLine;
+        QCOMPARE(choice.problem, problem.arg(asked));
+        return;
+    }
+    QVERIFY(choice.folder);
+    QVERIFY(choice.problem.isEmpty());
+    const QString expected = chosen == u"command line" ? sources.commandLine
+        : chosen == u"setting"                         ? sources.setting
+        : chosen == u"program"                         ? programPath
+                                                       : sources.userDataFolder;
+    QCOMPARE(choice.folder->path, expected);
+    QVERIFY(QFileInfo(choice.folder->path).isDir()); // the user's data folder is made
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

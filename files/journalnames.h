@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+
+namespace zorvan::files {
+
+// The three statistics journals, one an exercise.
+inline constexpr char16_t multiplicationJournalName[] = u"СтатистикаТУ.txt";
+inline constexpr char16_t divisionJournalName[] = u"СтатистикаТД.txt";
+inline constexpr char16_t sumsJournalName[] = u"СтатистикаСВ.txt";
+
+inline constexpr std::array<const char16_t *, 3> journalNames{multiplicationJournalName, divisionJournalName,
+                                                              sumsJournalName};
+
+} // namespace zorvan::files

@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/classfolder.h"
+
+#include "files/journalnames.h"
+#include "files/pupillist.h"
+#include "platform/programfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zorvan {
+
+namespace {
+
+// A folder named on the command line or in the settings: it must be there.
+ClassFolderChoice namedFolder(const QString &path, const QString &whereNamed)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return ClassFolderChoice{files::Folder::at(info.absoluteFilePath()), {}};
+    const QString reason = info.exists() ? QStringLiteral("это не папка")
+                                         : QStringLiteral("папка не найдена");
+    return ClassFolderChoice{std::nullopt,
+                             QStringLiteral("Папка класса «%1» (%2) недоступна: %3.")
+                                 .arg(QDir::toNativeSeparators(path), whereNamed, reason)};
+}
+
+bool holdsClassFiles(const files::Folder &folder)
+{
+    if (QFileInfo::exists(folder.filePath(QString::fromUtf16(files::pupilListName))))
+        return true;
+    for (const char16_t *journal : files::journalNames) {
+        if (QFileInfo::exists(folder.filePath(QString::fromUtf16(journal))))
+            return true;
+    }
+    return false;
+}
+
+bool writable(const files::Folder &folder)
+{
+    // As the program's own user, not the one who started it.
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder.path).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+} // namespace
+
+ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources)
+{
+    if (!sources.commandLine.isEmpty())
+        return namedFolder(sources.commandLine, QStringLiteral("параметр --folder"));
+    if (!sources.setting.isEmpty())
+        return namedFolder(sources.setting, QStringLiteral("настройка ClassFolder"));
+    if (sources.programFolder
+        && (writable(*sources.programFolder) || holdsClassFiles(*sources.programFolder)))
+        return ClassFolderChoice{sources.programFolder, {}};
+    if (sources.userDataFolder.isEmpty() || !QDir().mkpath(sources.userDataFolder)) {
+        return ClassFolderChoice{std::nullopt,
+                                 QStringLiteral("Не удалось создать папку для списка класса и журналов «%1».")
+                                     .arg(QDir::toNativeSeparators(sources.userDataFolder))};
+    }
+    return ClassFolderChoice{files::Folder::at(sources.userDataFolder), {}};
+}
+
+ClassFolderSources classFolderSources(const QString &commandLine)
+{
+    ClassFolderSources sources;
+    sources.commandLine = commandLine;
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                             QString::fromLatin1(settingsOrganization),
+                             QString::fromLatin1(settingsApplication));
+    sources.setting = settings.value(QString::fromLatin1(classFolderKey)).toString();
+    sources.programFolder = programFolder();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty())
+        sources.userDataFolder = data + QStringLiteral("/Zorvan");
+    return sources;
+}
+
+} // namespace zorvan

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "files/folder.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace zorvan {
+
+// Where a choice of class folder could come from, in the order they count.
+struct ClassFolderSources
+{
+    QString commandLine;                        // --folder DIR
+    QString setting;                            // the ClassFolder setting
+    std::optional<files::Folder> programFolder; // the folder that holds the program
+    QString userDataFolder;                     // the user's own data folder
+};
+
+struct ClassFolderChoice
+{
+    std::optional<files::Folder> folder;
+    // Why there is none, in Russian: which folder was asked for, and what is wrong with it.
+    QString problem;
+};
+
+// The folder both programs keep the class list and the journals in:
+//  1. a folder given on the command line;
+//  2. the ClassFolder setting (an administrator may set it for every user
+//     of a computer, say to a folder on the school's file server);
+//  3. the program's own folder, where it may be written to or already
+//     holds the class list or a journal (a copy on a USB stick or in a
+//     shared folder);
+//  4. otherwise the user's data folder, made when it is missing.
+// A folder asked for by 1 or 2 that does not exist is an error, never a
+// reason to keep the records somewhere else.
+ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources);
+
+// The sources of this run: `commandLine` as given, the setting as the
+// user's or the system's configuration has it, the program's folder and
+// the user's data folder.
+ClassFolderSources classFolderSources(const QString &commandLine);
+
+// The settings both programs share: ~/.config/Zorvan/Zorvan.conf, and for
+// every user of a computer /etc/xdg/Zorvan/Zorvan.conf.
+inline constexpr char settingsOrganization[] = "Zorvan";
+inline constexpr char settingsApplication[] = "Zorvan";
+inline constexpr char classFolderKey[] = "ClassFolder";
+
+} // namespace zorvan
