@@ -20,38 +20,45 @@ QString name(const char *objectName)
     return QString::fromLatin1(objectName);
 }
 
+ButtonSpec button(const QString &objectName, const QString &frame, const QRect &geometry,
+                  const QString &caption, const FontSpec &font, ModeAction action,
+                  const QString &accessibleName)
+{
+    return ButtonSpec{objectName, frame, geometry, caption, font, action, accessibleName};
+}
+
 // The multiplication and the division window share one layout: training
 // buttons "2" to "9", "ВСЯ ТАБЛИЦА" in front of the training frame, and one
-// test below the problem.
+// test below the problem. `trainingName` names a training button for a
+// screen reader, with %1 for its number.
 ExerciseDefinition tableWindow(Exercise exercise, const char *objectName, const QString &caption,
                                const QString &journal, ProblemSource source, Shortening shortening,
-                               bool emptyEnterLeavesCorrection, bool iconOnlyAfterWrong)
+                               bool emptyEnterLeavesCorrection, bool iconOnlyAfterWrong,
+                               const QString &trainingName)
 {
-    ExerciseDefinition d{exercise,
-                         name(objectName),
-                         caption,
-                         journal,
-                         source,
-                         shortening,
-                         emptyEnterLeavesCorrection,
-                         iconOnlyAfterWrong,
-                         {},
-                         {},
-                         {},
-                         {}};
+    ExerciseDefinition d{.exercise = exercise,
+                         .objectName = name(objectName),
+                         .caption = caption,
+                         .journalFileName = journal,
+                         .source = source,
+                         .shortening = shortening,
+                         .emptyEnterLeavesCorrection = emptyEnterLeavesCorrection,
+                         .resultsIconOnlyAfterWrongLastAnswer = iconOnlyAfterWrong};
     d.frames << FrameSpec{name(names::trainingFrame), QStringLiteral("Тренировка"),
                           QRect(120, 120, 4095, 1575), FontSpec{msSansSerif}};
     for (int i = 0; i < 8; ++i) {
-        d.modeButtons << ButtonSpec{
-            names::trainingButton(i), name(names::trainingFrame), QRect(120 + 480 * i, 300, 495, 495),
-            QString::number(i + 2),   FontSpec{arial, 18, true},  {ModeAction::Training, i}};
+        d.modeButtons << button(names::trainingButton(i), name(names::trainingFrame),
+                                QRect(120 + 480 * i, 300, 495, 495), QString::number(i + 2),
+                                FontSpec{arial, 18, true}, {ModeAction::Training, i},
+                                trainingName.arg(i + 2));
     }
     const FontSpec captionFont{timesNewRoman, 12, true};
-    d.modeButtons << ButtonSpec{
-        name(names::secondButton),     QString(),   QRect(240, 1080, 3855, 495),
-        QStringLiteral("ВСЯ ТАБЛИЦА"), captionFont, ModeAction{ModeAction::WholeTable, 0}};
-    d.modeButtons << ButtonSpec{name(names::thirdButton),       QString(),   QRect(240, 4080, 3855, 495),
-                                QStringLiteral("ТЕСТИРОВАНИЕ"), captionFont, ModeAction{ModeAction::Test, 0}};
+    d.modeButtons << button(name(names::secondButton), QString(), QRect(240, 1080, 3855, 495),
+                            QStringLiteral("ВСЯ ТАБЛИЦА"), captionFont, {ModeAction::WholeTable, 0},
+                            QStringLiteral("Вся таблица"));
+    d.modeButtons << button(name(names::thirdButton), QString(), QRect(240, 4080, 3855, 495),
+                            QStringLiteral("ТЕСТИРОВАНИЕ"), captionFont, {ModeAction::Test, 0},
+                            QStringLiteral("Тестирование"));
     d.display = DisplaySpec{QRect(240, 1770, 2895, 855), QRect(3120, 1770, 975, 855),
                             QRect(840, 2640, 2655, 375), QRect(240, 3120, 2895, 855),
                             QRect(3120, 3120, 975, 855), 36};
@@ -62,48 +69,41 @@ ExerciseDefinition tableWindow(Exercise exercise, const char *objectName, const 
 // the left, "-20 + 20" on the right.
 ExerciseDefinition sumsWindow()
 {
-    ExerciseDefinition d{Exercise::Sums,
-                         name(names::sumsWindow),
-                         QStringLiteral("Сложение и вычитание"),
-                         QString::fromUtf16(files::sumsJournalName),
-                         ProblemSource::SumGenerator,
-                         Shortening::AllButLastTwo,
-                         false,
-                         false,
-                         {problems::signedTestRange, problems::unsignedTestRange},
-                         {},
-                         {},
-                         {}};
+    ExerciseDefinition d{.exercise = Exercise::Sums,
+                         .objectName = name(names::sumsWindow),
+                         .caption = QStringLiteral("Сложение и вычитание"),
+                         .journalFileName = QString::fromUtf16(files::sumsJournalName),
+                         .source = ProblemSource::SumGenerator,
+                         .shortening = Shortening::AllButLastTwo,
+                         .emptyEnterLeavesCorrection = false,
+                         .resultsIconOnlyAfterWrongLastAnswer = false,
+                         .testRanges = {problems::signedTestRange, problems::unsignedTestRange}};
     const FontSpec frameFont{msSansSerif, 8.25, true};
     d.frames << FrameSpec{name(names::trainingFrame), QStringLiteral("Тренировка"),
                           QRect(120, 120, 4095, 1095), FontSpec{msSansSerif}}
              << FrameSpec{name(names::unsignedTestFrame), QStringLiteral("0 - 20"),
-                          QRect(120, 1200, 2055, 855), frameFont}
+                          QRect(120, 1200, 2055, 855), frameFont, QStringLiteral("Тест от 0 до 20")}
              << FrameSpec{name(names::signedTestFrame), QStringLiteral("-20 + 20"),
-                          QRect(2280, 1200, 1935, 855), frameFont};
+                          QRect(2280, 1200, 1935, 855), frameFont,
+                          QStringLiteral("Тест от минус 20 до плюс 20")};
     const QStringList ranges{QStringLiteral("0 - 10"), QStringLiteral("0 - 20"), QStringLiteral("-10+10"),
                              QStringLiteral("-20+20")};
+    const QStringList spokenRanges{QStringLiteral("от 0 до 10"), QStringLiteral("от 0 до 20"),
+                                   QStringLiteral("от минус 10 до плюс 10"),
+                                   QStringLiteral("от минус 20 до плюс 20")};
     for (int i = 0; i < 4; ++i) {
-        d.modeButtons << ButtonSpec{names::trainingButton(i),
-                                    name(names::trainingFrame),
-                                    QRect(120 + 960 * i, 360, 975, 495),
-                                    ranges.at(i),
-                                    FontSpec{arial, 12, true},
-                                    {ModeAction::Training, i}};
+        d.modeButtons << button(names::trainingButton(i), name(names::trainingFrame),
+                                QRect(120 + 960 * i, 360, 975, 495), ranges.at(i), FontSpec{arial, 12, true},
+                                {ModeAction::Training, i},
+                                QStringLiteral("Тренировка ") + spokenRanges.at(i));
     }
     const FontSpec testFont{timesNewRoman, 9.75, true};
-    d.modeButtons << ButtonSpec{name(names::thirdButton),
-                                name(names::unsignedTestFrame),
-                                QRect(120, 240, 1815, 495),
-                                QStringLiteral("ТЕСТИРОВАНИЕ"),
-                                testFont,
-                                ModeAction{ModeAction::Test, 1}}
-                  << ButtonSpec{name(names::secondButton),
-                                name(names::signedTestFrame),
-                                QRect(120, 240, 1815, 495),
-                                QStringLiteral("ТЕСТИРОВАНИЕ"),
-                                testFont,
-                                ModeAction{ModeAction::Test, 0}};
+    d.modeButtons << button(name(names::thirdButton), name(names::unsignedTestFrame),
+                            QRect(120, 240, 1815, 495), QStringLiteral("ТЕСТИРОВАНИЕ"), testFont,
+                            {ModeAction::Test, 1}, QStringLiteral("Тестирование от 0 до 20"))
+                  << button(name(names::secondButton), name(names::signedTestFrame),
+                            QRect(120, 240, 1815, 495), QStringLiteral("ТЕСТИРОВАНИЕ"), testFont,
+                            {ModeAction::Test, 0}, QStringLiteral("Тестирование от минус 20 до плюс 20"));
     d.display = DisplaySpec{QRect(240, 2160, 2895, 735), QRect(3120, 2160, 975, 735),
                             QRect(960, 3120, 2655, 375), QRect(240, 3600, 2895, 735),
                             QRect(3120, 3600, 975, 735), 30};
@@ -120,10 +120,11 @@ const ExerciseDefinition &definition(Exercise exercise)
         // wrong last answer.
         tableWindow(Exercise::Multiplication, names::multiplicationWindow,
                     QStringLiteral("Таблица умножения"), QString::fromUtf16(files::multiplicationJournalName),
-                    ProblemSource::MultiplicationBank, Shortening::FirstFive, true, true),
+                    ProblemSource::MultiplicationBank, Shortening::FirstFive, true, true,
+                    QStringLiteral("Тренировка: таблица умножения на %1")),
         tableWindow(Exercise::Division, names::divisionWindow, QStringLiteral("Таблица деления"),
-                    QString::fromUtf16(files::divisionJournalName), ProblemSource::DivisionBank, Shortening::AllButLast,
-                    false, false),
+                    QString::fromUtf16(files::divisionJournalName), ProblemSource::DivisionBank,
+                    Shortening::AllButLast, false, false, QStringLiteral("Тренировка: деление на %1")),
         sumsWindow(),
     };
     return definitions.at(std::size_t(exercise));

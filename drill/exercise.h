@@ -53,6 +53,7 @@ struct FrameSpec
     QString title;
     QRect geometry;
     FontSpec font;
+    QString accessibleName{}; // when the title alone says too little
 };
 
 struct ButtonSpec
@@ -63,6 +64,7 @@ struct ButtonSpec
     QString caption;
     FontSpec font;
     ModeAction action;
+    QString accessibleName; // what a screen reader calls it
 };
 
 // Where the problem, the answer box and the correction display stand.
@@ -91,12 +93,12 @@ struct ExerciseDefinition
     // (otherwise always).
     bool resultsIconOnlyAfterWrongLastAnswer;
     // The range each test sets, for a source that has ranges.
-    QList<problems::SumRange> testRanges;
+    QList<problems::SumRange> testRanges{};
 
     // The window's buttons and frames, in the order Tab takes the buttons.
-    QList<FrameSpec> frames;
-    QList<ButtonSpec> modeButtons;
-    DisplaySpec display;
+    QList<FrameSpec> frames{};
+    QList<ButtonSpec> modeButtons{};
+    DisplaySpec display{};
 };
 
 const ExerciseDefinition &definition(Exercise exercise);

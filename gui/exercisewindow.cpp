@@ -4,6 +4,7 @@
 #include "gui/exercisewindow.h"
 
 #include "drill/controlnames.h"
+#include "drill/spoken.h"
 #include "gui/keypreview.h"
 #include "gui/lamp.h"
 #include "gui/layoutunits.h"
@@ -142,6 +143,8 @@ void ExerciseWindow::buildModeButtons()
         frame->setObjectName(spec.name);
         frame->setGeometry(twips(spec.geometry));
         frame->setFont(layoutFont(spec.font));
+        if (!spec.accessibleName.isEmpty())
+            frame->setAccessibleName(spec.accessibleName);
         frames << frame;
     }
     for (const ButtonSpec &spec : exercise.modeButtons) {
@@ -152,6 +155,7 @@ void ExerciseWindow::buildModeButtons()
         }
         QPushButton *button = makeButton(parent, spec.name, twips(spec.geometry), spec.caption,
                                          layoutFont(spec.font));
+        button->setAccessibleName(spec.accessibleName);
         const ModeAction action = spec.action;
         connect(button, &QPushButton::clicked, this, [this, action] { handleModeButton(action); });
         m_modeButtons << button;
@@ -162,7 +166,9 @@ void ExerciseWindow::buildDisplay()
 {
     const DisplaySpec &display = m_drill.exercise().display;
     m_problemLabel = makeProblemLabel(this, names::problemLabel, twips(display.problem), display.digitPoints);
+    m_problemLabel->setAccessibleName(QStringLiteral("Пример"));
     m_answerEdit = makeAnswerBox(this, names::answerBox, twips(display.answer), display.digitPoints);
+    m_answerEdit->setAccessibleName(QStringLiteral("Ответ"));
 
     m_correctionCaption = new QLabel(QStringLiteral("З А П О М Н И !"), this);
     m_correctionCaption->setObjectName(QString::fromLatin1(names::correctionCaption));
@@ -172,10 +178,13 @@ void ExerciseWindow::buildDisplay()
     m_correctionCaption->setForegroundRole(QPalette::WindowText);
     setColours(m_correctionCaption, QPalette::WindowText, darkRed, QPalette::Window,
                palette().color(QPalette::Button));
+    m_correctionCaption->setAccessibleName(QStringLiteral("Запомни!"));
     m_correctionProblem = makeProblemLabel(this, names::correctionProblem, twips(display.correctionProblem),
                                            display.digitPoints);
     m_correctionAnswer = makeAnswerBox(this, names::correctionAnswer, twips(display.correctionAnswer),
                                        display.digitPoints);
+    m_correctionProblem->setAccessibleName(QStringLiteral("Пример с ошибкой"));
+    m_correctionAnswer->setAccessibleName(QStringLiteral("Правильный ответ"));
     // The right answer is there to be read, not typed over or tabbed into.
     m_correctionAnswer->setReadOnly(true);
     m_correctionAnswer->setFocusPolicy(Qt::NoFocus);
@@ -195,11 +204,13 @@ void ExerciseWindow::buildPicker()
     m_pupilPicker->setValidator(new ListChoiceOnly(m_pupilPicker));
     static_cast<QListView *>(m_pupilPicker->view())->setUniformItemSizes(true);
     m_pupilPicker->setEditText(pickerPrompt);
+    m_pupilPicker->setAccessibleName(pickerPrompt);
     setColours(m_pupilPicker, QPalette::Text, pickerBlue, QPalette::Base,
                palette().color(QPalette::ToolTipBase));
 
     m_startButton = makeButton(this, QString::fromLatin1(names::startButton), twips(3240, 4680, 855, 345),
                                QStringLiteral("Начать"), font());
+    m_startButton->setAccessibleName(QStringLiteral("Начать тест"));
     connect(m_startButton, &QPushButton::clicked, this, &ExerciseWindow::handleStart);
 }
 
@@ -288,6 +299,7 @@ void ExerciseWindow::showFinishedTest(const TestResult &result)
 void ExerciseWindow::render(AnswerBoxChange answerBox)
 {
     m_problemLabel->setText(m_drill.problem());
+    m_problemLabel->setAccessibleDescription(spokenProblem(m_drill.problem()));
     if (answerBox != AnswerBoxChange::Keep)
         m_answerEdit->clear();
     if (answerBox == AnswerBoxChange::ClearAndFocus)
@@ -302,6 +314,7 @@ void ExerciseWindow::render(AnswerBoxChange answerBox)
     m_correctionAnswer->setVisible(correction);
     if (correction) {
         m_correctionProblem->setText(m_drill.correctionProblem());
+        m_correctionProblem->setAccessibleDescription(spokenProblem(m_drill.correctionProblem()));
         m_correctionAnswer->setText(m_drill.correctionAnswer());
     }
 
@@ -312,17 +325,24 @@ void ExerciseWindow::render(AnswerBoxChange answerBox)
 
     for (int i = 0; i < 30; ++i) {
         Lamp *lamp = m_lamps.at(std::size_t(i));
+        QString state;
         switch (m_drill.lamp(i)) {
         case LampState::Unlit:
             lamp->setUnlit();
+            state = QStringLiteral("ещё не решён");
             break;
         case LampState::Right:
             lamp->setFillColor(green);
+            state = QStringLiteral("верно");
             break;
         case LampState::Wrong:
             lamp->setFillColor(red);
+            state = QStringLiteral("неверно");
             break;
         }
+        const QString name = QStringLiteral("Пример %1: %2").arg(i + 1).arg(state);
+        if (lamp->accessibleName() != name)
+            lamp->setAccessibleName(name);
         lamp->setVisible(m_drill.lampsShown());
     }
 }

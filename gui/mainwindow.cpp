@@ -85,8 +85,10 @@ MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setObjectName(QString::fromLatin1(names::picturesFrame));
     frame->setGeometry(twips(120, 0, 6375, 3135));
-    addPicture(frame, names::boyPicture, twips(120, 240, 2100, 2715), boyPicture());
-    addPicture(frame, names::titlePicture, twips(2520, 240, 3750, 2760), titlePicture());
+    addPicture(frame, names::boyPicture, twips(120, 240, 2100, 2715), boyPicture())
+        ->setAccessibleName(QStringLiteral("Мальчик пишет цифры карандашом"));
+    addPicture(frame, names::titlePicture, twips(2520, 240, 3750, 2760), titlePicture())
+        ->setAccessibleName(QStringLiteral("Учимся считать!"));
 
     // The About panel lies over the upper part of the title picture and
     // reaches past the frame's right edge, which cuts it off.
@@ -98,6 +100,9 @@ MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes
     palette.setColor(QPalette::Window, QColor(224, 224, 224));
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
     m_aboutPanel->setPalette(palette);
+    m_aboutPanel->setAccessibleName(QStringLiteral("О программе"));
+    m_aboutPanel->setAccessibleDescription(
+        aboutText().split(QStringLiteral("\r\n")).join(u'\n').simplified());
     m_aboutPanel->hide();
     connect(m_aboutPanel, &AboutPanel::clicked, this, &MainWindow::hideAboutOnClick);
 }
@@ -161,6 +166,9 @@ void MainWindow::toggleAbout()
 void MainWindow::hideAboutOnClick()
 {
     countAboutClick();
+    m_aboutPanel->setAccessibleName(QStringLiteral("О программе"));
+    m_aboutPanel->setAccessibleDescription(
+        aboutText().split(QStringLiteral("\r\n")).join(u'\n').simplified());
     m_aboutPanel->hide();
 }
 

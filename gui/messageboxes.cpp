@@ -25,8 +25,11 @@ void SystemMessageBoxes::show(QWidget *parent, const QString &text, const QStrin
     // stands on its own in the middle of the screen. The box lives on the
     // heap: should its window go while it is open, the window takes the box
     // with it, and nothing is freed twice.
-    const QPointer<QMessageBox> box = new QMessageBox(boxIcon, title, text, QMessageBox::Ok,
-                                                      parent && parent->isVisible() ? parent : nullptr);
+    const QPointer<QMessageBox> box = new QMessageBox(
+        boxIcon, title, QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QMessageBox::Ok,
+        parent && parent->isVisible() ? parent : nullptr);
+    // Names and paths are shown as written, never read as markup.
+    box->setTextFormat(Qt::PlainText);
     box->exec();
     delete box.data();
 }

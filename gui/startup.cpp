@@ -3,8 +3,12 @@
 
 #include "gui/startup.h"
 
+#include "gui/accessibility.h"
+
 #include <QApplication>
 #include <QFont>
+
+#include <utility>
 
 namespace zorvan {
 
@@ -19,6 +23,9 @@ void prepareApplication()
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    static bool accessible = false;
+    if (!std::exchange(accessible, true))
+        installAccessibility();
 }
 
 } // namespace zorvan

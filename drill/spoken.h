@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+namespace zorvan {
+
+// A problem as a screen reader should speak it: "7 x 8 =" is "семь умножить
+// на восемь", "12 : 3 =" "двенадцать разделить на три", "+7 - 4 =" "плюс
+// семь минус четыре". Text that is no problem comes back as it is.
+QString spokenProblem(const QString &problem);
+
+// A whole number from -100 to 100 in Russian words ("минус семнадцать");
+// any other as its digits.
+QString numberInWords(int number);
+
+} // namespace zorvan

@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader learns of the windows: every control's role, its
+// Russian name, the problem in words, and the lamps as a test runs; and
+// message boxes as alerts whose text is shown as written.
+
+#include "support/session.h"
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace zorvan;
+using namespace zorvan::testing;
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    if (!interface)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return interface;
+}
+
+QString nameOf(QObject *object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
+
+QString descriptionOf(QObject *object)
+{
+    return accessible(object)->text(QAccessible::Description);
+}
+
+bool hasCyrillic(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        prepareApplication();
+        quietHeadlessPlatform();
+    }
+
+    void everyControlHasARussianName_data();
+    void everyControlHasARussianName();
+    void modeButtons_data();
+    void modeButtons();
+    void problemIsSpokenInWords_data();
+    void problemIsSpokenInWords();
+    void lampsSayHowEachAnswerWent();
+    void mainWindowAndAboutPanel();
+    void boxesAreAlertsInPlainText_data();
+    void boxesAreAlertsInPlainText();
+};
+
+void AccessibilityTest::everyControlHasARussianName_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("Form1") << QByteArray("mnuTU");
+    QTest::newRow("Form2") << QByteArray("mnuTD");
+    QTest::newRow("Form3") << QByteArray("mnuSV");
+}
+
+void AccessibilityTest::everyControlHasARussianName()
+{
+    QFETCH(QByteArray, command);
+    Session session;
+    ExerciseWindow *window = session.open(command.constData());
+    // A window of its own, named by its caption, not an anonymous filler.
+    QAccessibleInterface *windowInterface = accessible(window);
+    QCOMPARE(windowInterface->role(), QAccessible::Window);
+    QCOMPARE(windowInterface->text(QAccessible::Name), window->windowTitle());
+
+    // Every control the pupil can reach, or that shows something, is named
+    // in Russian, with the role a reader expects of it.
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    int checked = 0;
+    for (QWidget *control : controls) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_"))
+            continue; // a part of a Qt widget, named by its owner
+        const QString spoken = nameOf(control);
+        QVERIFY2(hasCyrillic(spoken), qPrintable(name + QStringLiteral(": ") + spoken));
+        ++checked;
+    }
+    QVERIFY(checked >= 30 + 9);
+    QCOMPARE(accessible(control(window, QStringLiteral("Text1")))->role(), QAccessible::EditableText);
+    QCOMPARE(nameOf(control(window, QStringLiteral("Text1"))), QStringLiteral("Ответ"));
+    QCOMPARE(nameOf(control(window, QStringLiteral("Label4"))), QStringLiteral("Пример"));
+    QCOMPARE(nameOf(control(window, QStringLiteral("Combo1"))), QStringLiteral("Выбор учащегося"));
+    QCOMPARE(accessible(control(window, QStringLiteral("Combo1")))->role(), QAccessible::ComboBox);
+    QCOMPARE(nameOf(control(window, QStringLiteral("Command5"))), QStringLiteral("Начать тест"));
+    QCOMPARE(nameOf(control(window, QStringLiteral("Label3"))), QStringLiteral("Запомни!"));
+    QCOMPARE(nameOf(control(window, QStringLiteral("Label2"))), QStringLiteral("Пример с ошибкой"));
+    QCOMPARE(nameOf(control(window, QStringLiteral("Text2"))), QStringLiteral("Правильный ответ"));
+    QCOMPARE(accessible(lamp(window, 0))->role(), QAccessible::StaticText);
+}
+
+void AccessibilityTest::modeButtons_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Form1 \"7\"") << QByteArray("mnuTU") << "Command1(5)"
+                                 << "Тренировка: таблица умножения на 7";
+    QTest::newRow("Form1 whole table") << QByteArray("mnuTU") << "Command2"
+                                       << "Вся таблица";
+    QTest::newRow("Form2 \"9\"") << QByteArray("mnuTD") << "Command1(7)"
+                                 << "Тренировка: деление на 9";
+    QTest::newRow("Form2 test") << QByteArray("mnuTD") << "Command3"
+                                << "Тестирование";
+    QTest::newRow("Form3 \"-10+10\"") << QByteArray("mnuSV") << "Command1(2)"
+                                      << "Тренировка от минус 10 до плюс 10";
+    QTest::newRow("Form3 test \"0 - 20\"") << QByteArray("mnuSV") << "Command3"
+                                           << "Тестирование от 0 до 20";
+    QTest::newRow("Form3 test \"-20 + 20\"") << QByteArray("mnuSV") << "Command2"
+                                             << "Тестирование от минус 20 до плюс 20";
+}
+
+void AccessibilityTest::modeButtons()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QString, button);
+    Session session;
+    ExerciseWindow *window = session.open(command.constData());
+    QAccessibleInterface *interface = accessible(zorvan::testing::button(window, button));
+    QCOMPARE(interface->role(), QAccessible::Button);
+    QTEST(interface->text(QAccessible::Name), "name");
+}
+
+void AccessibilityTest::problemIsSpokenInWords_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<int>("training");
+    QTest::addColumn<QList<float>>("draws");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("spoken");
+    // Group of 7, entry 16 * 5 + 16: "8 x 7 =".
+    QTest::newRow("Form1") << QByteArray("mnuTU") << 5 << QList<float>{almostOne} << "9 x 7 ="
+                           << "девять умножить на семь";
+    QTest::newRow("Form2") << QByteArray("mnuTD") << 1 << QList<float>{0.4f} << "12 : 3 ="
+                           << "двенадцать разделить на три";
+    QTest::newRow("Form3, signed") << QByteArray("mnuSV") << 2 << QList<float>{0.6f, 0.2f, 0.0f} << "+7 - 1 ="
+                                   << "плюс семь минус один";
+    QTest::newRow("Form3, unsigned") << QByteArray("mnuSV") << 0 << QList<float>{0.6f, 0.2f, 0.5f}
+                                     << "6 + 2 ="
+                                     << "шесть плюс два";
+}
+
+void AccessibilityTest::problemIsSpokenInWords()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(int, training);
+    QFETCH(QList<float>, draws);
+    Session session;
+    ExerciseWindow *window = session.open(command.constData());
+    QVERIFY(descriptionOf(control(window, QStringLiteral("Label4"))).isEmpty()); // nothing on show yet
+    session.platform.draws = draws;
+    click(trainingButton(window, training));
+    QTEST(shownProblem(window), "problem");
+    QTEST(descriptionOf(control(window, QStringLiteral("Label4"))), "spoken");
+
+    // A wrong answer: the correction repeats the problem, in words too.
+    answer(window, wrongAnswer(shownProblem(window)));
+    QAccessibleInterface *correction = accessible(control(window, QStringLiteral("Label2")));
+    QTEST(correction->text(QAccessible::Description), "spoken");
+    QVERIFY(!correction->state().invisible);
+    QCOMPARE(accessible(control(window, QStringLiteral("Text2")))->text(QAccessible::Value),
+             rightAnswer(shownProblem(window)));
+}
+
+void AccessibilityTest::lampsSayHowEachAnswerWent()
+{
+    Session session;
+    session.writeList("Маша\r\n");
+    ExerciseWindow *window = session.open("mnuTD");
+    QVERIFY(accessible(lamp(window, 0))->state().invisible); // no test yet
+    startTest(window);
+    for (int i = 0; i < 30; ++i) {
+        QAccessibleInterface *interface = accessible(lamp(window, i));
+        QVERIFY(!interface->state().invisible);
+        QCOMPARE(interface->text(QAccessible::Name), QStringLiteral("Пример %1: ещё не решён").arg(i + 1));
+    }
+    answer(window, wrongAnswer(shownProblem(window)));
+    answer(window, rightAnswer(shownProblem(window)));
+    QCOMPARE(nameOf(lamp(window, 0)), QStringLiteral("Пример 1: неверно"));
+    QCOMPARE(nameOf(lamp(window, 1)), QStringLiteral("Пример 2: верно"));
+    QCOMPARE(nameOf(lamp(window, 2)), QStringLiteral("Пример 3: ещё не решён"));
+
+    // A training button puts the lamps away again.
+    click(trainingButton(window, 0));
+    QVERIFY(accessible(lamp(window, 0))->state().invisible);
+}
+
+void AccessibilityTest::mainWindowAndAboutPanel()
+{
+    Session session;
+    QCOMPARE(accessible(&session.main)->text(QAccessible::Name), QStringLiteral("Zorvan"));
+    for (const char *command : {"mnuTU", "mnuTD", "mnuSV", "mnuAbout"}) {
+        auto *action = session.main.findChild<QAction *>(QString::fromLatin1(command));
+        QVERIFY(hasCyrillic(action->text()));
+    }
+    QAccessibleInterface *panel = accessible(control(&session.main, QStringLiteral("Label1")));
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("О программе"));
+    QVERIFY(
+        panel->text(QAccessible::Description)
+            .startsWith(QStringLiteral("Программа для развития вычислительных навыков младших школьников.")));
+    QCOMPARE(nameOf(control(&session.main, QStringLiteral("Image2"))), QStringLiteral("Учимся считать!"));
+}
+
+void AccessibilityTest::boxesAreAlertsInPlainText_data()
+{
+    QTest::addColumn<QString>("pupil");
+    QTest::newRow("bold markup") << "<b>Маша</b>";
+    QTest::newRow("an entity") << "Том &lt; Джерри";
+    QTest::newRow("a link") << "<a href=\"x\">Коля</a>";
+}
+
+void AccessibilityTest::boxesAreAlertsInPlainText()
+{
+    QFETCH(QString, pupil);
+    const QString text = QStringLiteral("Для тестируемого  %1 достигнуты следующие результаты.\r\n"
+                                        "Из 30 примеров ошибок - 0. Результативность - 100%.\r\n"
+                                        "Затрачено времени: 1 мин 5 сек. Оценка 5")
+                             .arg(pupil);
+    SystemMessageBoxes boxes;
+    QWidget window;
+    window.show();
+    QString shown;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString description;
+    Qt::TextFormat format = Qt::AutoText;
+    // While the box is open: read it as a reader would, then close it.
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        role = accessible(box)->role();
+        description = accessible(box)->text(QAccessible::Description);
+        format = box->textFormat();
+        const QList<QLabel *> labels = box->findChildren<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!labels.isEmpty())
+            shown = labels.first()->text();
+        box->accept();
+    });
+    boxes.show(&window, text, QStringLiteral("Итоги тестирования"), MessageIcon::Information);
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(format, Qt::PlainText);
+    // Three lines, the name exactly as written.
+    const QStringList lines = shown.split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.first().contains(pupil));
+    QCOMPARE(description.split(u'\n'), lines);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
