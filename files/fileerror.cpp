@@ -29,6 +29,8 @@ QString describeFileError(int error)
     case EMFILE:
     case ENFILE:
         return QStringLiteral("открыто слишком много файлов");
+    case ELOOP:
+        return QStringLiteral("ссылки на файл замкнуты в кольцо и никуда не ведут");
     case ENAMETOOLONG:
         return QStringLiteral("слишком длинный путь к файлу");
     case ENXIO:
