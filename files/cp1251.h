@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace zorvan::files {
 
@@ -10,5 +11,9 @@ namespace zorvan::files {
 // writes "?" for each character the code page cannot hold.
 QString fromWindows1251(QByteArrayView bytes);
 QByteArray toWindows1251(QStringView text);
+
+// Whether every character of `text` has a byte in the code page, so that
+// toWindows1251() writes it as itself and not as "?".
+bool fitsWindows1251(QStringView text);
 
 } // namespace zorvan::files
