@@ -5,7 +5,7 @@
 #include "drill/keypreview.h"
 #include "drill/lamp.h"
 #include "drill/results.h"
-#include "files/cp1251.h"
+#include "files/journal.h"
 #include "files/pupillist.h"
 
 #include <QCloseEvent>
@@ -242,7 +242,7 @@ void ExerciseWindow::Form_Load()
 
 void ExerciseWindow::LoadPupilList()
 {
-    const files::PupilListRead list = files::readPupilList(platform().programFolder());
+    const files::PupilListRead list = files::readPupilList(files::Folder::at(platform().programFolder()));
     // The names go in as one list, whatever their number; a model that
     // holds them as they are keeps a long class list quick to open.
     Combo1->setModel(new QStringListModel(list.names, Combo1));
@@ -428,7 +428,8 @@ files::AppendResult ExerciseWindow::AppendJournalRecord()
     record.seconds = state.elapsedSeconds;
     record.grade = state.gradeText;
 
-    return files::appendToFile(journalPath(), files::toWindows1251(files::journalRecordText(record)));
+    return files::appendJournalRecord(files::Folder::at(platform().programFolder()),
+                                      QString::fromUtf16(m_traits.journalFileName), record);
 }
 
 } // namespace zorvan

@@ -47,6 +47,22 @@ inline files::JournalRecord workedExampleRecord()
     return r;
 }
 
+// A record that names its writer and its number, for tests in which
+// several writers append at once. Records differ in length (from about 150
+// to about 500 bytes), so that some of them cross a page of the file.
+inline files::JournalRecord numberedRecord(const QString &writer, int number)
+{
+    files::JournalRecord r = workedExampleRecord();
+    r.pupilName = writer + QStringLiteral(" №%1 ").arg(number) + QString(number * 7 % 60, u'ж');
+    r.errorCount = number % 31;
+    r.percentScore = 100 - 3 * r.errorCount;
+    r.errorHeading = files::errorHeading(r.errorCount);
+    r.errorProblems.clear();
+    for (int i = 0; i < r.errorCount; ++i)
+        r.errorProblems << QStringLiteral("%1 x %2").arg(i % 8 + 2).arg(number % 8 + 2);
+    return r;
+}
+
 // What can keep a record out of its journal.
 enum class JournalFault {
     ReadOnlyFolder,  // the journal is missing and the folder may not be written to
@@ -61,14 +77,14 @@ inline void addJournalFaultRows()
 {
     QTest::addColumn<JournalFault>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only folder") << JournalFault::ReadOnlyFolder
-                                      << QStringLiteral("нет прав на доступ к файлу или к папке");
-    QTest::newRow("read-only journal") << JournalFault::ReadOnlyJournal
-                                       << QStringLiteral("нет прав на доступ к файлу или к папке");
-    QTest::newRow("journal is a folder") << JournalFault::JournalIsFolder
-                                         << QStringLiteral("под этим именем находится папка, а не файл");
-    QTest::newRow("disk fills up half-way") << JournalFault::DiskFull
-                                            << QStringLiteral("файл достиг предельного размера");
+    QTest::newRow("read-only folder")
+        << JournalFault::ReadOnlyFolder << QStringLiteral("нет прав на доступ к файлу или к папке");
+    QTest::newRow("read-only journal")
+        << JournalFault::ReadOnlyJournal << QStringLiteral("нет прав на доступ к файлу или к папке");
+    QTest::newRow("journal is a folder")
+        << JournalFault::JournalIsFolder << QStringLiteral("под этим именем находится папка, а не файл");
+    QTest::newRow("disk fills up half-way")
+        << JournalFault::DiskFull << QStringLiteral("файл достиг предельного размера");
 }
 
 // A journal fault, from the moment it is laid out until the scope ends.
