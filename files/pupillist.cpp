@@ -160,12 +160,18 @@ std::optional<QStringDecoder::Encoding> utf16Encoding(QByteArrayView bytes)
 
 QString decodeUtf16(QStringDecoder::Encoding encoding, QByteArrayView bytes)
 {
-    // Stateless: an odd byte at the end becomes a replacement character
-    // rather than vanishing. The mark itself is already cut off, so a
-    // second one would be a character of the list.
+    // Stateless: half a surrogate pair at the end becomes a replacement
+    // character rather than vanishing, and so does an odd byte there. The
+    // mark itself is already cut off, so a second one is a character of
+    // the list.
     QStringDecoder decoder(encoding,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(bytes.sliced(2));
+    const QByteArrayView body = bytes.sliced(2);
+    const qsizetype pairs = body.size() / 2;
+    QString text = decoder.decode(body.first(2 * pairs));
+    if (body.size() > 2 * pairs)
+        text += QChar(QChar::ReplacementCharacter);
+    return text;
 }
 
 // The list's entries as the picker shows them.

@@ -247,6 +247,8 @@ void FilesTest::pupilListBytes_data()
         << QByteArray("\xFF\xFEZ\0\x3D\xD8\x00\xDE", 8) << QStringList{QStringLiteral("Z\U0001F600")};
     QTest::newRow("UTF-16 with an odd byte at the end")
         << QByteArray("\xFF\xFEZ\0\n\0Y", 7) << QStringList{QStringLiteral("Z"), QStringLiteral("\uFFFD")};
+    QTest::newRow("UTF-16 with nothing but an odd byte")
+        << QByteArray("\xFF\xFE)") << QStringList{QStringLiteral("\uFFFD")};
     QTest::newRow("UTF-16 byte-order mark alone") << QByteArray("\xFF\xFE") << QStringList{};
 }
 
