@@ -160,8 +160,8 @@ private Q_SLOTS:
     void failedAppendsLeaveTheJournalAsItWas();
     void fileSizeLimitFailsTheWriteNotTheProgram_data();
     void fileSizeLimitFailsTheWriteNotTheProgram();
-    void linksInPlaceOfTheJournal_data();
-    void linksInPlaceOfTheJournal();
+    void journalLinksAndPermissions_data();
+    void journalLinksAndPermissions();
 
     void manyProcessesAppendAtOnce();
     void aHeldLockKeepsTheRecordOut_data();
@@ -776,7 +776,7 @@ void FilesTest::fileSizeLimitFailsTheWriteNotTheProgram()
     QCOMPARE(snapshot(folder.path()), unchanged);
 }
 
-void FilesTest::linksInPlaceOfTheJournal_data()
+void FilesTest::journalLinksAndPermissions_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("reason"); // %1 the folder beside the program's; empty when saved
@@ -792,9 +792,11 @@ void FilesTest::linksInPlaceOfTheJournal_data()
                                                             << "";
     QTest::newRow("a read-only folder with a journal one may write") << "read-only folder"
                                                                      << "";
+    QTest::newRow("a journal one may write but not read") << "write-only journal"
+                                                          << "";
 }
 
-void FilesTest::linksInPlaceOfTheJournal()
+void FilesTest::journalLinksAndPermissions()
 {
     QFETCH(QString, layout);
     QFETCH(QString, reason);
@@ -821,15 +823,19 @@ void FilesTest::linksInPlaceOfTheJournal()
                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                                              | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)
                 && makeReadOnly(folder));
+    else if (layout == u"write-only journal")
+        QVERIFY(writeAll(journal, "earlier\r\n")
+                && QFile::setPermissions(
+                    journal, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     const QMap<QString, QByteArray> before = snapshot(temporary.path());
     const QMap<QString, QByteArray> beforeInFolder = snapshot(folder);
     const QMap<QString, QByteArray> beforeElsewhere = snapshot(elsewhere);
 
     AppendResult result;
     {
-        // The folder is read-only to an ordinary user, not to root.
+        // Permissions hold for an ordinary user, not for root.
         std::optional<AsOrdinaryUser> ordinary;
-        if (layout == u"read-only folder")
+        if (layout == u"read-only folder" || layout == u"write-only journal")
             ordinary.emplace();
         result = appendJournalRecord(Folder::at(folder), journalName, workedExampleRecord());
     }
