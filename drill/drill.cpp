@@ -51,7 +51,7 @@ files::PupilListRead Drill::load()
     m_environment.seedRandom(m_environment.secondsSinceMidnight());
     if (const problems::TableBank *bank = bankOf(m_exercise.source))
         bank->write(std::span<QString>(m_state.problemText), std::span<QString>(m_state.answerText));
-    return files::readPupilList(m_environment.classFolder().path);
+    return files::readPupilList(m_environment.classFolder());
 }
 
 void Drill::resetLamps()
@@ -233,9 +233,8 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
 
     // The record is on the disk before anyone is told the results.
     const files::Folder folder = m_environment.classFolder();
-    const files::AppendResult saved = files::appendToFile(
-        folder.filePath(m_exercise.journalFileName),
-        files::toWindows1251(files::journalRecordText(result.record)));
+    const files::AppendResult saved = files::appendJournalRecord(folder, m_exercise.journalFileName,
+                                                                 result.record);
     result.saved = saved.saved;
     if (!saved.saved) {
         result.unsavedWarning =

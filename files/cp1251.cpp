@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/cp1251.h"
 
 #include <array>
@@ -7,6 +10,7 @@ namespace zorvan::files {
 namespace {
 
 // Bytes 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F in order.
+// clang-format off
 constexpr std::array<char16_t, 64> upperHalf{
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
@@ -17,6 +21,7 @@ constexpr std::array<char16_t, 64> upperHalf{
     0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
+// clang-format on
 constexpr char16_t undefinedByte = 0xFFFD;
 
 char encode(char32_t c)
@@ -72,7 +77,8 @@ QByteArray toWindows1251(QStringView text)
 bool fitsWindows1251(QStringView text)
 {
     for (const QChar c : text) {
-        if (c != u'?' && encode(c.unicode()) == '?')
+        // A surrogate is half of a character outside the basic plane.
+        if (c.isSurrogate() || (encode(c.unicode()) == '?' && c != u'?'))
             return false;
     }
     return true;

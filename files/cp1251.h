@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace zorvan::files {
 
@@ -11,7 +15,8 @@ namespace zorvan::files {
 QString fromWindows1251(QByteArrayView bytes);
 QByteArray toWindows1251(QStringView text);
 
-// Whether every character of `text` has a byte of its own in the code page.
+// Whether every character of `text` has a byte in the code page, so that
+// toWindows1251() writes it as itself and not as "?".
 bool fitsWindows1251(QStringView text);
 
 } // namespace zorvan::files

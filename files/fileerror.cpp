@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "files/fileerror.h"
 
 #include <cerrno>
@@ -29,6 +32,8 @@ QString describeFileError(int error)
     case EMFILE:
     case ENFILE:
         return QStringLiteral("открыто слишком много файлов");
+    case ELOOP:
+        return QStringLiteral("ссылки на файл замкнуты в кольцо и никуда не ведут");
     case ENAMETOOLONG:
         return QStringLiteral("слишком длинный путь к файлу");
     case ENXIO:

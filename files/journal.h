@@ -1,8 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include "files/folder.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+
+#include <chrono>
 
 namespace zorvan::files {
 
@@ -21,14 +28,17 @@ struct JournalRecord
 };
 
 // How each exercise shortens a problem text for the error line.
-QString firstFiveCharacters(const QString &problem); // "2 x 3 =" -> "2 x 3"
+QString firstFiveCharacters(const QString &problem);  // "2 x 3 =" -> "2 x 3"
 QString withoutLastCharacter(const QString &problem); // "12 : 3 =" -> "12 : 3 "
 QString withoutLastTwo(const QString &problem);       // "7 + 3 =" -> "7 + 3"
 
 // "Допущена ошибка в примере " for one error, the plural heading for more.
 QString errorHeading(int errorCount);
 
-// The three or four lines of a record, each ended with CR LF.
+// The three or four lines of a record, each ended with CR LF. The pupil's
+// name gives no more than longestPupilName characters, and a control
+// character in any item (NUL, BEL, ESC, a tab, a line end ...) is written
+// as "?", so that a record is always its three or four lines and small.
 QString journalRecordText(const JournalRecord &record);
 
 struct AppendResult
@@ -38,10 +48,30 @@ struct AppendResult
     QString reason;
 };
 
-// Appends `bytes` to the file at `path` (created when missing) with a single
-// write, and has them on the disk before it returns. A write that fails
-// part-way is cut off again, so the file is either one record longer or
-// exactly as it was.
+// Appends to a journal take turns through a lock file beside it, so that
+// copies of the program on several computers sharing the class folder on
+// a file server never mix or overwrite their records.
+QString journalLockFileName(const QString &journalFileName); // "<journal>.lock"
+// How long an append waits for the others to finish.
+inline constexpr std::chrono::milliseconds journalLockWait{15'000};
+// After how long a lock is taken for one its holder can no longer release
+// (a computer switched off while it appended). A lock of a copy on this
+// computer that has ended is taken for such at once.
+inline constexpr std::chrono::milliseconds journalStaleLock{10'000};
+
+// Appends `record` to the journal `journalFileName` in `folder` (created,
+// inside the folder, when missing), in Windows-1251 on a line of its own:
+// a journal whose last line has no line end (a note typed at its end) gets
+// one first. The record goes out in a single write while the journal's
+// lock is held, and is on the disk before this returns. A write that fails
+// part-way is cut off again, and a journal that this call created is
+// removed again, so the folder is either one record richer or exactly as
+// it was.
+AppendResult appendJournalRecord(const Folder &folder, const QString &journalFileName,
+                                 const JournalRecord &record,
+                                 std::chrono::milliseconds lockWait = journalLockWait);
+
+// The same for ready bytes and a journal named by its full path.
 AppendResult appendToFile(const QString &path, QByteArrayView bytes);
 
 } // namespace zorvan::files

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pupil list and the statistics journals on disk.
 
 #include "files/cp1251.h"
@@ -7,12 +10,22 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace zorvan::files;
 using namespace zorvan::testing;
@@ -26,6 +39,91 @@ QByteArray cp1251(const QString &text)
 
 const QString masha = QStringLiteral("Маша");
 const QString kolya = QStringLiteral("Коля");
+const QString journalName = QStringLiteral("СтатистикаТУ.txt");
+const QString busy = QStringLiteral("другая копия программы (возможно, на другом компьютере) слишком долго "
+                                    "не освобождает журнал");
+
+// Every entry of a folder with what it holds: the folder as a test compares
+// it before and after.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    const QDir dir(folder);
+    for (const QString &name :
+         dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString path = dir.filePath(name);
+        struct stat entry = {};
+        if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+            entries.insert(name, "<gone>");
+        else if (S_ISREG(entry.st_mode))
+            entries.insert(name, readAll(path));
+        else if (S_ISLNK(entry.st_mode))
+            entries.insert(name, "-> " + QFile::encodeName(QFile::symLinkTarget(path)));
+        else
+            entries.insert(name, S_ISDIR(entry.st_mode) ? "<folder>" : "<other>");
+    }
+    return entries;
+}
+
+bool makeLink(const QString &target, const QString &link)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+// The journal writer in a process of its own (tests/journal_appender.cpp).
+QString appender()
+{
+    return QStringLiteral(ZORVAN_JOURNAL_APPENDER);
+}
+
+// A copy of the program on this computer that holds the lock of `journal`
+// in `folder` until told to let go, or is killed.
+class LockHolder
+{
+public:
+    LockHolder(const QString &folder, const QString &journal)
+    {
+        m_process.start(appender(), {QStringLiteral("hold"), folder, journal});
+        m_locked = m_process.waitForReadyRead(30'000) && m_process.readLine() == "locked\n";
+    }
+    ~LockHolder() { release(); }
+    bool locked() const { return m_locked; }
+    void release()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(30'000);
+    }
+    void kill()
+    {
+        m_process.kill(); // SIGKILL: no chance to let go of the lock
+        m_process.waitForFinished(30'000);
+    }
+
+private:
+    QProcess m_process;
+    bool m_locked = false;
+};
+
+// A lock file as another computer's copy of the program leaves it, made
+// `age` ago.
+bool writeForeignLock(const QString &path, std::chrono::seconds age)
+{
+    const QByteArray lock = "4242\nzorvan\nclassroom-7\n0123456789abcdef0123456789abcdef\n"
+                            "01234567-89ab-cdef-0123-456789abcdef\n";
+    if (!writeAll(path, lock))
+        return false;
+    QFile file(path);
+    const QDateTime made = QDateTime::currentDateTimeUtc().addSecs(-age.count());
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(made, QFileDevice::FileModificationTime);
+}
+
+// The record numberedRecord(writer, number) as the journal holds it.
+QByteArray numberedBytes(const QString &writer, int number)
+{
+    return cp1251(journalRecordText(numberedRecord(writer, number)));
+}
+
+const QByteArray rule = "---------------------------------------\r\n";
 
 } // namespace
 
@@ -38,24 +136,45 @@ private Q_SLOTS:
     void pupilListBytes_data();
     void pupilListBytes();
     void pupilListNeverHoldsALineEnd();
+    void fitsWindows1251_data();
+    void fitsWindows1251();
 
     void missingListIsCreatedEmpty();
     void existingListInAReadOnlyFolderIsRead();
     void listProblems_data();
     void listProblems();
-    void aLongLineIsOneEntry();
+    void longLinesAreCutToAName_data();
+    void longLinesAreCutToAName();
     void aFileThatIsNoClassListIsNotRead_data();
     void aFileThatIsNoClassListIsNotRead();
+    void messagesNameTheFolderAsShown();
 
     void workedExampleByteForByte();
     void records_data();
     void records();
-    void textOutsideTheCodePageBecomesQuestionMarks();
+    void namesTheJournalCannotHoldAsTheyAre_data();
+    void namesTheJournalCannotHoldAsTheyAre();
 
     void appendCreatesTheJournalAndKeepsEarlierRecords();
+    void recordBeginsOnALineOfItsOwn_data();
+    void recordBeginsOnALineOfItsOwn();
     void simultaneousAppendsNeverInterleave();
     void failedAppendsLeaveTheJournalAsItWas_data();
     void failedAppendsLeaveTheJournalAsItWas();
+    void fileSizeLimitFailsTheWriteNotTheProgram_data();
+    void fileSizeLimitFailsTheWriteNotTheProgram();
+    void journalLinksAndPermissions_data();
+    void journalLinksAndPermissions();
+
+    void manyProcessesAppendAtOnce();
+    void aHeldLockKeepsTheRecordOut_data();
+    void aHeldLockKeepsTheRecordOut();
+    void staleLocksAreTakenOver_data();
+    void staleLocksAreTakenOver();
+    void appendsOverANetworkShare();
+
+private:
+    void appendFromManyProcesses(const QString &folder);
 };
 
 void FilesTest::windows1251()
@@ -83,8 +202,8 @@ void FilesTest::pupilListBytes_data()
     QTest::newRow("lone CR") << m + "\r" + k + "\r" << QStringList{masha, kolya};
     QTest::newRow("lone LF") << m + "\n" + k + "\n" << QStringList{masha, kolya};
     QTest::newRow("empty line between") << m + "\r\n\r\n" + k << QStringList{masha, QString(), kolya};
-    QTest::newRow("mixed line ends")
-        << QByteArray("a\r\rb\n\nc\r\n\rd") << QStringList{"a", "", "b", "", "c", "", "d"};
+    QTest::newRow("mixed line ends") << QByteArray("a\r\rb\n\nc\r\n\rd")
+                                     << QStringList{"a", "", "b", "", "c", "", "d"};
     QTest::newRow("blanks stay") << " " + m + " \r\n" + k + "  "
                                  << QStringList{u' ' + masha + u' ', kolya + QStringLiteral("  ")};
     QTest::newRow("duplicates stay, order kept")
@@ -95,9 +214,11 @@ void FilesTest::pupilListBytes_data()
         << QByteArray("\xC0\xED\xFF \xA8\xEB\xEA\xE8\xED\xE0") << QStringList{QStringLiteral("Аня Ёлкина")};
     QTest::newRow("UTF-8 with byte-order mark")
         << "\xEF\xBB\xBF" + masha.toUtf8() + "\n" + kolya.toUtf8() << QStringList{masha, kolya};
-    QTest::newRow("UTF-8 without byte-order mark")
-        << masha.toUtf8() + "\r\n" + kolya.toUtf8() + "\r\n" << QStringList{masha, kolya};
-    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList{QString()};
+    QTest::newRow("UTF-8 without byte-order mark") << masha.toUtf8() + "\r\n" + kolya.toUtf8() + "\r\n"
+                                                   << QStringList{masha, kolya};
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList{};
+    QTest::newRow("byte-order mark and a line end")
+        << QByteArray("\xEF\xBB\xBF\r\n") << QStringList{QString()};
     QTest::newRow("plain ASCII") << QByteArray("Ivanov\r\nPetrov") << QStringList{"Ivanov", "Petrov"};
     QTest::newRow("overlong UTF-8 is not UTF-8")
         << QByteArray("\xC0\xAF") << QStringList{QStringLiteral("АЇ")};
@@ -106,8 +227,32 @@ void FilesTest::pupilListBytes_data()
     QTest::newRow("undefined byte") << QByteArray("a\x98z") << QStringList{QStringLiteral("a\uFFFDz")};
     QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n\0", 6)
                                << QStringList{QStringView(u"a\0b", 3).toString(), QString(QChar(0))};
-    QTest::newRow("junk") << QByteArray("\xFF\xFE\x01\x7F\x80\xBF")
-                          << QStringList{QStringLiteral("яю\u0001\u007FЂї")};
+    QTest::newRow("junk") << QByteArray("\xFF\x01\x7F\x80\xBF\xFE")
+                          << QStringList{QStringLiteral("я\u0001\u007FЂїю")};
+
+    // Each line in its own encoding: a list kept with several editors.
+    QTest::newRow("one bad byte spoils only its own line")
+        << masha.toUtf8() + "\r\n" + kolya.toUtf8() + "\xFF\r\n" + masha.toUtf8()
+        << QStringList{masha, fromWindows1251(kolya.toUtf8() + "\xFF"), masha};
+    QTest::newRow("UTF-8 and Windows-1251 lines mixed") << masha.toUtf8() + "\n" + k + "\n" + kolya.toUtf8()
+            + "\n" + m << QStringList{masha, kolya, kolya, masha};
+    QTest::newRow("UTF-8 byte-order mark, then a Windows-1251 line")
+        << "\xEF\xBB\xBF" + masha.toUtf8() + "\r\n" + k << QStringList{masha, kolya};
+
+    // Notepad's "Unicode": UTF-16 with its byte-order mark.
+    QTest::newRow("UTF-16 little-endian") << QByteArray(
+        "\xFF\xFE\x1C\x04\x30\x04\x48\x04\x30\x04\r\0\n\0\x1A\x04\x3E\x04\x3B\x04\x4F\x04\r\0\n\0", 26)
+                                          << QStringList{masha, kolya};
+    QTest::newRow("UTF-16 big-endian, lone CR")
+        << QByteArray("\xFE\xFF\x04\x1C\x04\x30\x04\x48\x04\x30\0\r\0 \x04\x1A", 16)
+        << QStringList{masha, QStringLiteral(" К")};
+    QTest::newRow("UTF-16 with a character outside the basic plane")
+        << QByteArray("\xFF\xFEZ\0\x3D\xD8\x00\xDE", 8) << QStringList{QStringLiteral("Z\U0001F600")};
+    QTest::newRow("UTF-16 with an odd byte at the end")
+        << QByteArray("\xFF\xFEZ\0\n\0Y", 7) << QStringList{QStringLiteral("Z"), QStringLiteral("\uFFFD")};
+    QTest::newRow("UTF-16 with nothing but an odd byte")
+        << QByteArray("\xFF\xFE)") << QStringList{QStringLiteral("\uFFFD")};
+    QTest::newRow("UTF-16 byte-order mark alone") << QByteArray("\xFF\xFE") << QStringList{};
 }
 
 void FilesTest::pupilListBytes()
@@ -131,10 +276,33 @@ void FilesTest::pupilListNeverHoldsALineEnd()
     }
 }
 
+void FilesTest::fitsWindows1251_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("a Russian long date") << QStringLiteral("12 марта 2008 г.") << true;
+    QTest::newRow("an English long date") << QStringLiteral("Wednesday, March 12, 2008") << true;
+    QTest::newRow("Ё, №, quotes and a dash") << QStringLiteral("Ёж №5 «ёлка» — €") << true;
+    QTest::newRow("a question mark is itself") << QStringLiteral("?") << true;
+    QTest::newRow("control characters have bytes") << QStringLiteral("a\tb\u0007") << true;
+    QTest::newRow("a German long date") << QStringLiteral("Mittwoch, 12. März 2008") << false;
+    QTest::newRow("a Chinese long date") << QStringLiteral("2008年3月12日") << false;
+    QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F600") << false;
+    QTest::newRow("the replacement character") << QStringLiteral("\uFFFD") << false;
+    QTest::newRow("half a surrogate pair") << QString(QChar(0xD83D)) << false;
+}
+
+void FilesTest::fitsWindows1251()
+{
+    QFETCH(QString, text);
+    QTEST(zorvan::files::fitsWindows1251(text), "fits");
+}
+
 void FilesTest::missingListIsCreatedEmpty()
 {
     QTemporaryDir folder;
-    const PupilListRead read = readPupilList(folder.path());
+    const PupilListRead read = readPupilList(Folder::at(folder.path()));
     QVERIFY(read.names.isEmpty());
     QVERIFY(read.problem.isEmpty());
     const QFileInfo list(folder.filePath(QStringLiteral("Список.txt")));
@@ -152,7 +320,7 @@ void FilesTest::existingListInAReadOnlyFolderIsRead()
     PupilListRead read;
     {
         AsOrdinaryUser ordinary;
-        read = readPupilList(folder.path());
+        read = readPupilList(Folder::at(folder.path()));
     }
     makeOpen(folder.path());
     QCOMPARE(read.names, QStringList{masha});
@@ -164,15 +332,28 @@ void FilesTest::listProblems_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing list in a read-only folder")
-        << "read-only folder" << "Не удалось создать список учащихся «%1»: нет прав на доступ к файлу или к папке.";
+        << "read-only folder"
+        << "Не удалось создать список учащихся «%1»: нет прав на доступ к файлу или к папке.";
     QTest::newRow("list nobody may read")
-        << "unreadable" << "Не удалось открыть список учащихся «%1»: нет прав на доступ к файлу или к папке.";
+        << "unreadable"
+        << "Не удалось открыть список учащихся «%1»: нет прав на доступ к файлу или к папке.";
     QTest::newRow("list is a folder")
-        << "folder" << "Не удалось открыть список учащихся «%1»: под этим именем находится папка, а не файл.";
-    QTest::newRow("list is a pipe")
-        << "pipe" << "Не удалось открыть список учащихся «%1»: это не обычный файл.";
+        << "folder"
+        << "Не удалось открыть список учащихся «%1»: под этим именем находится папка, а не файл.";
+    QTest::newRow("list is a pipe") << "pipe"
+                                    << "Не удалось открыть список учащихся «%1»: это не обычный файл.";
     QTest::newRow("program folder is a file")
-        << "folder is a file" << "Не удалось открыть список учащихся «%1»: папка программы не найдена.";
+        << "folder is a file"
+        << "Не удалось открыть список учащихся «%1»: папка программы не найдена.";
+    QTest::newRow("list is a loop of links")
+        << "link loop"
+        << "Не удалось открыть список учащихся «%1»: ссылки на файл замкнуты в кольцо и никуда не ведут.";
+    QTest::newRow("list links into a missing folder")
+        << "link into a missing folder"
+        << "Не удалось открыть список учащихся «%1»: это ссылка на несуществующий файл «missing/Список.txt».";
+    QTest::newRow("list links to a missing file outside the folder")
+        << "link outside"
+        << "Не удалось открыть список учащихся «%1»: это ссылка на несуществующий файл «../Список.txt».";
 }
 
 void FilesTest::listProblems()
@@ -180,8 +361,9 @@ void FilesTest::listProblems()
     QFETCH(QString, fault);
     QFETCH(QString, message);
     QTemporaryDir temporary;
-    QString folder = temporary.path();
-    QVERIFY(makeOpen(folder));
+    const QString folder = temporary.filePath(QStringLiteral("zorvan"));
+    QVERIFY(QDir(temporary.path()).mkdir(QStringLiteral("zorvan")));
+    QVERIFY(makeOpen(temporary.path()) && makeOpen(folder));
     const QString path = folder + QStringLiteral("/Список.txt");
     if (fault == u"read-only folder") {
         QVERIFY(makeReadOnly(folder));
@@ -193,29 +375,77 @@ void FilesTest::listProblems()
     } else if (fault == u"pipe") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
     } else if (fault == u"folder is a file") {
-        folder = temporary.filePath(QStringLiteral("zorvan"));
+        QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(writeAll(folder, "not a folder"));
+    } else if (fault == u"link loop") {
+        QVERIFY(makeLink(QStringLiteral("Список.txt"), path));
+    } else if (fault == u"link into a missing folder") {
+        QVERIFY(makeLink(QStringLiteral("missing/Список.txt"), path));
+    } else if (fault == u"link outside") {
+        QVERIFY(makeLink(QStringLiteral("../Список.txt"), path));
     }
+    const QMap<QString, QByteArray> before = snapshot(temporary.path());
+    const QMap<QString, QByteArray> beforeInFolder = snapshot(folder);
 
     PupilListRead read;
     {
         AsOrdinaryUser ordinary;
-        read = readPupilList(folder);
+        read = readPupilList(Folder::at(folder));
     }
-    makeOpen(temporary.path());
+    makeOpen(folder);
     QVERIFY(read.names.isEmpty());
-    QCOMPARE(read.problem, message.arg(folder + QStringLiteral("/Список.txt")));
+    QCOMPARE(read.problem, message.arg(path));
+    // Nothing is created, in the folder or where a link points.
+    QCOMPARE(snapshot(temporary.path()), before);
+    QCOMPARE(snapshot(folder), beforeInFolder);
 }
 
-void FilesTest::aLongLineIsOneEntry()
+void FilesTest::longLinesAreCutToAName_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("message"); // %1 the list's path; empty when all went well
+
+    const QString a100(100, QChar(0x0430));
+    const QByteArray m = cp1251(masha), k = cp1251(kolya);
+    const QString cut = QStringLiteral("; в выборе учащегося она укорочена до первых 100 знаков.");
+    const QString cutMany = QStringLiteral("; в выборе учащегося они укорочены до первых 100 знаков.");
+    QTest::newRow("a hundred characters are a name") << QByteArray(100, '\xE0') << QStringList{a100} << "";
+    QTest::newRow("one more is cut") << QByteArray(101, '\xE0') << QStringList{a100}
+                                     << "В списке учащихся «%1» строка 1 длиннее 100 знаков" + cut;
+    QTest::newRow("a UTF-8 line of 12 MiB among names")
+        << masha.toUtf8() + "\n" + QString(6 * 1024 * 1024, QChar(0x0430)).toUtf8() + "\n" + kolya.toUtf8()
+        << QStringList{masha, a100, kolya} << "В списке учащихся «%1» строка 2 длиннее 100 знаков" + cut;
+    QTest::newRow("three long lines")
+        << m + "\r\n" + QByteArray(200, '\xE0') + "\r\n" + QByteArray(101, '\xE0') + "\r\n" + k + "\r\n"
+            + QByteArray(300, '\xE0')
+        << QStringList{masha, a100, a100, kolya, a100}
+        << "В списке учащихся «%1» 3 строки длиннее 100 знаков (первая из них — строка 2)" + cutMany;
+    QTest::newRow("five long lines")
+        << QByteArray(101, '\xE0') + "\n" + QByteArray(101, '\xE0') + "\n" + QByteArray(101, '\xE0') + "\n"
+            + QByteArray(101, '\xE0') + "\n" + QByteArray(101, '\xE0')
+        << QStringList{a100, a100, a100, a100, a100}
+        << "В списке учащихся «%1» 5 строк длиннее 100 знаков (первая из них — строка 1)" + cutMany;
+    QTest::newRow("UTF-16: a character outside the basic plane is not cut in half")
+        << QByteArray("\xFF\xFE") + QByteArray("a\0", 2).repeated(99)
+            + QByteArray("\x3D\xD8\x00\xDE"
+                         "b\0",
+                         6)
+        << QStringList{QString(99, u'a') + QStringLiteral("\U0001F600")}
+        << "В списке учащихся «%1» строка 1 длиннее 100 знаков" + cut;
+}
+
+void FilesTest::longLinesAreCutToAName()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
     QTemporaryDir folder;
-    const QByteArray line(2'000'000, '\xE0');
-    QVERIFY(writeAll(folder.filePath(QStringLiteral("Список.txt")), line + "\r\n" + "b"));
-    const PupilListRead read = readPupilList(folder.path());
-    QCOMPARE(read.names.size(), 2);
-    QCOMPARE(read.names.at(0), QString(2'000'000, QChar(0x0430)));
-    QCOMPARE(read.names.at(1), QStringLiteral("b"));
+    const QString path = folder.filePath(QStringLiteral("Список.txt"));
+    QVERIFY(writeAll(path, bytes));
+    const PupilListRead read = readPupilList(Folder::at(folder.path()));
+    QTEST(read.names, "names");
+    QCOMPARE(read.problem, message.isEmpty() ? QString() : message.arg(path));
+    QCOMPARE(splitPupilList(bytes), read.names);
 }
 
 void FilesTest::aFileThatIsNoClassListIsNotRead_data()
@@ -224,8 +454,7 @@ void FilesTest::aFileThatIsNoClassListIsNotRead_data()
     QTest::addColumn<int>("names");
     QTest::addColumn<QString>("reason");
     QTest::newRow("a million lines") << QByteArray(1'000'000, '\n') << 1'000'000 << "";
-    QTest::newRow("a million lines, the last unended")
-        << QByteArray(999'999, '\r') + "x" << 1'000'000 << "";
+    QTest::newRow("a million lines, the last unended") << QByteArray(999'999, '\r') + "x" << 1'000'000 << "";
     QTest::newRow("a line more") << QByteArray(1'000'001, '\n') << 0 << "в файле больше 1 000 000 строк";
     QTest::newRow("over 16 MB") << QByteArray(16 * 1024 * 1024 + 1, 'a') << 0
                                 << "файл слишком велик для списка класса (больше 16 МБ)";
@@ -238,12 +467,43 @@ void FilesTest::aFileThatIsNoClassListIsNotRead()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Список.txt"));
     QVERIFY(writeAll(path, bytes));
-    const PupilListRead read = readPupilList(folder.path());
+    const PupilListRead read = readPupilList(Folder::at(folder.path()));
     QTEST(int(read.names.size()), "names");
     if (reason.isEmpty())
         QVERIFY(read.problem.isEmpty());
     else
-        QCOMPARE(read.problem, QStringLiteral("Не удалось прочитать список учащихся «%1»: %2.").arg(path, reason));
+        QCOMPARE(read.problem,
+                 QStringLiteral("Не удалось прочитать список учащихся «%1»: %2.").arg(path, reason));
+}
+
+void FilesTest::messagesNameTheFolderAsShown()
+{
+    // A folder opened through a handle, as one whose name is not valid
+    // Unicode is: files go through the handle, messages give the name.
+    QTemporaryDir temporary;
+    const int handle = ::open(QFile::encodeName(temporary.path()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(handle >= 0);
+    const Folder folder{QStringLiteral("/proc/self/fd/%1").arg(handle),
+                        QStringLiteral("/школа/Зорван\uFFFD")};
+
+    QCOMPARE(readPupilList(folder).problem, QString());
+    QVERIFY(QFileInfo::exists(temporary.filePath(QStringLiteral("Список.txt"))));
+    QVERIFY(appendJournalRecord(folder, journalName, workedExampleRecord()).saved);
+    QCOMPARE(readAll(temporary.filePath(journalName)), workedExampleBytes);
+
+    QVERIFY(QFile::remove(temporary.filePath(QStringLiteral("Список.txt"))));
+    QVERIFY(QDir(temporary.path()).mkdir(QStringLiteral("Список.txt")));
+    QCOMPARE(
+        readPupilList(folder).problem,
+        QStringLiteral("Не удалось открыть список учащихся «/школа/Зорван\uFFFD/Список.txt»: под этим именем "
+                       "находится папка, а не файл."));
+    QVERIFY(QDir(temporary.path()).rmdir(QStringLiteral("Список.txt")));
+    QVERIFY(writeAll(temporary.filePath(QStringLiteral("Список.txt")), QByteArray(101, 'x')));
+    QCOMPARE(readPupilList(folder).problem,
+             QStringLiteral("В списке учащихся «/школа/Зорван\uFFFD/Список.txt» строка 1 длиннее 100 знаков; "
+                            "в выборе учащегося она укорочена до первых 100 знаков."));
+    ::close(handle);
 }
 
 void FilesTest::workedExampleByteForByte()
@@ -264,34 +524,44 @@ void FilesTest::records_data()
 
     const QString date = QStringLiteral("12 марта 2008 г.");
     const QString rule = QString(39, u'-') + QStringLiteral("\r\n");
-    QTest::newRow("no errors: three lines")
-        << masha << QStringList{} << 1 << 0 << 42 << 100 << "5"
-        << date + QStringLiteral("   Маша. Ошибок -  0. Результативность -  100%\r\n"
-                                 "Затрачено времени:  0  мин  42  сек. Оценка 5\r\n") + rule;
+    QTest::newRow("no errors: three lines") << masha << QStringList{} << 1 << 0 << 42 << 100 << "5"
+                                            << date
+            + QStringLiteral("   Маша. Ошибок -  0. Результативность -  100%\r\n"
+                             "Затрачено времени:  0  мин  42  сек. Оценка 5\r\n")
+            + rule;
     QTest::newRow("one error: singular, no comma")
         << masha << QStringList{"7 x 8 ="} << 1 << 1 << 5 << 96 << "4"
-        << date + QStringLiteral("   Маша. Ошибок -  1. Результативность -  96%\r\n"
-                                 "Допущена ошибка в примере 7 x 8\r\n"
-                                 "Затрачено времени:  1  мин  5  сек. Оценка 4\r\n") + rule;
+        << date
+            + QStringLiteral("   Маша. Ошибок -  1. Результативность -  96%\r\n"
+                             "Допущена ошибка в примере 7 x 8\r\n"
+                             "Затрачено времени:  1  мин  5  сек. Оценка 4\r\n")
+            + rule;
     QTest::newRow("the same problem wrong twice is listed twice")
         << masha << QStringList{"7 x 8 =", "7 x 8 ="} << 1 << 2 << 0 << 93 << "4"
-        << date + QStringLiteral("   Маша. Ошибок -  2. Результативность -  93%\r\n"
-                                 "Допущены ошибки в примерах 7 x 8, 7 x 8\r\n"
-                                 "Затрачено времени:  2  мин  0  сек. Оценка 4\r\n") + rule;
+        << date
+            + QStringLiteral("   Маша. Ошибок -  2. Результативность -  93%\r\n"
+                             "Допущены ошибки в примерах 7 x 8, 7 x 8\r\n"
+                             "Затрачено времени:  2  мин  0  сек. Оценка 4\r\n")
+            + rule;
     QTest::newRow("division keeps the blank before each comma and at the end")
         << kolya << QStringList{"12 : 3 =", "4 : 2 ="} << 2 << 0 << 59 << 93 << "4"
-        << date + QStringLiteral("   Коля. Ошибок -  2. Результативность -  93%\r\n"
-                                 "Допущены ошибки в примерах 12 : 3 , 4 : 2 \r\n"
-                                 "Затрачено времени:  0  мин  59  сек. Оценка 4\r\n") + rule;
+        << date
+            + QStringLiteral("   Коля. Ошибок -  2. Результативность -  93%\r\n"
+                             "Допущены ошибки в примерах 12 : 3 , 4 : 2 \r\n"
+                             "Затрачено времени:  0  мин  59  сек. Оценка 4\r\n")
+            + rule;
     QTest::newRow("sums lose the blank and the equals sign")
         << kolya << QStringList{"7 + 3 =", "-7 - 4 =", "+7 - 4 ="} << 3 << 3 << 3 << 90 << "3"
-        << date + QStringLiteral("   Коля. Ошибок -  3. Результативность -  90%\r\n"
-                                 "Допущены ошибки в примерах 7 + 3, -7 - 4, +7 - 4\r\n"
-                                 "Затрачено времени:  3  мин  3  сек. Оценка 3\r\n") + rule;
-    QTest::newRow("empty name")
-        << QString() << QStringList{} << 1 << 10 << 0 << 100 << "5"
-        << date + QStringLiteral("   . Ошибок -  0. Результативность -  100%\r\n"
-                                 "Затрачено времени:  10  мин  0  сек. Оценка 5\r\n") + rule;
+        << date
+            + QStringLiteral("   Коля. Ошибок -  3. Результативность -  90%\r\n"
+                             "Допущены ошибки в примерах 7 + 3, -7 - 4, +7 - 4\r\n"
+                             "Затрачено времени:  3  мин  3  сек. Оценка 3\r\n")
+            + rule;
+    QTest::newRow("empty name") << QString() << QStringList{} << 1 << 10 << 0 << 100 << "5"
+                                << date
+            + QStringLiteral("   . Ошибок -  0. Результативность -  100%\r\n"
+                             "Затрачено времени:  10  мин  0  сек. Оценка 5\r\n")
+            + rule;
     QStringList thirty;
     QString listed;
     for (int i = 0; i < 30; ++i) {
@@ -302,8 +572,8 @@ void FilesTest::records_data()
     QTest::newRow("thirty errors, twenty-nine separators")
         << masha << thirty << 1 << 600 << 0 << 0 << "2"
         << date + QStringLiteral("   Маша. Ошибок -  30. Результативность -  0%\r\n")
-               + QStringLiteral("Допущены ошибки в примерах ") + listed + QStringLiteral("\r\n")
-               + QStringLiteral("Затрачено времени:  600  мин  0  сек. Оценка 2\r\n") + rule;
+            + QStringLiteral("Допущены ошибки в примерах ") + listed + QStringLiteral("\r\n")
+            + QStringLiteral("Затрачено времени:  600  мин  0  сек. Оценка 2\r\n") + rule;
 }
 
 void FilesTest::records()
@@ -317,9 +587,9 @@ void FilesTest::records()
     QFETCH(QString, grade);
     QFETCH(QString, expected);
 
-    QString (*shorten)(const QString &) = shortening == 1   ? &firstFiveCharacters
-                                          : shortening == 2 ? &withoutLastCharacter
-                                                            : &withoutLastTwo;
+    QString (*shorten)(const QString &) = shortening == 1 ? &firstFiveCharacters
+        : shortening == 2                                 ? &withoutLastCharacter
+                                                          : &withoutLastTwo;
     JournalRecord r;
     r.date = QStringLiteral("12 марта 2008 г.");
     r.pupilName = name;
@@ -336,26 +606,70 @@ void FilesTest::records()
     QCOMPARE(errorHeading(2), QStringLiteral("Допущены ошибки в примерах "));
 }
 
-void FilesTest::textOutsideTheCodePageBecomesQuestionMarks()
+void FilesTest::namesTheJournalCannotHoldAsTheyAre_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("outside the code page")
+        << QStringLiteral("Zoë 李 \U0001F600 Ёж") << QByteArray("Zo? ? ? \xA8\xE6");
+    QTest::newRow("control characters") << QStringView(u"a\0b\u0007c\u001B[0m\td\u007F\u0085e", 14).toString()
+                                        << QByteArray("a?b?c?[0m?d??e");
+    QTest::newRow("line ends") << QStringLiteral("Маша\r\nКоля\r")
+                               << QByteArray("\xCC\xE0\xF8\xE0??\xCA\xEE\xEB\xFF?");
+    QTest::newRow("beyond a hundred characters") << QString(150, QChar(0x0436)) << QByteArray(100, '\xE6');
+}
+
+void FilesTest::namesTheJournalCannotHoldAsTheyAre()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, written);
     JournalRecord r = workedExampleRecord();
-    r.pupilName = QStringLiteral("Zoë 李 \U0001F600 Ёж");
+    r.pupilName = name;
     const QByteArray bytes = cp1251(journalRecordText(r));
-    QVERIFY(bytes.contains("   Zo? ? ? \xA8\xE6. "));
+    QVERIFY2(bytes.contains("   " + written + ". "), bytes.constData());
     QCOMPARE(bytes.count("\r\n"), 4); // still one record of four lines
+    QCOMPARE(bytes.count('\r'), 4);
+    QCOMPARE(bytes.count('\n'), 4);
 }
 
 void FilesTest::appendCreatesTheJournalAndKeepsEarlierRecords()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("СтатистикаТУ.txt"));
-    AppendResult result = appendToFile(path, workedExampleBytes);
+    const QString path = folder.filePath(journalName);
+    AppendResult result = appendJournalRecord(Folder::at(folder.path()), journalName, workedExampleRecord());
     QVERIFY(result.saved);
     QVERIFY(result.reason.isEmpty());
     QCOMPARE(readAll(path), workedExampleBytes);
-    result = appendToFile(path, "second\r\n");
+    result = appendJournalRecord(Folder::at(folder.path()), journalName, numberedRecord(kolya, 5));
     QVERIFY(result.saved);
-    QCOMPARE(readAll(path), workedExampleBytes + "second\r\n");
+    QCOMPARE(readAll(path), workedExampleBytes + numberedBytes(kolya, 5));
+    // The lock is gone with the append.
+    QCOMPARE(snapshot(folder.path()).keys(), QStringList{journalName});
+}
+
+void FilesTest::recordBeginsOnALineOfItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("between"); // what comes between the old bytes and the record
+    const QByteArray earlier = workedExampleBytes;
+    QTest::newRow("empty journal") << QByteArray() << QByteArray();
+    QTest::newRow("ends with CR LF") << earlier << QByteArray();
+    QTest::newRow("ends with LF") << QByteArray("note\n") << QByteArray();
+    QTest::newRow("a note typed at the end")
+        << earlier + "\xC7\xE0\xEC\xE5\xF2\xEA\xE0" << QByteArray("\r\n");
+    QTest::newRow("ends with a lone CR") << earlier + "note\r" << QByteArray("\n");
+    QTest::newRow("ends with a NUL") << QByteArray("x\0", 2) << QByteArray("\r\n");
+}
+
+void FilesTest::recordBeginsOnALineOfItsOwn()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, between);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(journalName);
+    QVERIFY(writeAll(path, before));
+    QVERIFY(appendJournalRecord(Folder::at(folder.path()), journalName, workedExampleRecord()).saved);
+    QCOMPARE(readAll(path), before + between + workedExampleBytes);
 }
 
 void FilesTest::simultaneousAppendsNeverInterleave()
@@ -404,13 +718,14 @@ void FilesTest::failedAppendsLeaveTheJournalAsItWas()
 {
     QFETCH(JournalFault, fault);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("СтатистикаТД.txt"));
+    const QString name = QStringLiteral("СтатистикаТД.txt");
+    const QString path = folder.filePath(name);
     const QByteArray before = "earlier record\r\n";
 
     AppendResult result;
     {
         JournalFaultScope scope(fault, path, before);
-        result = appendToFile(path, workedExampleBytes);
+        result = appendJournalRecord(Folder::at(folder.path()), name, workedExampleRecord());
         scope.end();
         QVERIFY(scope.journalUnchanged(before)); // not one byte of the record stays
     }
@@ -419,8 +734,261 @@ void FilesTest::failedAppendsLeaveTheJournalAsItWas()
 
     // The fault mended, the next record goes in after the earlier ones.
     JournalFaultScope::mend(fault, path);
-    QVERIFY(appendToFile(path, workedExampleBytes).saved);
+    QVERIFY(appendJournalRecord(Folder::at(folder.path()), name, workedExampleRecord()).saved);
     QVERIFY(readAll(path).endsWith(workedExampleBytes));
+}
+
+void FilesTest::fileSizeLimitFailsTheWriteNotTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the journal; a null array for none
+    QTest::addColumn<int>("limit");         // the largest file the process may make
+    const QByteArray earlier = "earlier record\r\n";
+    QTest::newRow("room for part of a record") << earlier << int(earlier.size()) + 40;
+    QTest::newRow("no journal and no room") << QByteArray() << 0;
+    QTest::newRow("no journal, room for the lock and part of a record") << QByteArray() << 300;
+}
+
+void FilesTest::fileSizeLimitFailsTheWriteNotTheProgram()
+{
+    // A program run with "ulimit -f", with the signal that a write past the
+    // limit raises as it comes.
+    QFETCH(QByteArray, before);
+    QFETCH(int, limit);
+    QTemporaryDir folder;
+    if (!before.isNull())
+        QVERIFY(writeAll(folder.filePath(journalName), before));
+    const QMap<QString, QByteArray> unchanged = snapshot(folder.path());
+
+    QProcess process;
+    process.setChildProcessModifier([limit] {
+        rlimit fileSize{};
+        ::getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = rlim_t(limit);
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        ::signal(SIGXFSZ, SIG_DFL);
+    });
+    // Record 30 has 30 errors: over 400 bytes.
+    process.start(appender(),
+                  {QStringLiteral("append"), folder.path(), journalName, QStringLiteral("1"), masha,
+                   QStringLiteral("30")});
+    QVERIFY(process.waitForFinished(60'000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit); // not killed by SIGXFSZ
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+             QStringLiteral("файл достиг предельного размера\n"));
+    QCOMPARE(snapshot(folder.path()), unchanged);
+}
+
+void FilesTest::journalLinksAndPermissions_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("reason"); // %1 the folder beside the program's; empty when saved
+    QTest::newRow("a loop of links") << "loop"
+                                     << "ссылки на файл замкнуты в кольцо и никуда не ведут";
+    QTest::newRow("a link into a missing folder")
+        << "into a missing folder"
+        << "это ссылка на несуществующий файл «%1/missing/СтатистикаТУ.txt»";
+    QTest::newRow("a link to a missing file outside the folder")
+        << "to a missing file"
+        << "это ссылка на несуществующий файл «%1/СтатистикаТУ.txt»";
+    QTest::newRow("a link to a journal outside the folder") << "to a journal"
+                                                            << "";
+    QTest::newRow("a read-only folder with a journal one may write") << "read-only folder"
+                                                                     << "";
+    QTest::newRow("a journal one may write but not read") << "write-only journal"
+                                                          << "";
+}
+
+void FilesTest::journalLinksAndPermissions()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, reason);
+    QTemporaryDir temporary;
+    const QDir top(temporary.path());
+    QVERIFY(top.mkdir(QStringLiteral("zorvan")) && top.mkdir(QStringLiteral("elsewhere")));
+    QVERIFY(makeOpen(temporary.path()));
+    const QString folder = top.filePath(QStringLiteral("zorvan"));
+    const QString elsewhere = top.filePath(QStringLiteral("elsewhere"));
+    const QString journal = folder + u'/' + journalName;
+    const QString target = elsewhere + u'/' + journalName;
+    QVERIFY(makeOpen(folder) && makeOpen(elsewhere));
+    if (layout == u"loop")
+        QVERIFY(makeLink(journalName, journal));
+    else if (layout == u"into a missing folder")
+        QVERIFY(makeLink(elsewhere + QStringLiteral("/missing/") + journalName, journal));
+    else if (layout == u"to a missing file")
+        QVERIFY(makeLink(target, journal));
+    else if (layout == u"to a journal")
+        QVERIFY(writeAll(target, "earlier\r\n") && makeLink(target, journal));
+    else if (layout == u"read-only folder")
+        QVERIFY(writeAll(journal, "earlier\r\n")
+                && QFile::setPermissions(journal,
+                                         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                             | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)
+                && makeReadOnly(folder));
+    else if (layout == u"write-only journal")
+        QVERIFY(writeAll(journal, "earlier\r\n")
+                && QFile::setPermissions(
+                    journal, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    const QMap<QString, QByteArray> before = snapshot(temporary.path());
+    const QMap<QString, QByteArray> beforeInFolder = snapshot(folder);
+    const QMap<QString, QByteArray> beforeElsewhere = snapshot(elsewhere);
+
+    AppendResult result;
+    {
+        // Permissions hold for an ordinary user, not for root.
+        std::optional<AsOrdinaryUser> ordinary;
+        if (layout == u"read-only folder" || layout == u"write-only journal")
+            ordinary.emplace();
+        result = appendJournalRecord(Folder::at(folder), journalName, workedExampleRecord());
+    }
+    makeOpen(folder);
+    if (reason.isEmpty()) {
+        QVERIFY2(result.saved, qPrintable(result.reason));
+        QCOMPARE(readAll(journal), "earlier\r\n" + workedExampleBytes);
+        QCOMPARE(snapshot(folder).keys(), beforeInFolder.keys()); // no lock left behind
+    } else {
+        QVERIFY(!result.saved);
+        QCOMPARE(result.reason, reason.contains(u"%1") ? reason.arg(elsewhere) : reason);
+        // Nothing is created, in the folder or where the link points.
+        QCOMPARE(snapshot(temporary.path()), before);
+        QCOMPARE(snapshot(folder), beforeInFolder);
+        QCOMPARE(snapshot(elsewhere), beforeElsewhere);
+    }
+}
+
+void FilesTest::appendFromManyProcesses(const QString &folder)
+{
+    // Several copies of the program, each a process of its own, append to
+    // one journal at once: every record arrives whole, none is lost, and
+    // each copy's records keep their order.
+    constexpr int processes = 4, records = 50;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int p = 0; p < processes; ++p) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(appender(),
+                              {QStringLiteral("append"), folder, journalName, QString::number(records),
+                               QStringLiteral("писатель %1").arg(p)});
+    }
+    for (const std::unique_ptr<QProcess> &writer : writers) {
+        QVERIFY(writer->waitForFinished(300'000));
+        QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writer->readAllStandardOutput(), QByteArray("saved\n"));
+        QCOMPARE(writer->exitCode(), 0);
+    }
+
+    QHash<QByteArray, std::pair<int, int>> expected;
+    for (int p = 0; p < processes; ++p) {
+        for (int i = 0; i < records; ++i)
+            expected.insert(numberedBytes(QStringLiteral("писатель %1").arg(p), i), {p, i});
+    }
+    const QByteArray journal = readAll(folder + u'/' + journalName);
+    std::array<int, processes> next{};
+    qsizetype at = 0;
+    while (at < journal.size()) {
+        const qsizetype end = journal.indexOf(rule, at);
+        QVERIFY(end > at);
+        const QByteArray record = journal.sliced(at, end + rule.size() - at);
+        QVERIFY2(expected.contains(record), record.constData());
+        const auto [p, i] = expected.value(record);
+        QCOMPARE(i, next[std::size_t(p)]);
+        ++next[std::size_t(p)];
+        at = end + rule.size();
+    }
+    for (const int count : next)
+        QCOMPARE(count, records);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{journalName});
+}
+
+void FilesTest::manyProcessesAppendAtOnce()
+{
+    QTemporaryDir folder;
+    appendFromManyProcesses(folder.path());
+}
+
+void FilesTest::aHeldLockKeepsTheRecordOut_data()
+{
+    QTest::addColumn<bool>("foreign");
+    QTest::newRow("a copy on this computer") << false;
+    QTest::newRow("a fresh lock of another computer") << true;
+}
+
+void FilesTest::aHeldLockKeepsTheRecordOut()
+{
+    QFETCH(bool, foreign);
+    QTemporaryDir folder;
+    const QString lockPath = folder.filePath(journalLockFileName(journalName));
+    std::optional<LockHolder> holder;
+    if (foreign) {
+        QVERIFY(writeForeignLock(lockPath, std::chrono::seconds(0)));
+    } else {
+        holder.emplace(folder.path(), journalName);
+        QVERIFY(holder->locked());
+    }
+
+    const AppendResult refused = appendJournalRecord(Folder::at(folder.path()), journalName,
+                                                     workedExampleRecord(), std::chrono::milliseconds(300));
+    QVERIFY(!refused.saved);
+    QCOMPARE(refused.reason, busy);
+    QVERIFY(!QFileInfo::exists(folder.filePath(journalName)));
+
+    // Let go, the next record goes in.
+    if (foreign)
+        QVERIFY(QFile::remove(lockPath));
+    else
+        holder->release();
+    QVERIFY(appendJournalRecord(Folder::at(folder.path()), journalName, workedExampleRecord()).saved);
+    QCOMPARE(readAll(folder.filePath(journalName)), workedExampleBytes);
+    QCOMPARE(snapshot(folder.path()).keys(), QStringList{journalName});
+}
+
+void FilesTest::staleLocksAreTakenOver_data()
+{
+    QTest::addColumn<bool>("foreign");
+    QTest::newRow("a copy on this computer killed while it held the lock") << false;
+    QTest::newRow("another computer switched off while it held the lock") << true;
+}
+
+void FilesTest::staleLocksAreTakenOver()
+{
+    QFETCH(bool, foreign);
+    QTemporaryDir folder;
+    const QString lockPath = folder.filePath(journalLockFileName(journalName));
+    if (foreign) {
+        QVERIFY(writeForeignLock(lockPath,
+                                 std::chrono::duration_cast<std::chrono::seconds>(journalStaleLock)
+                                     + std::chrono::seconds(5)));
+    } else {
+        LockHolder holder(folder.path(), journalName);
+        QVERIFY(holder.locked());
+        holder.kill();
+    }
+    QVERIFY(QFileInfo::exists(lockPath));
+
+    const AppendResult result = appendJournalRecord(Folder::at(folder.path()), journalName,
+                                                    workedExampleRecord());
+    QVERIFY2(result.saved, qPrintable(result.reason));
+    QCOMPARE(readAll(folder.filePath(journalName)), workedExampleBytes);
+    QCOMPARE(snapshot(folder.path()).keys(), QStringList{journalName});
+}
+
+void FilesTest::appendsOverANetworkShare()
+{
+    // The lock matters where one write is not whole on its own: a class
+    // folder on a file server that several computers mount.
+    const QString share = qEnvironmentVariable("ZORVAN_SHARE");
+    if (share.isEmpty()) {
+        const QByteArray kernel = readAll(QStringLiteral("/proc/filesystems"));
+        const bool client = kernel.contains("\tnfs\n") || kernel.contains("\tnfs4\n")
+            || kernel.contains("\tcifs\n") || kernel.contains("\tsmb3\n");
+        if (!client)
+            QSKIP("This kernel has no NFS or SMB client (none in /proc/filesystems), so no share can be "
+                  "mounted here. To run this test, mount one and set ZORVAN_SHARE to a folder on it.");
+        QSKIP("No share given: mount an NFS or SMB share and set ZORVAN_SHARE to a folder on it.");
+    }
+    QTemporaryDir folder(share + QStringLiteral("/zorvan-XXXXXX"));
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
+    appendFromManyProcesses(folder.path());
 }
 
 QTEST_APPLESS_MAIN(FilesTest)

@@ -104,7 +104,7 @@ void PlatformTest::folderWithANameThatIsNotUnicode()
     QVERIFY(folder);
     QCOMPARE(folder->shown, parent.path() + QStringLiteral("/Папка"));
     // Files are made and read there, and nowhere else.
-    const files::PupilListRead read = files::readPupilList(folder->path);
+    const files::PupilListRead read = files::readPupilList(*folder);
     QVERIFY(read.problem.isEmpty());
     const QByteArray list = native + "/" + QFile::encodeName(QStringLiteral("Список.txt"));
     struct stat info

@@ -50,6 +50,22 @@ inline files::JournalRecord workedExampleRecord()
     return r;
 }
 
+// A record that names its writer and its number, for tests in which
+// several writers append at once. Records differ in length (from about 150
+// to about 500 bytes), so that some of them cross a page of the file.
+inline files::JournalRecord numberedRecord(const QString &writer, int number)
+{
+    files::JournalRecord r = workedExampleRecord();
+    r.pupilName = writer + QStringLiteral(" №%1 ").arg(number) + QString(number * 7 % 60, u'ж');
+    r.errorCount = number % 31;
+    r.percentScore = 100 - 3 * r.errorCount;
+    r.errorHeading = files::errorHeading(r.errorCount);
+    r.errorProblems.clear();
+    for (int i = 0; i < r.errorCount; ++i)
+        r.errorProblems << QStringLiteral("%1 x %2").arg(i % 8 + 2).arg(number % 8 + 2);
+    return r;
+}
+
 // What can keep a record out of its journal.
 enum class JournalFault {
     ReadOnlyFolder,  // the journal is missing and the folder may not be written to

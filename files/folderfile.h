@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "files/folder.h"
+
+#include <QString>
+
+namespace zorvan::files {
+
+// A file of the program's folder, opened or created by openInFolder().
+// Owns its descriptor.
+class FolderFile
+{
+public:
+    FolderFile() = default;
+    ~FolderFile();
+    FolderFile(FolderFile &&other) noexcept;
+    FolderFile &operator=(FolderFile &&other) noexcept;
+    FolderFile(const FolderFile &) = delete;
+    FolderFile &operator=(const FolderFile &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    int descriptor() const { return m_fd; }
+    // Whether this call made the file: it did not exist before.
+    bool wasCreated() const { return m_created; }
+    // When not open: whether it was the creating that failed (the name was
+    // free), the errno value, and the reason in Russian.
+    bool failedToCreate() const { return m_failedToCreate; }
+    int error() const { return m_error; }
+    const QString &reason() const { return m_reason; }
+
+    // Removes the file again when this call created it and it is still
+    // empty and still under its name, so that a failed first write leaves
+    // the folder as it was. Closes it.
+    void removeIfCreatedAndEmpty(const QString &path);
+    void close();
+
+private:
+    friend FolderFile openInFolder(const Folder &, const QString &, int);
+
+    int m_fd = -1;
+    bool m_created = false;
+    bool m_failedToCreate = false;
+    int m_error = 0;
+    QString m_reason;
+};
+
+// Opens `fileName` in `folder` with `access` (O_RDONLY, O_RDWR, O_WRONLY and
+// O_APPEND), and creates it empty first when nothing has that name. A
+// symbolic link under the name is followed to a file that exists, but
+// nothing is ever created at its target: a file is created only inside the
+// folder. Pipes and devices are opened without waiting (O_NONBLOCK), so
+// that one without a partner cannot hang the window; the caller checks
+// that what it opened is a regular file.
+FolderFile openInFolder(const Folder &folder, const QString &fileName, int access);
+
+} // namespace zorvan::files
