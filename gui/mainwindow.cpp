@@ -26,9 +26,9 @@ QAction *addCommand(QMenuBar *bar, const char *name, const QString &caption)
     return action;
 }
 
-PictureBox *addPicture(QWidget *parent, const char *name, const QRect &geometry, const QImage &image)
+PictureBox *addPicture(QWidget *parent, const char *name, const QRect &geometry, Picture image)
 {
-    auto *picture = new PictureBox(image, parent);
+    auto *picture = new PictureBox(std::move(image), parent);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(geometry);
     return picture;

@@ -5,8 +5,12 @@
 
 #include "gui/rasterized.h"
 
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+
+#include <cmath>
 
 namespace zorvan {
 
@@ -20,32 +24,70 @@ QImage toImage(const rasterized::Picture &picture)
                   picture.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
+// A drawing rendered at `size` device pixels; nothing if it cannot be read.
+QImage drawnAt(const QString &drawing, const QSize &size)
+{
+    QImageReader reader(drawing);
+    reader.setScaledSize(size);
+    return reader.read();
+}
+
+QSize scaled(const QSize &size, qreal ratio)
+{
+    return QSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
+}
+
 } // namespace
 
 QIcon windowIconPicture()
 {
-    return QIcon(QPixmap::fromImage(toImage(rasterized::icon)));
+    static const QIcon icon = [] {
+        QIcon built(QPixmap::fromImage(toImage(rasterized::icon)));
+        // On a screen scaled up, the title bar gets a sharp icon too.
+        const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+        if (ratio > 1.0) {
+            const QImage sharp = drawnAt(QStringLiteral(":/pictures/icon.svg"), scaled(QSize(16, 16), ratio));
+            if (!sharp.isNull())
+                built.addPixmap(QPixmap::fromImage(sharp));
+        }
+        return built;
+    }();
+    return icon;
 }
 
-QImage boyPicture()
+Picture boyPicture()
 {
-    return toImage(rasterized::boy);
+    return Picture{toImage(rasterized::boy), QStringLiteral(":/pictures/boy.svg")};
 }
 
-QImage titlePicture()
+Picture titlePicture()
 {
-    return toImage(rasterized::title);
+    return Picture{toImage(rasterized::title), QStringLiteral(":/pictures/title.svg")};
 }
 
-PictureBox::PictureBox(const QImage &picture, QWidget *parent) : QWidget(parent), m_picture(picture)
+PictureBox::PictureBox(Picture picture, QWidget *parent) : QWidget(parent), m_picture(std::move(picture))
 {
-    if (!picture.hasAlphaChannel())
+    if (!m_picture.pixels.hasAlphaChannel())
         setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage PictureBox::imageAt(qreal ratio) const
+{
+    if (ratio == 1.0 || m_picture.drawing.isEmpty())
+        return m_picture.pixels;
+    if (m_scaled.isNull() || m_scaled.devicePixelRatio() != ratio) {
+        QImage drawn = drawnAt(m_picture.drawing, scaled(m_picture.pixels.size(), ratio));
+        if (drawn.isNull())
+            return m_picture.pixels; // still the picture, if not as sharp
+        drawn.setDevicePixelRatio(ratio);
+        m_scaled = drawn;
+    }
+    return m_scaled;
 }
 
 void PictureBox::paintEvent(QPaintEvent * /*event*/)
 {
-    QPainter(this).drawImage(0, 0, m_picture);
+    QPainter(this).drawImage(0, 0, imageAt(devicePixelRatioF()));
 }
 
 } // namespace zorvan
