@@ -7,6 +7,7 @@
 #include "gui/startup.h"
 #include "platform/classfolder.h"
 #include "platform/environment.h"
+#include "platform/scale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,6 +26,9 @@ const QString helpText = QStringLiteral(
     "                   результатов; без него: настройка ClassFolder, затем папка\n"
     "                   программы, если в неё можно писать, иначе папка данных\n"
     "                   пользователя (~/.local/share/Zorvan)\n"
+    "  --scale ЧИСЛО    увеличить все окна, надписи и рисунки, например 1.5 или 2\n"
+    "                   (для интерактивной доски или проектора); без него:\n"
+    "                   настройка Scale, иначе 1\n"
     "  -h, --help       показать эту справку и выйти\n"
     "  -v, --version    показать версию программы и выйти\n");
 
@@ -45,9 +49,10 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     const QCommandLineOption folderOption(QStringLiteral("folder"), QString(), QStringLiteral("ПАПКА"));
+    const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("ЧИСЛО"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({folderOption, helpOption, versionOption});
+    parser.addOptions({folderOption, scaleOption, helpOption, versionOption});
     QString problem;
     if (!parser.parse(arguments)) {
         problem = parser.unknownOptionNames().isEmpty()
@@ -68,6 +73,15 @@ int main(int argc, char *argv[])
         print(stdout, QStringLiteral("Zorvan %1\n").arg(QStringLiteral(ZORVAN_VERSION)));
         return 0;
     }
+    const zorvan::ScaleChoice scale = zorvan::chooseScale(parser.value(scaleOption), zorvan::scaleSetting());
+    if (!scale.problem.isEmpty()) {
+        print(stderr, QStringLiteral("zorvan: %1.\n").arg(scale.problem));
+        // A wrong option is the user's to mend now; a wrong setting should not
+        // keep a class from working, so it only costs the larger scale.
+        if (parser.isSet(scaleOption))
+            return 2;
+    }
+    zorvan::applyScale(scale.scale);
 
     QApplication app(argc, argv);
     zorvan::prepareApplication();

@@ -28,4 +28,13 @@ void prepareApplication()
         installAccessibility();
 }
 
+void applyScale(double scale)
+{
+    // Qt draws everything at so many device pixels to the point: the
+    // layouts in points stay as they are, and text and drawings are drawn
+    // sharp at the larger size.
+    if (scale != 1.0)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+}
+
 } // namespace zorvan

@@ -9,4 +9,8 @@ namespace zorvan {
 // stand-ins for the layout's fonts where a system lacks them.
 void prepareApplication();
 
+// Draws every window, font and picture `scale` times larger, keeping the
+// layouts' proportions; called before the application object exists.
+void applyScale(double scale);
+
 } // namespace zorvan

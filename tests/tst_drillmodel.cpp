@@ -5,6 +5,7 @@
 // and what a finished test reports and writes.
 
 #include "drill/drill.h"
+#include "drill/spoken.h"
 #include "files/cp1251.h"
 #include "support/fixtures.h"
 #include "support/testenvironment.h"
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void journalDateFitsTheCodePage();
     void unsavedResultIsReported_data();
     void unsavedResultIsReported();
+    void problemsInWords_data();
+    void problemsInWords();
 };
 
 void DrillModelTest::enter_data()
@@ -461,6 +464,42 @@ void DrillModelTest::unsavedResultIsReported()
              QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.").arg(journal, reason));
     // The results themselves are whole.
     QVERIFY(result->resultsText.startsWith(QStringLiteral("Для тестируемого  Маша")));
+}
+
+void DrillModelTest::problemsInWords_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("multiplication") << "7 x 8 ="
+                                    << "семь умножить на восемь";
+    QTest::newRow("the largest product") << "9 x 9 ="
+                                         << "девять умножить на девять";
+    QTest::newRow("division") << "12 : 3 ="
+                              << "двенадцать разделить на три";
+    QTest::newRow("two-digit tens") << "81 : 9 ="
+                                    << "восемьдесят один разделить на девять";
+    QTest::newRow("round tens") << "40 : 5 ="
+                                << "сорок разделить на пять";
+    QTest::newRow("teens") << "17 - 9 ="
+                           << "семнадцать минус девять";
+    QTest::newRow("sum") << "7 + 3 ="
+                         << "семь плюс три";
+    QTest::newRow("signed, plus first") << "+7 - 4 ="
+                                        << "плюс семь минус четыре";
+    QTest::newRow("signed, minus first") << "-20 - 1 ="
+                                         << "минус двадцать минус один";
+    QTest::newRow("zero") << "1 + 0 ="
+                          << "один плюс ноль";
+    QTest::newRow("nothing on show") << ""
+                                     << "";
+    QTest::newRow("not a problem") << "abc"
+                                   << "abc";
+}
+
+void DrillModelTest::problemsInWords()
+{
+    QFETCH(QString, problem);
+    QTEST(spokenProblem(problem), "spoken");
 }
 
 QTEST_APPLESS_MAIN(DrillModelTest)

@@ -8,6 +8,7 @@
 #include "platform/classfolder.h"
 #include "platform/environment.h"
 #include "platform/programfolder.h"
+#include "platform/scale.h"
 #include "support/fsfaults.h"
 
 #include <QDir>
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void folderThatCannotBeOpened();
     void classFolder_data();
     void classFolder();
+    void scale_data();
+    void scale();
 };
 
 void PlatformTest::journalDate_data()
@@ -228,6 +231,51 @@ void PlatformTest::classFolder()
                                                        : sources.userDataFolder;
     QCOMPARE(choice.folder->path, expected);
     QVERIFY(QFileInfo(choice.folder->path).isDir()); // the user's data folder is made
+}
+
+void PlatformTest::scale_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("neither") << ""
+                             << "" << 1.0 << "";
+    QTest::newRow("the option") << "2"
+                                << "1.5" << 2.0 << "";
+    QTest::newRow("the setting") << ""
+                                 << "1.5" << 1.5 << "";
+    QTest::newRow("a decimal comma") << "1,5"
+                                     << "" << 1.5 << "";
+    QTest::newRow("blanks around") << " 1.25 "
+                                   << "" << 1.25 << "";
+    QTest::newRow("the largest") << "4"
+                                 << "" << 4.0 << "";
+    QTest::newRow("too small")
+        << "0.5"
+        << "" << 1.0
+        << "масштаб «0.5» (параметр --scale) не подходит: нужно число от 1 до 4, например 1.5 или 2";
+    QTest::newRow("too large")
+        << ""
+        << "10" << 1.0
+        << "масштаб «10» (настройка Scale) не подходит: нужно число от 1 до 4, например 1.5 или 2";
+    QTest::newRow("no number")
+        << "большой"
+        << "" << 1.0
+        << "масштаб «большой» (параметр --scale) не подходит: нужно число от 1 до 4, например 1.5 или 2";
+    QTest::newRow("not a number at all")
+        << "nan"
+        << "" << 1.0
+        << "масштаб «nan» (параметр --scale) не подходит: нужно число от 1 до 4, например 1.5 или 2";
+}
+
+void PlatformTest::scale()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, setting);
+    const ScaleChoice choice = chooseScale(option, setting);
+    QTEST(choice.scale, "scale");
+    QTEST(choice.problem, "problem");
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/scale.h"
+
+#include "platform/classfolder.h"
+
+#include <QSettings>
+
+namespace zorvan {
+
+std::optional<double> parseScale(const QString &text)
+{
+    bool ok = false;
+    const double scale = QString(text.trimmed()).replace(u',', u'.').toDouble(&ok);
+    if (!ok || !(scale >= smallestScale && scale <= largestScale))
+        return std::nullopt;
+    return scale;
+}
+
+ScaleChoice chooseScale(const QString &commandLine, const QString &setting)
+{
+    const auto problem = [](const QString &asked, const QString &where) {
+        return QStringLiteral("масштаб «%1» (%2) не подходит: нужно число от 1 до 4, например 1.5 или 2")
+            .arg(asked, where);
+    };
+    if (!commandLine.isEmpty()) {
+        if (const std::optional<double> scale = parseScale(commandLine))
+            return ScaleChoice{*scale, {}};
+        return ScaleChoice{1.0, problem(commandLine, QStringLiteral("параметр --scale"))};
+    }
+    if (!setting.isEmpty()) {
+        if (const std::optional<double> scale = parseScale(setting))
+            return ScaleChoice{*scale, {}};
+        return ScaleChoice{1.0, problem(setting, QStringLiteral("настройка Scale"))};
+    }
+    return ScaleChoice{};
+}
+
+QString scaleSetting()
+{
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                             QString::fromLatin1(settingsOrganization),
+                             QString::fromLatin1(settingsApplication));
+    return settings.value(QString::fromLatin1(scaleKey)).toString();
+}
+
+} // namespace zorvan
