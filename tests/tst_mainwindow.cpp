@@ -75,6 +75,7 @@ private Q_SLOTS:
     void drillStateOutlivesTheWindows();
     void closingTheMainWindowClosesEverything();
     void messageBoxGoesWithItsWindow();
+    void everyWindowSharesOneIcon();
 
     // Not a slot: Qt Test would take a slot for a test function.
 private: // NOLINT(readability-redundant-access-specifiers)
@@ -419,6 +420,19 @@ void MainWindowTest::messageBoxGoesWithItsWindow()
     QTimer::singleShot(0, qApp, [window] { delete window; });
     boxes.show(window, QStringLiteral("Итоги"), QStringLiteral("Zorvan"), MessageIcon::Information);
     QVERIFY(watched.isNull());
+}
+
+void MainWindowTest::everyWindowSharesOneIcon()
+{
+    // An icon of its own for every window opened would leave its pixmaps in
+    // Qt's cache each time: memory that grows with every open.
+    const qint64 icon = m_main->windowIcon().cacheKey();
+    for (int i = 0; i < 3; ++i) {
+        chooseMenu(*m_main, "mnuTU");
+        QCOMPARE(m_main->exerciseWindow(Exercise::Multiplication)->windowIcon().cacheKey(), icon);
+        chooseMenu(*m_main, "mnuSV");
+        QCOMPARE(m_main->exerciseWindow(Exercise::Sums)->windowIcon().cacheKey(), icon);
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -5,6 +5,8 @@
 // with scripted answers and the real journal, then a check that the journal
 // holds every record, well formed and in order, and that memory stayed put.
 //   QT_QPA_PLATFORM=offscreen build/release/tests/bench/zorvan-soak [TESTS]
+// or, opening and closing an exercise window many times (best under X):
+//   build/release/tests/bench/zorvan-soak --opens 3000
 
 #include "bench/benchplatform.h"
 #include "drill/drillstate.h"
@@ -89,6 +91,37 @@ int checkJournal(const QString &path, int tests)
     return record == tests ? record : -1;
 }
 
+// Opens the multiplication window from the menu and closes it with its
+// close box, `opens` times, and compares the resident memory after the
+// first hundred with that at the end: what each open leaves behind.
+int soakOpens(int opens)
+{
+    BenchPlatform platform;
+    testing::writeAll(platform.folder.filePath(QStringLiteral("Список.txt")),
+                      files::toWindows1251(QStringLiteral("Маша\r\nКоля\r\n")));
+    DrillState state;
+    MainWindow main(state, platform, platform);
+    main.show();
+    long residentAfterHundred = 0;
+    for (int i = 0; i < opens; ++i) {
+        main.openExercise(Exercise::Multiplication);
+        ExerciseWindow *window = main.exerciseWindow(Exercise::Multiplication);
+        QCoreApplication::processEvents();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (i + 1 == 100)
+            residentAfterHundred = residentKilobytes();
+    }
+    const long residentAtEnd = residentKilobytes();
+    std::printf("soak.opens                  %d\n", opens);
+    std::printf("soak.rss_after_100_opens    %ld kB\n", residentAfterHundred);
+    std::printf("soak.rss_after_all_opens    %ld kB\n", residentAtEnd);
+    const bool passed = residentAtEnd - residentAfterHundred <= 1024;
+    std::printf("soak %s\n", passed ? "passed" : "FAILED");
+    return passed ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -96,6 +129,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     prepareApplication();
     testing::quietHeadlessPlatform();
+    if (argc > 2 && QByteArray(argv[1]) == "--opens")
+        return soakOpens(std::atoi(argv[2]));
     const int tests = argc > 1 ? std::atoi(argv[1]) : 10000;
     if (tests < 2000) {
         std::printf("at least 2000 tests, to compare the first and the last thousand\n");
