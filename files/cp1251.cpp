@@ -3,6 +3,7 @@
 
 #include "files/cp1251.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zorvan::files {
@@ -76,12 +77,9 @@ QByteArray toWindows1251(QStringView text)
 
 bool fitsWindows1251(QStringView text)
 {
-    for (const QChar c : text) {
-        // A surrogate is half of a character outside the basic plane.
-        if (c.isSurrogate() || (encode(c.unicode()) == '?' && c != u'?'))
-            return false;
-    }
-    return true;
+    // A surrogate is half of a character outside the basic plane.
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return c.isSurrogate() || (encode(c.unicode()) == '?' && c != u'?'); });
 }
 
 } // namespace zorvan::files

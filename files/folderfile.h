@@ -38,7 +38,7 @@ public:
     void close();
 
 private:
-    friend FolderFile openInFolder(const Folder &, const QString &, int);
+    friend FolderFile openInFolder(const Folder &folder, const QString &fileName, int access);
 
     int m_fd = -1;
     bool m_created = false;

@@ -326,7 +326,8 @@ WrongProblem readProblem(QStringView text)
     const bool negative = cursor.character(u'-');
     if (!negative)
         cursor.character(u'+');
-    int first = 0, second = 0;
+    int first = 0;
+    int second = 0;
     if (!isNumberFollowedBy(cursor, first, u' '))
         return problem;
     const QStringView rest = cursor.rest();
@@ -523,47 +524,62 @@ struct MonthNames
     QList<std::pair<QString, int>> sorted; // for looking up shortened names
 };
 
+// Every spelling `locale` has for `month`: full and short, as a date has it
+// and standing alone.
+QList<QString> monthSpellings(const QLocale &locale, int month)
+{
+    QList<QString> spellings;
+    for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat})
+        spellings << locale.monthName(month, format) << locale.standaloneMonthName(month, format);
+    return spellings;
+}
+
+// Files a spelling of `month` under its lower-case letters, without dots.
+// A spelling two months share names neither of them.
+void addMonthName(QHash<QString, int> &exact, QString name, int month)
+{
+    name = name.toLower().remove(u'.');
+    if (name.isEmpty() || !std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); }))
+        return;
+    const auto found = exact.constFind(name);
+    if (found == exact.cend())
+        exact.insert(name, month);
+    else if (*found != month)
+        exact.insert(name, 0);
+}
+
 // Month names, full and short, in every grammatical form Qt knows, in the
 // languages whose long dates the Windows-1251 code page can hold, and in
 // the Western ones a school computer may be set to.
+MonthNames buildMonthNames()
+{
+    MonthNames built;
+    const std::array locales{
+        QLocale(QLocale::Russian, QLocale::Russia),
+        QLocale(QLocale::Ukrainian, QLocale::Ukraine),
+        QLocale(QLocale::Belarusian, QLocale::Belarus),
+        QLocale(QLocale::Bulgarian, QLocale::Bulgaria),
+        QLocale(QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia),
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::English, QLocale::UnitedKingdom),
+        QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::French, QLocale::France),
+    };
+    for (const QLocale &locale : locales) {
+        for (int month = 1; month <= 12; ++month) {
+            for (const QString &name : monthSpellings(locale, month))
+                addMonthName(built.exact, name, month);
+        }
+    }
+    for (auto it = built.exact.cbegin(); it != built.exact.cend(); ++it)
+        built.sorted.append({it.key(), it.value()});
+    std::sort(built.sorted.begin(), built.sorted.end());
+    return built;
+}
+
 const MonthNames &monthNames()
 {
-    static const MonthNames names = [] {
-        MonthNames built;
-        const std::array locales{
-            QLocale(QLocale::Russian, QLocale::Russia),
-            QLocale(QLocale::Ukrainian, QLocale::Ukraine),
-            QLocale(QLocale::Belarusian, QLocale::Belarus),
-            QLocale(QLocale::Bulgarian, QLocale::Bulgaria),
-            QLocale(QLocale::Serbian, QLocale::CyrillicScript, QLocale::Serbia),
-            QLocale(QLocale::English, QLocale::UnitedStates),
-            QLocale(QLocale::English, QLocale::UnitedKingdom),
-            QLocale(QLocale::German, QLocale::Germany),
-            QLocale(QLocale::French, QLocale::France),
-        };
-        for (const QLocale &locale : locales) {
-            for (int month = 1; month <= 12; ++month) {
-                for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                    for (QString name :
-                         {locale.monthName(month, format), locale.standaloneMonthName(month, format)}) {
-                        name = name.toLower().remove(u'.');
-                        if (name.isEmpty()
-                            || !std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); }))
-                            continue;
-                        const auto found = built.exact.constFind(name);
-                        if (found == built.exact.cend())
-                            built.exact.insert(name, month);
-                        else if (*found != month)
-                            built.exact.insert(name, 0);
-                    }
-                }
-            }
-        }
-        for (auto it = built.exact.cbegin(); it != built.exact.cend(); ++it)
-            built.sorted.append({it.key(), it.value()});
-        std::sort(built.sorted.begin(), built.sorted.end());
-        return built;
-    }();
+    static const MonthNames names = buildMonthNames();
     return names;
 }
 
@@ -604,6 +620,112 @@ QDate dateFromNumbers(int year, int month, int day)
     return date.isValid() ? date : QDate();
 }
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isYear(const DateNumber &number)
+{
+    return number.digits == 4;
+}
+
+bool isShort(const DateNumber &number)
+{
+    return number.digits <= 2;
+}
+
+// The numbers and the month name of a date's text, left to right.
+struct DateParts
+{
+    std::array<DateNumber, 3> numbers;
+    int numberCount = 0;
+    int month = 0; // 0 when no word names a month
+};
+
+// Reads the digits from `at` on into `number` and moves past them; false
+// for more than four.
+bool readDateNumber(QStringView text, qsizetype &at, DateNumber &number)
+{
+    while (at < text.size() && isDigit(text.at(at))) {
+        if (++number.digits > 4)
+            return false;
+        number.value = number.value * 10 + (text.at(at).unicode() - u'0');
+        ++at;
+    }
+    return true;
+}
+
+// The month the word from `at` on names, 0 for none; moves past the word.
+int readDateWord(QStringView text, qsizetype &at)
+{
+    const qsizetype start = at;
+    while (at < text.size() && text.at(at).isLetter())
+        ++at;
+    return monthOf(text.sliced(start, at - start));
+}
+
+// Picks out a date's numbers, the first mark in front of each, and its
+// month name; nothing when it holds more than three numbers, a number of
+// more than four digits, or the names of two different months.
+std::optional<DateParts> readDateParts(QStringView text)
+{
+    DateParts parts;
+    QChar separator;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const QChar c = text.at(at);
+        if (isDigit(c)) {
+            DateNumber number;
+            number.separatorBefore = separator;
+            if (!readDateNumber(text, at, number) || parts.numberCount == int(parts.numbers.size()))
+                return std::nullopt;
+            parts.numbers[std::size_t(parts.numberCount++)] = number;
+            separator = QChar();
+        } else if (c.isLetter()) {
+            const int named = readDateWord(text, at);
+            if (named != 0 && parts.month != 0 && parts.month != named)
+                return std::nullopt;
+            if (named != 0)
+                parts.month = named;
+        } else {
+            if (separator.isNull() && !c.isSpace())
+                separator = c;
+            ++at;
+        }
+    }
+    return parts;
+}
+
+// A day and a year with a month name: the day first or the year first.
+QDate dateWithMonthName(const DateNumber &first, const DateNumber &second, int month)
+{
+    if (isYear(first) && isShort(second))
+        return dateFromNumbers(first.value, month, second.value);
+    if (isShort(first) && isYear(second))
+        return dateFromNumbers(second.value, month, first.value);
+    return {};
+}
+
+// Three numbers: the year first, then the month and the day; or the year
+// last, with the day first, unless slashes stand between them, when the
+// number above 12 is the day.
+QDate dateFromThreeNumbers(const DateNumber &first, const DateNumber &second, const DateNumber &third)
+{
+    if (isYear(first) && isShort(second) && isShort(third))
+        return dateFromNumbers(first.value, second.value, third.value);
+    if (!isShort(first) || !isShort(second) || !isYear(third))
+        return {};
+    if (second.separatorBefore == u'/') {
+        if (first.value > 12 && second.value <= 12)
+            return dateFromNumbers(third.value, second.value, first.value);
+        if (second.value > 12 && first.value <= 12)
+            return dateFromNumbers(third.value, first.value, second.value);
+        return {};
+    }
+    return dateFromNumbers(third.value, second.value, first.value);
+}
+
 } // namespace
 
 // A date is read from its numbers and month names, whatever stands between
@@ -615,70 +737,18 @@ QDate dateFromNumbers(int year, int month, int day)
 // "3/25/2008" and "25/3/2008" are.
 QDate parseJournalDate(QStringView text)
 {
-    std::array<DateNumber, 3> numbers;
-    int numberCount = 0;
-    int month = 0;
-    QChar separator;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (c >= u'0' && c <= u'9') {
-            DateNumber number;
-            number.separatorBefore = separator;
-            while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9') {
-                if (++number.digits > 4)
-                    return {};
-                number.value = number.value * 10 + (text.at(i).unicode() - u'0');
-                ++i;
-            }
-            if (numberCount == int(numbers.size()))
-                return {};
-            numbers[std::size_t(numberCount++)] = number;
-            separator = QChar();
-        } else if (c.isLetter()) {
-            const qsizetype start = i;
-            while (i < text.size() && text.at(i).isLetter())
-                ++i;
-            const int named = monthOf(text.sliced(start, i - start));
-            if (named != 0) {
-                if (month != 0 && month != named)
-                    return {};
-                month = named;
-            }
-        } else {
-            if (separator.isNull() && !c.isSpace())
-                separator = c;
-            ++i;
-        }
-    }
-
-    const auto isYear = [](const DateNumber &n) { return n.digits == 4; };
-    const auto isShort = [](const DateNumber &n) { return n.digits <= 2; };
-    if (month != 0) {
-        if (numberCount != 2)
+    const std::optional<DateParts> parts = readDateParts(text);
+    if (!parts)
+        return {};
+    const std::array<DateNumber, 3> &numbers = parts->numbers;
+    if (parts->month != 0) {
+        if (parts->numberCount != 2)
             return {};
-        const DateNumber &a = numbers[0], &b = numbers[1];
-        if (isYear(a) && isShort(b))
-            return dateFromNumbers(a.value, month, b.value);
-        if (isShort(a) && isYear(b))
-            return dateFromNumbers(b.value, month, a.value);
-        return {};
+        return dateWithMonthName(numbers[0], numbers[1], parts->month);
     }
-    if (numberCount != 3)
+    if (parts->numberCount != 3)
         return {};
-    const DateNumber &a = numbers[0], &b = numbers[1], &c = numbers[2];
-    if (isYear(a) && isShort(b) && isShort(c))
-        return dateFromNumbers(a.value, b.value, c.value);
-    if (!isShort(a) || !isShort(b) || !isYear(c))
-        return {};
-    if (b.separatorBefore == u'/') {
-        if (a.value > 12 && b.value <= 12)
-            return dateFromNumbers(c.value, b.value, a.value);
-        if (b.value > 12 && a.value <= 12)
-            return dateFromNumbers(c.value, a.value, b.value);
-        return {};
-    }
-    return dateFromNumbers(c.value, b.value, a.value);
+    return dateFromThreeNumbers(numbers[0], numbers[1], numbers[2]);
 }
 
 // Reads record after record. A line that starts no whole record joins the
@@ -757,6 +827,39 @@ QString journalMessage(const char16_t *what, const QString &shownPath, const QSt
         + u'.';
 }
 
+QString tooLargeReason()
+{
+    return QStringLiteral("файл слишком велик для журнала (больше %1 МБ)").arg(largestJournal / 1024 / 1024);
+}
+
+// Reads `fd` to its end into `bytes`: the `size` bytes it held when opened,
+// and whatever arrives while it is read, for the program may be adding a
+// record right now. Gives the reason when it cannot, or when the journal
+// grows beyond largestJournal.
+std::optional<QString> readToEnd(int fd, qint64 size, QByteArray &bytes)
+{
+    bytes.resize(qsizetype(size));
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > largestJournal)
+                return tooLargeReason();
+            bytes.resize(bytes.size() + 4096);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return reasonFor(errno);
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return std::nullopt;
+}
+
 } // namespace
 
 JournalFileRead readJournalFile(const QString &path)
@@ -801,33 +904,12 @@ JournalFileRead readJournalFile(const QString &path)
         return cannotRead(reasonFor(errno));
     if (!S_ISREG(status.st_mode))
         return cannotOpen(reasonFor(S_ISDIR(status.st_mode) ? EISDIR : ENODEV));
-    const QString tooLarge =
-        QStringLiteral("файл слишком велик для журнала (больше %1 МБ)").arg(largestJournal / (1024 * 1024));
     if (status.st_size > largestJournal)
-        return cannotRead(tooLarge);
+        return cannotRead(tooLargeReason());
 
     QByteArray bytes;
-    bytes.resize(qsizetype(status.st_size));
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            // The program may be adding a record right now: take what comes,
-            // up to the limit.
-            if (bytes.size() > largestJournal)
-                return cannotRead(tooLarge);
-            bytes.resize(bytes.size() + 4096);
-        }
-        const ssize_t got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return cannotRead(reasonFor(errno));
-        }
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    bytes.truncate(filled);
+    if (const std::optional<QString> reason = readToEnd(fd, status.st_size, bytes))
+        return cannotRead(*reason);
     result.contents = parseJournal(bytes);
     return result;
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -24,12 +25,49 @@ namespace {
 // A class list is a few kilobytes, and 100,000 names take about 3 MB. A
 // file beyond these limits is not a class list, and reading it whole would
 // only exhaust the memory and keep the window from opening.
-constexpr qint64 largestList = 16 * 1024 * 1024;
+constexpr qint64 largestList = qint64{16} * 1024 * 1024;
 constexpr qsizetype mostLines = 1'000'000;
 
 constexpr QByteArrayView utf8Mark("\xEF\xBB\xBF");
 constexpr QByteArrayView utf16LittleEndianMark("\xFF\xFE");
 constexpr QByteArrayView utf16BigEndianMark("\xFE\xFF");
+
+// What the lead byte of a multi-byte UTF-8 sequence says of it: how many
+// bytes it takes, and the range its second byte must fall in, which keeps
+// out overlong forms, surrogates and anything above U+10FFFF. A length of 0:
+// no sequence starts with this byte.
+struct Utf8Lead
+{
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+
+Utf8Lead utf8Lead(unsigned char b)
+{
+    Utf8Lead lead;
+    if (b >= 0xC2 && b <= 0xDF) {
+        lead.length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        lead.length = 3;
+        if (b == 0xE0)
+            lead.low = 0xA0;
+        else if (b == 0xED)
+            lead.high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        lead.length = 4;
+        if (b == 0xF0)
+            lead.low = 0x90;
+        else if (b == 0xF4)
+            lead.high = 0x8F;
+    }
+    return lead;
+}
+
+bool isContinuationByte(unsigned char b)
+{
+    return b >= 0x80 && b <= 0xBF;
+}
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 // `characters` gives the number of characters it holds.
@@ -40,37 +78,16 @@ bool isUtf8(QByteArrayView bytes, qsizetype &characters)
     const auto *end = p + bytes.size();
     while (p < end) {
         ++characters;
-        const unsigned char b = *p;
-        if (b < 0x80) {
+        if (*p < 0x80) {
             ++p;
             continue;
         }
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF; // range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0)
-                low = 0xA0;
-            else if (b == 0xED)
-                high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0)
-                low = 0x90;
-            else if (b == 0xF4)
-                high = 0x8F;
-        } else {
+        const Utf8Lead lead = utf8Lead(*p);
+        if (lead.length == 0 || end - p < lead.length || p[1] < lead.low || p[1] > lead.high)
             return false;
-        }
-        if (end - p < length || p[1] < low || p[1] > high)
+        if (!std::all_of(p + 2, p + lead.length, isContinuationByte))
             return false;
-        for (int i = 2; i < length; ++i) {
-            if (p[i] < 0x80 || p[i] > 0xBF)
-                return false;
-        }
-        p += length;
+        p += lead.length;
     }
     return true;
 }
@@ -235,7 +252,8 @@ QString message(const char16_t *what, const QString &shownPath, int error)
 // "1 строка", "3 строки", "5 строк".
 QString lines(qsizetype count)
 {
-    const qsizetype lastTwo = count % 100, last = count % 10;
+    const qsizetype lastTwo = count % 100;
+    const qsizetype last = count % 10;
     const char16_t *word = last == 1 && lastTwo != 11              ? u"строка"
         : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? u"строки"
                                                                    : u"строк";

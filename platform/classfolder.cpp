@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,11 +38,10 @@ bool holdsClassFiles(const files::Folder &folder)
 {
     if (QFileInfo::exists(folder.filePath(QString::fromUtf16(files::pupilListName))))
         return true;
-    for (const char16_t *journal : files::journalNames) {
-        if (QFileInfo::exists(folder.filePath(QString::fromUtf16(journal))))
-            return true;
-    }
-    return false;
+    return std::any_of(files::journalNames.begin(), files::journalNames.end(),
+                       [&folder](const char16_t *journal) {
+                           return QFileInfo::exists(folder.filePath(QString::fromUtf16(journal)));
+                       });
 }
 
 bool writable(const files::Folder &folder)

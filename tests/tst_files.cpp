@@ -173,7 +173,8 @@ private Q_SLOTS:
     void staleLocksAreTakenOver();
     void appendsOverANetworkShare();
 
-private:
+    // Not a slot: Qt Test would take a slot for a test function.
+private: // NOLINT(readability-redundant-access-specifiers)
     void appendFromManyProcesses(const QString &folder);
 };
 
@@ -196,7 +197,8 @@ void FilesTest::pupilListBytes_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("names");
 
-    const QByteArray m = cp1251(masha), k = cp1251(kolya);
+    const QByteArray m = cp1251(masha);
+    const QByteArray k = cp1251(kolya);
     QTest::newRow("CR LF, none at the end") << m + "\r\n" + k << QStringList{masha, kolya};
     QTest::newRow("CR LF after each") << m + "\r\n" + k + "\r\n" << QStringList{masha, kolya};
     QTest::newRow("lone CR") << m + "\r" + k + "\r" << QStringList{masha, kolya};
@@ -407,14 +409,16 @@ void FilesTest::longLinesAreCutToAName_data()
     QTest::addColumn<QString>("message"); // %1 the list's path; empty when all went well
 
     const QString a100(100, QChar(0x0430));
-    const QByteArray m = cp1251(masha), k = cp1251(kolya);
+    const QByteArray m = cp1251(masha);
+    const QByteArray k = cp1251(kolya);
     const QString cut = QStringLiteral("; в выборе учащегося она укорочена до первых 100 знаков.");
     const QString cutMany = QStringLiteral("; в выборе учащегося они укорочены до первых 100 знаков.");
     QTest::newRow("a hundred characters are a name") << QByteArray(100, '\xE0') << QStringList{a100} << "";
     QTest::newRow("one more is cut") << QByteArray(101, '\xE0') << QStringList{a100}
                                      << "В списке учащихся «%1» строка 1 длиннее 100 знаков" + cut;
     QTest::newRow("a UTF-8 line of 12 MiB among names")
-        << masha.toUtf8() + "\n" + QString(6 * 1024 * 1024, QChar(0x0430)).toUtf8() + "\n" + kolya.toUtf8()
+        << masha.toUtf8() + "\n" + QString(qsizetype{6} * 1024 * 1024, QChar(0x0430)).toUtf8() + "\n"
+            + kolya.toUtf8()
         << QStringList{masha, a100, kolya} << "В списке учащихся «%1» строка 2 длиннее 100 знаков" + cut;
     QTest::newRow("three long lines")
         << m + "\r\n" + QByteArray(200, '\xE0') + "\r\n" + QByteArray(101, '\xE0') + "\r\n" + k + "\r\n"
@@ -679,8 +683,10 @@ void FilesTest::simultaneousAppendsNeverInterleave()
     // records one after another.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("СтатистикаСВ.txt"));
-    constexpr int writers = 4, records = 300;
+    constexpr int writers = 4;
+    constexpr int records = 300;
     std::vector<std::thread> threads;
+    threads.reserve(writers);
     std::atomic<int> failures = 0;
     for (int w = 0; w < writers; ++w) {
         threads.emplace_back([&, w] {
@@ -862,7 +868,8 @@ void FilesTest::appendFromManyProcesses(const QString &folder)
     // Several copies of the program, each a process of its own, append to
     // one journal at once: every record arrives whole, none is lost, and
     // each copy's records keep their order.
-    constexpr int processes = 4, records = 50;
+    constexpr int processes = 4;
+    constexpr int records = 50;
     std::vector<std::unique_ptr<QProcess>> writers;
     for (int p = 0; p < processes; ++p) {
         writers.push_back(std::make_unique<QProcess>());

@@ -350,7 +350,8 @@ void JournalReaderTest::writerRecordsReadBack()
     // Every error count in every exercise, with its real problem texts and
     // shortening, odd names and dates in several systems' long forms, one
     // record after another in one journal as the writer writes them.
-    std::array<QString, 131> tableProblems, tableAnswers;
+    std::array<QString, 131> tableProblems;
+    std::array<QString, 131> tableAnswers;
     const QStringList names{
         QString(),
         QStringLiteral("  Маша "),
@@ -589,7 +590,8 @@ void JournalReaderTest::cutOffAtEveryByte()
         const QByteArray bytes = journal.left(cut);
         const JournalContents contents = parseJournal(bytes);
         // Records whose rule is whole, and where the next one begins.
-        qsizetype whole = 0, end = 0;
+        qsizetype whole = 0;
+        qsizetype end = 0;
         while (whole < parts.size() && end + parts.at(whole).size() - 2 <= cut)
             end += parts.at(whole++).size();
         QCOMPARE(contents.records, all.first(whole));
