@@ -3,10 +3,33 @@
 
 #include "gui/messageboxes.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace zorvan {
+
+namespace {
+
+// A box wraps any line wider than half the screen; the results' three lines
+// stay three lines as long as the screen has room for them.
+void keepLinesWhole(QMessageBox *box)
+{
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QScreen *screen = box->screen();
+    if (!label || !screen)
+        return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString &line : box->text().split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    label->setMinimumWidth(std::min(widest + 1, screen->availableGeometry().width() * 3 / 4));
+}
+
+} // namespace
 
 void SystemMessageBoxes::show(QWidget *parent, const QString &text, const QString &title, MessageIcon icon)
 {
@@ -30,6 +53,7 @@ void SystemMessageBoxes::show(QWidget *parent, const QString &text, const QStrin
         parent && parent->isVisible() ? parent : nullptr);
     // Names and paths are shown as written, never read as markup.
     box->setTextFormat(Qt::PlainText);
+    keepLinesWhole(box);
     box->exec();
     delete box.data();
 }

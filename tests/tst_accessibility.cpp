@@ -242,6 +242,7 @@ void AccessibilityTest::boxesAreAlertsInPlainText()
     QAccessible::Role role = QAccessible::NoRole;
     QString description;
     Qt::TextFormat format = Qt::AutoText;
+    bool widthShort = false;
     // While the box is open: read it as a reader would, then close it.
     QTimer::singleShot(0, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -250,13 +251,19 @@ void AccessibilityTest::boxesAreAlertsInPlainText()
         description = accessible(box)->text(QAccessible::Description);
         format = box->textFormat();
         const QList<QLabel *> labels = box->findChildren<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        if (!labels.isEmpty())
+        if (!labels.isEmpty()) {
             shown = labels.first()->text();
+            // Each line on one line of the screen: the box is wide enough.
+            const QFontMetrics metrics(labels.first()->font());
+            for (const QString &line : shown.split(u'\n'))
+                widthShort = widthShort || metrics.horizontalAdvance(line) > labels.first()->width();
+        }
         box->accept();
     });
     boxes.show(&window, text, QStringLiteral("Итоги тестирования"), MessageIcon::Information);
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(format, Qt::PlainText);
+    QVERIFY(!widthShort);
     // Three lines, the name exactly as written.
     const QStringList lines = shown.split(u'\n');
     QCOMPARE(lines.size(), 3);
