@@ -16,6 +16,8 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Zorvan"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVAN_VERSION));
+    // A desktop ties the windows to the program's menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvan.Zorvan"));
     // One look on every desktop, so that the fixed layouts fit everywhere.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The windows' own font is "MS Sans Serif"; where it is missing, a face

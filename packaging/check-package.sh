@@ -35,7 +35,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || fail "no Maintainer or Description"
 # Every dependency by name, without its version.
 depends=$(field Depends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | sort)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 fonts-crosextra-carlito; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2 fonts-crosextra-carlito; do
     echo "$depends" | grep -qx "$needed" || fail "Depends lacks $needed: $(field Depends)"
 done
 # ... each a package this machine has: the names are real, not guessed.
