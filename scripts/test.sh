@@ -6,7 +6,7 @@
 # UndefinedBehaviorSanitizer, then each fuzzer for a short while.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh clang libclang-rt-14-dev clang-format clang-tidy reuse git
+scripts/install-deps.sh qt6-charts-dev libqt6opengl6-dev poppler-utils clang libclang-rt-14-dev clang-format clang-tidy reuse git
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
