@@ -55,6 +55,7 @@ ClassView::ClassView(QWidget *parent)
     m_sorted->setSortRole(sortRole);
     m_table->setModel(m_sorted);
     m_table->setSortingEnabled(true);
+    m_table->sortByColumn(0, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->setVisible(false);

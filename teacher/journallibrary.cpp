@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPromise>
+#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace zorvan::teacher {
@@ -13,8 +13,6 @@ namespace zorvan::teacher {
 JournalLibrary::JournalLibrary(QObject *parent) : QObject(parent)
 {
     connect(&m_job, &QFutureWatcher<JobResult>::finished, this, &JournalLibrary::jobFinished);
-    connect(&m_job, &QFutureWatcher<JobResult>::progressValueChanged, this,
-            [this](int value) { Q_EMIT readingProgress(value, m_job.progressMaximum()); });
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &JournalLibrary::fileChanged);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &JournalLibrary::directoryChanged);
 }
@@ -150,7 +148,7 @@ void JournalLibrary::request(const QString &shown, Exercise exercise)
 
 void JournalLibrary::startJob()
 {
-    if (m_job.isRunning())
+    if (m_reading)
         return; // the next job starts when this one is done
     if (m_pending.isEmpty() && !m_mergeAgain)
         return;
@@ -170,29 +168,42 @@ void JournalLibrary::startJob()
     m_pending.clear();
     m_mergeAgain = false;
 
+    m_reading = true;
     Q_EMIT readingStarted();
-    m_job.setFuture(QtConcurrent::run([toRead, unchanged](QPromise<JobResult> &promise) {
-        promise.setProgressRange(0, int(toRead.size()) + 1);
+    const int steps = int(toRead.size()) + 1;
+    Q_EMIT readingProgress(0, steps);
+    // The job reports each journal read through the event loop: the library
+    // waits for the job before it goes, so it is there to receive them.
+    QPointer<JournalLibrary> library(this);
+    m_job.setFuture(QtConcurrent::run([toRead, unchanged, steps, library] {
         JobResult result;
         QList<QList<records::TestRecord>> parts = unchanged;
         int done = 0;
+        const auto progress = [&done, steps, &library] {
+            ++done;
+            QMetaObject::invokeMethod(
+                library.data(),
+                [library, done, steps] {
+                    if (library)
+                        Q_EMIT library->readingProgress(done, steps);
+                },
+                Qt::QueuedConnection);
+        };
         for (const auto &[key, folder] : toRead) {
             records::JournalRead read = records::readJournal(folder, Exercise(key.second));
             parts.append(read.records);
             result.read.append({key, std::move(read)});
-            promise.setProgressValue(++done);
+            progress();
         }
         result.merged = records::mergeRecords(parts);
-        promise.setProgressValue(++done);
-        promise.addResult(std::move(result));
+        return result;
     }));
 }
 
 void JournalLibrary::jobFinished()
 {
-    if (m_job.future().resultCount() == 0)
-        return;
-    JobResult result = m_job.future().takeResult();
+    m_reading = false;
+    JobResult result = m_job.result();
     bool stale = false;
     for (auto &[key, read] : result.read) {
         FolderState *folder = state(key.first);
@@ -208,7 +219,7 @@ void JournalLibrary::jobFinished()
         m_mergeAgain = true;
     Q_EMIT recordsChanged();
     startJob();
-    if (!m_job.isRunning())
+    if (!m_reading)
         Q_EMIT readingFinished();
 }
 

@@ -35,7 +35,7 @@ public:
     const QList<records::TestRecord> &records() const { return m_records; }
     // What went wrong: unreadable folders and journals, damaged stretches.
     QStringList problems() const;
-    bool isReading() const { return m_job.isRunning() || !m_pending.isEmpty(); }
+    bool isReading() const { return m_reading || !m_pending.isEmpty(); }
 
 Q_SIGNALS:
     void recordsChanged();
@@ -70,6 +70,7 @@ private:
     QList<records::TestRecord> m_records;
     QSet<Key> m_pending;
     bool m_mergeAgain = false;
+    bool m_reading = false;
     QFutureWatcher<JobResult> m_job;
     QFileSystemWatcher m_watcher;
 };

@@ -57,8 +57,8 @@ int pdfPages(const QString &pdf)
     QProcess info;
     info.start(tool(ZORVAN_PDFINFO, "pdfinfo"), {pdf});
     info.waitForFinished();
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(QString::fromUtf8(info.readAllStandardOutput()));
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
@@ -119,7 +119,8 @@ void JournalCliTest::csvOfTwoFolders()
             "15.03.2008;Петя;Таблица деления;2;93;0:05:02;4;56 : 8, 12 : 3;%1\r\n"
             "16.03.2008;Маша;Сложение и вычитание;1;96;0:03:00;4;'+7 - 4;%1\r\n"
             "вчера;Петя;Сложение и вычитание;0;100;0:01:59;5;;%1\r\n"
-            "17.03.2008;\"'=СУММ(1;2)\";Таблица умножения;6;80;0:06:30;2;7 x 8, 7 x 8, 8 x 7, 9 x 6, 6 x 9, 2 x 3;%2\r\n")
+            "17.03.2008;\"'=СУММ(1;2)\";Таблица умножения;6;80;0:06:30;2;7 x 8, 7 x 8, 8 x 7, 9 x 6, 6 x 9, "
+            "2 x 3;%2\r\n")
             .arg(folderA, folderB)
             .toUtf8();
     QCOMPARE(readAll(csv), expected);
@@ -162,27 +163,31 @@ void JournalCliTest::pdfPages()
         // Every page says whose journals and which period.
         QVERIFY2(text.contains(QStringLiteral("Папки класса:")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Период: за всё время")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Стр. %1 из %2").arg(page).arg(titles.size())), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Стр. %1 из %2").arg(page).arg(titles.size())),
+                 qPrintable(text));
     }
     const QString classTable = pdfPageText(pdf, 1);
     for (const QString &cell : {QStringLiteral("=СУММ(1;2)"), QStringLiteral("4,3"), QStringLiteral("вчера"),
                                 QStringLiteral("17.03.2008")})
         QVERIFY2(classTable.contains(cell), qPrintable(cell));
     const QString sums = pdfPageText(pdf, 4);
-    QVERIFY2(sums.contains(QStringLiteral("+7 - 4")) && sums.contains(QStringLiteral("Маша (1)")), qPrintable(sums));
+    QVERIFY2(sums.contains(QStringLiteral("+7 - 4")) && sums.contains(QStringLiteral("Маша (1)")),
+             qPrintable(sums));
 }
 
 void JournalCliTest::unreadable_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing folder") << "missing folder" << "zorvan-journal: Папка «%1» не найдена.";
-    QTest::newRow("journal is a folder")
-        << "journal folder"
-        << "zorvan-journal: Не удалось открыть журнал «%1/СтатистикаТД.txt»: под этим именем находится папка, а "
-           "не файл.";
+    QTest::newRow("missing folder") << "missing folder"
+                                    << "zorvan-journal: Папка «%1» не найдена.";
+    QTest::newRow("journal is a folder") << "journal folder"
+                                         << "zorvan-journal: Не удалось открыть журнал "
+                                            "«%1/СтатистикаТД.txt»: под этим именем находится папка, а "
+                                            "не файл.";
     QTest::newRow("output folder missing")
-        << "output" << "zorvan-journal: Не удалось сохранить файл «%1/нет/тесты.csv»: папка не найдена.";
+        << "output"
+        << "zorvan-journal: Не удалось сохранить файл «%1/нет/тесты.csv»: папка не найдена.";
 }
 
 void JournalCliTest::unreadable()
@@ -212,17 +217,20 @@ void JournalCliTest::commandLineMistakes_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("output");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Использование: zorvan-journal [параметры] [ПАПКА…]";
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << "Использование: zorvan-journal [параметры] [ПАПКА…]";
     QTest::newRow("version") << QStringList{"-v"} << 0 << "Журнал Zorvan 1.0";
     QTest::newRow("unknown option") << QStringList{"--csvv", "x"} << 2
                                     << "zorvan-journal: неизвестный параметр «csvv».";
-    QTest::newRow("no file after --csv") << QStringList{"--csv"} << 2
-                                         << "zorvan-journal: после --folder, --csv, --pdf, --from и --to нужно "
-                                            "значение.";
+    QTest::newRow("no file after --csv")
+        << QStringList{"--csv"} << 2
+        << "zorvan-journal: после --folder, --csv, --pdf, --from и --to нужно "
+           "значение.";
     QTest::newRow("not a date") << QStringList{"--from", "2008-03-12", "--csv", "x.csv"} << 2
                                 << "zorvan-journal: «2008-03-12» — не дата вида ДД.ММ.ГГГГ.";
-    QTest::newRow("period without output") << QStringList{"--from", "12.03.2008"} << 2
-                                           << "zorvan-journal: --from и --to нужны только вместе с --csv или --pdf.";
+    QTest::newRow("period without output")
+        << QStringList{"--from", "12.03.2008"} << 2
+        << "zorvan-journal: --from и --to нужны только вместе с --csv или --pdf.";
 }
 
 void JournalCliTest::commandLineMistakes()
@@ -242,11 +250,13 @@ void JournalCliTest::classFolderByDefault()
     const QString folder = m_home->filePath(QStringLiteral("класс"));
     copyFixture("class-b", folder);
     const QString csv = m_home->filePath(QStringLiteral("тесты.csv"));
-    const Run result = run({QStringLiteral("--folder"), folder, QStringLiteral("--csv"), csv}, m_home->path());
+    const Run result = run({QStringLiteral("--folder"), folder, QStringLiteral("--csv"), csv},
+                           m_home->path());
     QCOMPARE(result.status, 0);
     QCOMPARE(readAll(csv).count("\r\n"), 2);
-    const Run missing = run({QStringLiteral("--folder"), m_home->filePath(QStringLiteral("нет")), QStringLiteral("--csv"), csv},
-                            m_home->path());
+    const Run missing = run(
+        {QStringLiteral("--folder"), m_home->filePath(QStringLiteral("нет")), QStringLiteral("--csv"), csv},
+        m_home->path());
     QCOMPARE(missing.status, 1);
     QVERIFY2(missing.err.contains(QStringLiteral("параметр --folder")), qPrintable(missing.err));
 }

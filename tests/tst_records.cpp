@@ -28,14 +28,17 @@ QStringList describe(const QList<TestRecord> &records)
 {
     QStringList lines;
     for (const TestRecord &r : records)
-        lines << QStringLiteral("%1 %2 %3 %4").arg(r.read.dateText, r.read.pupil).arg(int(r.exercise)).arg(r.read.line);
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(r.read.dateText, r.read.pupil)
+                     .arg(int(r.exercise))
+                     .arg(r.read.line);
     return lines;
 }
 
 QList<TestRecord> fixtureRecords()
 {
-    return mergeRecords({readFolder(files::Folder::at(folderA)).records,
-                         readFolder(files::Folder::at(folderB)).records});
+    return mergeRecords(
+        {readFolder(files::Folder::at(folderA)).records, readFolder(files::Folder::at(folderB)).records});
 }
 
 } // namespace
@@ -85,21 +88,23 @@ void RecordsTest::readsAFolder()
 {
     const FolderRead read = readFolder(files::Folder::at(folderA));
     QCOMPARE(read.error, QString());
-    QCOMPARE(describe(read.records), (QStringList{
-                                         QStringLiteral("12 марта 2008 г. Маша 0 1"),
-                                         QStringLiteral("13 марта 2008 г. Петя 0 5"),
-                                         QStringLiteral("14 марта 2008 г. Маша 0 11"),
-                                         QStringLiteral("15 марта 2008 г. Петя 1 1"),
-                                         QStringLiteral("16.03.2008 Маша 2 1"),
-                                         QStringLiteral("вчера Петя 2 5"),
-                                     }));
+    QCOMPARE(describe(read.records),
+             (QStringList{
+                 QStringLiteral("12 марта 2008 г. Маша 0 1"),
+                 QStringLiteral("13 марта 2008 г. Петя 0 5"),
+                 QStringLiteral("14 марта 2008 г. Маша 0 11"),
+                 QStringLiteral("15 марта 2008 г. Петя 1 1"),
+                 QStringLiteral("16.03.2008 Маша 2 1"),
+                 QStringLiteral("вчера Петя 2 5"),
+             }));
     for (const TestRecord &record : read.records)
         QCOMPARE(record.folder, folderA);
     QCOMPARE(read.journals.size(), 3);
     QCOMPARE(problemLines(read.journals),
-             QStringList{QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
-                                        "примеров, сколько ошибок в записи.")
-                             .arg(folderA)});
+             QStringList{
+                 QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
+                                "примеров, сколько ошибок в записи.")
+                     .arg(folderA)});
     // A folder with one journal: the two missing ones are no problem.
     const FolderRead b = readFolder(files::Folder::at(folderB));
     QCOMPARE(b.records.size(), 1);
@@ -110,11 +115,14 @@ void RecordsTest::folderProblems_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("missing folder") << "missing" << "Папка «%1» не найдена.";
-    QTest::newRow("a file, not a folder") << "file" << "«%1» — это не папка.";
-    QTest::newRow("journal is a folder") << "journal folder"
-                                         << "Не удалось открыть журнал «%1/СтатистикаТД.txt»: под этим именем "
-                                            "находится папка, а не файл.";
+    QTest::newRow("missing folder") << "missing"
+                                    << "Папка «%1» не найдена.";
+    QTest::newRow("a file, not a folder") << "file"
+                                          << "«%1» — это не папка.";
+    QTest::newRow("journal is a folder")
+        << "journal folder"
+        << "Не удалось открыть журнал «%1/СтатистикаТД.txt»: под этим именем "
+           "находится папка, а не файл.";
 }
 
 void RecordsTest::folderProblems()
@@ -139,15 +147,16 @@ void RecordsTest::folderProblems()
 void RecordsTest::mergesFoldersInDateOrder()
 {
     const QList<TestRecord> all = fixtureRecords();
-    QCOMPARE(describe(all), (QStringList{
-                                QStringLiteral("12 марта 2008 г. Маша 0 1"),
-                                QStringLiteral("13 марта 2008 г. Петя 0 5"),
-                                QStringLiteral("14 марта 2008 г. Маша 0 11"),
-                                QStringLiteral("15 марта 2008 г. Петя 1 1"),
-                                QStringLiteral("16.03.2008 Маша 2 1"),
-                                QStringLiteral("вчера Петя 2 5"),
-                                QStringLiteral("17 марта 2008 г. =СУММ(1;2) 0 1"),
-                            }));
+    QCOMPARE(describe(all),
+             (QStringList{
+                 QStringLiteral("12 марта 2008 г. Маша 0 1"),
+                 QStringLiteral("13 марта 2008 г. Петя 0 5"),
+                 QStringLiteral("14 марта 2008 г. Маша 0 11"),
+                 QStringLiteral("15 марта 2008 г. Петя 1 1"),
+                 QStringLiteral("16.03.2008 Маша 2 1"),
+                 QStringLiteral("вчера Петя 2 5"),
+                 QStringLiteral("17 марта 2008 г. =СУММ(1;2) 0 1"),
+             }));
     QCOMPARE(all.last().folder, folderB);
 }
 
@@ -155,14 +164,14 @@ void RecordsTest::undatedRecordsKeepTheirPlace()
 {
     // Same day in two folders: by folder, then journal, then line. A record
     // without a readable date stands after the one written before it.
-    const TestRecord a1 = testRecord(QStringLiteral("А"), Exercise::Division, QStringLiteral("12.03.2008"), {}, 9,
-                                     QStringLiteral("/a"));
-    const TestRecord a2 = testRecord(QStringLiteral("Б"), Exercise::Multiplication, QStringLiteral("12.03.2008"),
-                                     {}, 20, QStringLiteral("/a"));
-    const TestRecord b1 = testRecord(QStringLiteral("В"), Exercise::Multiplication, QStringLiteral("12.03.2008"),
-                                     {}, 1, QStringLiteral("/b"));
-    TestRecord undated = testRecord(QStringLiteral("Г"), Exercise::Division, QStringLiteral("когда-то"), {}, 13,
-                                    QStringLiteral("/a"));
+    const TestRecord a1 = testRecord(QStringLiteral("А"), Exercise::Division, QStringLiteral("12.03.2008"),
+                                     {}, 9, QStringLiteral("/a"));
+    const TestRecord a2 = testRecord(QStringLiteral("Б"), Exercise::Multiplication,
+                                     QStringLiteral("12.03.2008"), {}, 20, QStringLiteral("/a"));
+    const TestRecord b1 = testRecord(QStringLiteral("В"), Exercise::Multiplication,
+                                     QStringLiteral("12.03.2008"), {}, 1, QStringLiteral("/b"));
+    TestRecord undated = testRecord(QStringLiteral("Г"), Exercise::Division, QStringLiteral("когда-то"), {},
+                                    13, QStringLiteral("/a"));
     QVERIFY(!undated.read.date.isValid());
     undated.sortDate = QDate(2008, 3, 12); // what reading its journal gives it
     TestRecord lost = testRecord(QStringLiteral("Д"), Exercise::Sums, QStringLiteral("??"), {}, 1,
@@ -171,8 +180,9 @@ void RecordsTest::undatedRecordsKeepTheirPlace()
     QStringList pupils;
     for (const TestRecord &record : merged)
         pupils << record.read.pupil;
-    QCOMPARE(pupils, (QStringList{QStringLiteral("Д"), QStringLiteral("Б"), QStringLiteral("А"), QStringLiteral("Г"),
-                                  QStringLiteral("В")}));
+    QCOMPARE(pupils,
+             (QStringList{QStringLiteral("Д"), QStringLiteral("Б"), QStringLiteral("А"), QStringLiteral("Г"),
+                          QStringLiteral("В")}));
 
     // Reading a journal gives an undated record the date before it.
     const FolderRead read = readFolder(files::Folder::at(folderA));
@@ -239,8 +249,8 @@ void RecordsTest::gridPlace()
     QFETCH(QString, problem);
     QFETCH(int, row);
     QFETCH(int, column);
-    const TestRecord record = testRecord(QStringLiteral("Маша"), Exercise(exercise), QStringLiteral("12.03.2008"),
-                                         {problem});
+    const TestRecord record = testRecord(QStringLiteral("Маша"), Exercise(exercise),
+                                         QStringLiteral("12.03.2008"), {problem});
     const auto place = records::gridPlace(Exercise(exercise), record.read.wrong.first());
     QCOMPARE(place.has_value(), row != 0);
     if (place) {
@@ -251,8 +261,8 @@ void RecordsTest::gridPlace()
 
 void RecordsTest::factsGridCountsMissesAndPupils()
 {
-    const FactsGrid grid =
-        factsGrid(fixtureRecords(), Exercise::Multiplication, Selection{std::nullopt, std::nullopt, {}});
+    const FactsGrid grid = factsGrid(fixtureRecords(), Exercise::Multiplication,
+                                     Selection{std::nullopt, std::nullopt, {}});
     QCOMPARE(grid.rows, 8);
     QCOMPARE(grid.columns, 8);
     QCOMPARE(grid.tests, 4); // three in one folder, one in the other
@@ -281,9 +291,9 @@ void RecordsTest::factsGridFollowsTheSelection()
     QCOMPARE(masha.tests, 2);
     QCOMPARE(masha.cell(7, 8).count, 1);
     QCOMPARE(masha.cell(7, 8).pupils(), 1);
-    const FactsGrid thirteenth = factsGrid(records, Exercise::Multiplication,
-                                           Selection{std::nullopt, std::nullopt,
-                                                     Period{QDate(2008, 3, 13), QDate(2008, 3, 13)}});
+    const FactsGrid thirteenth = factsGrid(
+        records, Exercise::Multiplication,
+        Selection{std::nullopt, std::nullopt, Period{QDate(2008, 3, 13), QDate(2008, 3, 13)}});
     QCOMPARE(thirteenth.tests, 1);
     QCOMPARE(thirteenth.cell(7, 8).count, 1);
     QCOMPARE(thirteenth.cell(2, 3).count, 0);
@@ -372,7 +382,7 @@ void RecordsTest::pupilSummary()
     QCOMPARE(summary.marks.at(0).last().mark, 4);
     QCOMPARE(summary.marks.at(0).first().date, QDate(2008, 3, 12));
     QCOMPARE(summary.marks.at(1).size(), 0);
-    QCOMPARE(summary.averageMark, 4.0);                        // 3, 5, 4, 4
+    QCOMPARE(summary.averageMark, 4.0);                             // 3, 5, 4, 4
     QCOMPARE(summary.averageSeconds, (247 + 170 + 180 + 61) / 4.0); // 4:07, 2:50, 3:00, 1:01
     QCOMPARE(durationText(summary.averageSeconds), QStringLiteral("2 мин 45 сек"));
     QCOMPARE(summary.mostMissed.first().text, QStringLiteral("2 x 3"));
@@ -384,21 +394,36 @@ void RecordsTest::csvField_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
-    QTest::newRow("plain") << "Маша" << "Маша";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("blanks kept") << " Маша " << " Маша ";
-    QTest::newRow("separator") << "Иванова; Маша" << "\"Иванова; Маша\"";
-    QTest::newRow("quote") << "Маша \"Гроза\"" << "\"Маша \"\"Гроза\"\"\"";
-    QTest::newRow("line end") << "Маша\nПетя" << "\"Маша\nПетя\"";
-    QTest::newRow("comma needs nothing") << "2 x 3, 7 x 8" << "2 x 3, 7 x 8";
-    QTest::newRow("formula") << "=1+2" << "'=1+2";
-    QTest::newRow("formula with separator") << "=СУММ(1;2)" << "\"'=СУММ(1;2)\"";
-    QTest::newRow("plus") << "+7 - 4" << "'+7 - 4";
-    QTest::newRow("minus") << "-7 + 1" << "'-7 + 1";
-    QTest::newRow("at") << "@cmd" << "'@cmd";
-    QTest::newRow("tab") << "\t=1" << "'\t=1";
-    QTest::newRow("CR") << "\r=1" << "\"'\r=1\"";
-    QTest::newRow("sign inside") << "Маша=1" << "Маша=1";
+    QTest::newRow("plain") << "Маша"
+                           << "Маша";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks kept") << " Маша "
+                                 << " Маша ";
+    QTest::newRow("separator") << "Иванова; Маша"
+                               << "\"Иванова; Маша\"";
+    QTest::newRow("quote") << "Маша \"Гроза\""
+                           << "\"Маша \"\"Гроза\"\"\"";
+    QTest::newRow("line end") << "Маша\nПетя"
+                              << "\"Маша\nПетя\"";
+    QTest::newRow("comma needs nothing") << "2 x 3, 7 x 8"
+                                         << "2 x 3, 7 x 8";
+    QTest::newRow("formula") << "=1+2"
+                             << "'=1+2";
+    QTest::newRow("formula with separator") << "=СУММ(1;2)"
+                                            << "\"'=СУММ(1;2)\"";
+    QTest::newRow("plus") << "+7 - 4"
+                          << "'+7 - 4";
+    QTest::newRow("minus") << "-7 + 1"
+                           << "'-7 + 1";
+    QTest::newRow("at") << "@cmd"
+                        << "'@cmd";
+    QTest::newRow("tab") << "\t=1"
+                         << "'\t=1";
+    QTest::newRow("CR") << "\r=1"
+                        << "\"'\r=1\"";
+    QTest::newRow("sign inside") << "Маша=1"
+                                 << "Маша=1";
 }
 
 void RecordsTest::csvField()
@@ -414,9 +439,10 @@ void RecordsTest::testsCsvBytes()
         testRecord(QStringLiteral("Маша"), Exercise::Multiplication, QStringLiteral("12 марта 2008 г."),
                    {QStringLiteral("2 x 3"), QStringLiteral("7 x 8"), QStringLiteral("9 x 6")}, 1,
                    QStringLiteral("/школа/3 \"А\""), 247),
-        testRecord(QStringLiteral("-Петя;"), Exercise::Sums, QStringLiteral("когда-то"), {QStringLiteral("+7 - 4")},
-                   5, QStringLiteral("/школа"), 3725),
-        testRecord(QStringLiteral(""), Exercise::Division, QStringLiteral("1.2.2009"), {}, 1, QStringLiteral("/"), 5),
+        testRecord(QStringLiteral("-Петя;"), Exercise::Sums, QStringLiteral("когда-то"),
+                   {QStringLiteral("+7 - 4")}, 5, QStringLiteral("/школа"), 3725),
+        testRecord(QStringLiteral(""), Exercise::Division, QStringLiteral("1.2.2009"), {}, 1,
+                   QStringLiteral("/"), 5),
     };
     const QByteArray expected =
         "\xEF\xBB\xBF"
@@ -443,22 +469,24 @@ void RecordsTest::practiceSheet_data()
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QStringList>("mistakes"); // over the pupil's tests, most missed first
     QTest::addColumn<QStringList>("onTheSheet");
-    QTest::newRow("multiplication")
-        << int(Exercise::Multiplication)
-        << QStringList{"7 x 8", "7 x 8", "7 x 8", "8 x 7", "8 x 7", "9 x 6", "6 x 9", "2 x 3"}
-        << QStringList{"7 × 8 =", "8 × 7 =", "2 × 3 =", "6 × 9 =", "9 × 6 ="};
-    QTest::newRow("division") << int(Exercise::Division) << QStringList{"56 : 8", "56 : 8", "12 : 3", "81 : 9"}
+    QTest::newRow("multiplication") << int(Exercise::Multiplication)
+                                    << QStringList{"7 x 8", "7 x 8", "7 x 8", "8 x 7",
+                                                   "8 x 7", "9 x 6", "6 x 9", "2 x 3"}
+                                    << QStringList{"7 × 8 =", "8 × 7 =", "2 × 3 =", "6 × 9 =", "9 × 6 ="};
+    QTest::newRow("division") << int(Exercise::Division)
+                              << QStringList{"56 : 8", "56 : 8", "12 : 3", "81 : 9"}
                               << QStringList{"56 : 8 =", "12 : 3 =", "81 : 9 ="};
-    QTest::newRow("signed sums") << int(Exercise::Sums) << QStringList{"+7 - 4", "-3 - 9", "-3 - 9", "-12 + 15"}
+    QTest::newRow("signed sums") << int(Exercise::Sums)
+                                 << QStringList{"+7 - 4", "-3 - 9", "-3 - 9", "-12 + 15"}
                                  << QStringList{"-3 - 9 =", "+7 - 4 =", "-12 + 15 ="};
     QTest::newRow("sums") << int(Exercise::Sums) << QStringList{"7 + 3", "15 - 8"}
                           << QStringList{"15 - 8 =", "7 + 3 ="};
     // Twelve facts missed: only the ten missed most fit twice each.
     QTest::newRow("more mistakes than a sheet holds")
         << int(Exercise::Multiplication)
-        << QStringList{"2 x 2", "2 x 2", "3 x 3", "3 x 3", "4 x 4", "4 x 4", "5 x 5", "5 x 5", "6 x 6", "6 x 6",
-                       "7 x 7", "7 x 7", "8 x 8", "8 x 8", "9 x 9", "9 x 9", "2 x 9", "2 x 9", "3 x 9", "3 x 9",
-                       "4 x 9", "5 x 9"}
+        << QStringList{"2 x 2", "2 x 2", "3 x 3", "3 x 3", "4 x 4", "4 x 4", "5 x 5", "5 x 5",
+                       "6 x 6", "6 x 6", "7 x 7", "7 x 7", "8 x 8", "8 x 8", "9 x 9", "9 x 9",
+                       "2 x 9", "2 x 9", "3 x 9", "3 x 9", "4 x 9", "5 x 9"}
         << QStringList{"2 × 2 =", "2 × 9 =", "3 × 3 =", "3 × 9 =", "4 × 4 =",
                        "5 × 5 =", "6 × 6 =", "7 × 7 =", "8 × 8 =", "9 × 9 ="};
 }
@@ -473,13 +501,16 @@ void RecordsTest::practiceSheet()
     // Spread over tests of at most five errors, with another pupil's and
     // another exercise's mistakes beside them.
     for (qsizetype i = 0; i < mistakes.size(); i += 5)
-        records << testRecord(QStringLiteral("Маша"), which, QStringLiteral("12.03.2008"), mistakes.mid(i, 5));
-    records << testRecord(QStringLiteral("Петя"), which, QStringLiteral("12.03.2008"),
-                          which == Exercise::Sums ? QStringList{QStringLiteral("1 + 1")}
-                                                  : QStringList{which == Exercise::Division ? QStringLiteral("4 : 2")
-                                                                                            : QStringLiteral("3 x 4")});
+        records << testRecord(QStringLiteral("Маша"), which, QStringLiteral("12.03.2008"),
+                              mistakes.mid(i, 5));
+    records << testRecord(
+        QStringLiteral("Петя"), which, QStringLiteral("12.03.2008"),
+        which == Exercise::Sums
+            ? QStringList{QStringLiteral("1 + 1")}
+            : QStringList{which == Exercise::Division ? QStringLiteral("4 : 2") : QStringLiteral("3 x 4")});
 
-    const QList<PracticeProblem> sheet = records::practiceSheet(records, QStringLiteral("Маша"), which, {}, 7);
+    const QList<PracticeProblem> sheet = records::practiceSheet(records, QStringLiteral("Маша"), which, {},
+                                                                7);
     QCOMPARE(sheet.size(), practiceSheetSize);
     QStringList missed;
     for (const PracticeProblem &problem : sheet) {
@@ -500,14 +531,16 @@ void RecordsTest::practiceSheet()
         QString text = problem.text;
         text.chop(2);
         text.replace(QStringLiteral(" × "), QStringLiteral(" x "));
-        const TestRecord asRecord = testRecord(QStringLiteral("x"), which, QStringLiteral("12.03.2008"), {text});
+        const TestRecord asRecord = testRecord(QStringLiteral("x"), which, QStringLiteral("12.03.2008"),
+                                               {text});
         const files::WrongProblem &read = asRecord.read.wrong.first();
         QVERIFY2(!read.operation.isNull(), qPrintable(problem.text));
         QCOMPARE(problem.answer, QString::number(*answerOf(which, read)));
         if (which != Exercise::Sums)
             QVERIFY2(records::gridPlace(which, read).has_value(), qPrintable(problem.text));
         else if (exercise == int(Exercise::Sums) && mistakes.first().startsWith(u'+'))
-            QVERIFY2(text.startsWith(u'+') || text.startsWith(u'-'), qPrintable(problem.text)); // signed range
+            QVERIFY2(text.startsWith(u'+') || text.startsWith(u'-'),
+                     qPrintable(problem.text)); // signed range
         else
             QVERIFY2(read.first >= 0 && problem.answer.toInt() >= 0 && problem.answer.toInt() <= 20,
                      qPrintable(problem.text));
@@ -525,8 +558,8 @@ void RecordsTest::practiceSheetWithoutMistakes()
 {
     const QList<TestRecord> records{
         testRecord(QStringLiteral("Маша"), Exercise::Division, QStringLiteral("12.03.2008"), {})};
-    const QList<PracticeProblem> sheet = records::practiceSheet(records, QStringLiteral("Маша"), Exercise::Division,
-                                                                {}, 1);
+    const QList<PracticeProblem> sheet = records::practiceSheet(records, QStringLiteral("Маша"),
+                                                                Exercise::Division, {}, 1);
     QCOMPARE(sheet.size(), practiceSheetSize);
     QVERIFY(std::none_of(sheet.cbegin(), sheet.cend(), [](const PracticeProblem &p) { return p.missed; }));
 }
@@ -539,7 +572,8 @@ void RecordsTest::modelSorts_data()
     // Rows, in the order taken: Б 12.03 (4), А 13.03 (2), В undated (5), А 14.03 (4), Б 15.03 (3)
     QTest::newRow("date") << int(TestsModel::Date) << Qt::AscendingOrder << "БАВАБ";
     QTest::newRow("date, latest first") << int(TestsModel::Date) << Qt::DescendingOrder << "БАВАБ";
-    QTest::newRow("pupil; ties in the order taken") << int(TestsModel::Pupil) << Qt::AscendingOrder << "ААББВ";
+    QTest::newRow("pupil; ties in the order taken")
+        << int(TestsModel::Pupil) << Qt::AscendingOrder << "ААББВ";
     QTest::newRow("mark; ties in the order taken") << int(TestsModel::Mark) << Qt::AscendingOrder << "АББАВ";
     QTest::newRow("mark, best first") << int(TestsModel::Mark) << Qt::DescendingOrder << "ВАББА";
     QTest::newRow("errors") << int(TestsModel::Errors) << Qt::AscendingOrder << "ВАББА";
@@ -555,13 +589,14 @@ void RecordsTest::modelSorts()
     const QStringList three{QStringLiteral("7 x 8"), QStringLiteral("2 x 3"), QStringLiteral("9 x 6")};
     TestsModel model;
     model.setRecords({
-        testRecord(QStringLiteral("Б"), Exercise::Multiplication, QStringLiteral("12.03.2008"), three.mid(0, 2), 1,
-                   QStringLiteral("/a"), 300),
+        testRecord(QStringLiteral("Б"), Exercise::Multiplication, QStringLiteral("12.03.2008"),
+                   three.mid(0, 2), 1, QStringLiteral("/a"), 300),
         testRecord(QStringLiteral("А"), Exercise::Multiplication, QStringLiteral("13.03.2008"),
                    three + three + QStringList{QStringLiteral("2 x 2")}, 5, QStringLiteral("/a"), 100),
-        testRecord(QStringLiteral("В"), Exercise::Sums, QStringLiteral("вчера"), {}, 1, QStringLiteral("/a"), 10),
-        testRecord(QStringLiteral("А"), Exercise::Multiplication, QStringLiteral("14.03.2008"), three.mid(0, 1), 9,
-                   QStringLiteral("/a"), 100),
+        testRecord(QStringLiteral("В"), Exercise::Sums, QStringLiteral("вчера"), {}, 1, QStringLiteral("/a"),
+                   10),
+        testRecord(QStringLiteral("А"), Exercise::Multiplication, QStringLiteral("14.03.2008"),
+                   three.mid(0, 1), 9, QStringLiteral("/a"), 100),
         testRecord(QStringLiteral("Б"), Exercise::Division, QStringLiteral("15.03.2008"), three, 1,
                    QStringLiteral("/a"), 90),
     });
@@ -586,7 +621,8 @@ void RecordsTest::modelFilters_data()
     const QString all = QStringLiteral("*");
     QTest::newRow("nothing") << all << -1 << Period{} << ""
                              << QStringList{"12 марта 2008 г.", "13 марта 2008 г.", "14 марта 2008 г.",
-                                            "15 марта 2008 г.", "16.03.2008", "вчера", "17 марта 2008 г."};
+                                            "15 марта 2008 г.", "16.03.2008",       "вчера",
+                                            "17 марта 2008 г."};
     QTest::newRow("pupil") << "Петя" << -1 << Period{} << ""
                            << QStringList{"13 марта 2008 г.", "15 марта 2008 г.", "вчера"};
     QTest::newRow("exercise") << all << int(Exercise::Sums) << Period{} << ""
@@ -595,12 +631,15 @@ void RecordsTest::modelFilters_data()
         << all << int(Exercise::Sums) << Period{QDate(2008, 3, 1), QDate(2008, 3, 31)} << ""
         << QStringList{"16.03.2008"};
     QTest::newRow("text: a problem") << all << -1 << Period{} << "7 X 8"
-                                     << QStringList{"12 марта 2008 г.", "13 марта 2008 г.", "17 марта 2008 г."};
-    QTest::newRow("text: part of a name") << all << -1 << Period{} << "сумм" << QStringList{"17 марта 2008 г."};
+                                     << QStringList{"12 марта 2008 г.", "13 марта 2008 г.",
+                                                    "17 марта 2008 г."};
+    QTest::newRow("text: part of a name")
+        << all << -1 << Period{} << "сумм" << QStringList{"17 марта 2008 г."};
     QTest::newRow("text: a folder") << all << -1 << Period{} << "class-b" << QStringList{"17 марта 2008 г."};
     QTest::newRow("text: an exercise") << all << -1 << Period{} << "делен" << QStringList{"15 марта 2008 г."};
-    QTest::newRow("everything at once") << "Маша" << int(Exercise::Multiplication)
-                                        << Period{QDate(2008, 3, 13), {}} << "марта" << QStringList{"14 марта 2008 г."};
+    QTest::newRow("everything at once")
+        << "Маша" << int(Exercise::Multiplication) << Period{QDate(2008, 3, 13), {}} << "марта"
+        << QStringList{"14 марта 2008 г."};
 }
 
 void RecordsTest::modelFilters()
