@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -60,15 +61,21 @@ bool hasDisplay()
         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// What the command line asks for.
+struct Options
 {
-    // The command line is read before any window exists, so that --help,
-    // --version, --csv and --pdf work where there is no screen at all.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    QString classFolder; // --folder
+    QString csv;
+    QString pdf;
+    zorvan::records::Period period;
+    QList<zorvan::files::Folder> folders; // named on the command line
+    bool batch() const { return !csv.isEmpty() || !pdf.isEmpty(); }
+};
+
+// Reads the command line into `options`; an exit status when the program
+// is done already (help, version, a mistake).
+std::optional<int> readCommandLine(const QStringList &arguments, Options &options)
+{
     QCommandLineParser parser;
     const QCommandLineOption folderOption(QStringLiteral("folder"), QString(), QStringLiteral("ПАПКА"));
     const QCommandLineOption csvOption(QStringLiteral("csv"), QString(), QStringLiteral("ФАЙЛ"));
@@ -92,49 +99,59 @@ int main(int argc, char *argv[])
         print(stdout, QStringLiteral("Журнал Zorvan %1\n").arg(QStringLiteral(ZORVAN_VERSION)));
         return 0;
     }
-    zorvan::records::Period period;
+    options.classFolder = parser.value(folderOption);
+    options.csv = parser.value(csvOption);
+    options.pdf = parser.value(pdfOption);
     for (const auto &[option, date] :
-         {std::pair{&fromOption, &period.from}, std::pair{&toOption, &period.to}}) {
+         {std::pair{&fromOption, &options.period.from}, std::pair{&toOption, &options.period.to}}) {
         if (!parser.isSet(*option))
             continue;
         *date = QDate::fromString(parser.value(*option), QStringLiteral("dd.MM.yyyy"));
         if (!date->isValid())
             return usageError(QStringLiteral("«%1» — не дата вида ДД.ММ.ГГГГ").arg(parser.value(*option)));
     }
-
-    QList<zorvan::files::Folder> folders;
+    if (!options.batch() && !options.period.isAll())
+        return usageError(QStringLiteral("--from и --to нужны только вместе с --csv или --pdf"));
     const QStringList named = parser.positionalArguments();
     for (const QString &folder : named)
-        folders << zorvan::files::Folder::at(QFileInfo(folder).absoluteFilePath());
-    const bool batch = parser.isSet(csvOption) || parser.isSet(pdfOption);
-    if (!batch && (parser.isSet(fromOption) || parser.isSet(toOption)))
-        return usageError(QStringLiteral("--from и --to нужны только вместе с --csv или --pdf"));
+        options.folders << zorvan::files::Folder::at(QFileInfo(folder).absoluteFilePath());
+    return std::nullopt;
+}
 
-    if (batch) {
-        // A PDF is drawn with the widgets' fonts and charts; without a
-        // display they are drawn off the screen.
-        std::unique_ptr<QCoreApplication> app;
-        if (parser.isSet(pdfOption)) {
-            if (!hasDisplay())
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            app = std::make_unique<QApplication>(argc, argv);
-        } else {
-            app = std::make_unique<QCoreApplication>(argc, argv);
-        }
-        if (folders.isEmpty() || parser.isSet(folderOption)) {
-            const zorvan::ClassFolderChoice classFolder = zorvan::chooseClassFolder(
-                zorvan::classFolderSources(parser.value(folderOption)));
-            if (!classFolder.folder) {
-                print(stderr, QStringLiteral("zorvan-journal: %1\n").arg(classFolder.problem));
-                return 1;
-            }
-            folders.prepend(*classFolder.folder);
-        }
-        return zorvan::teacher::runExport(
-            zorvan::teacher::ExportRequest{parser.value(csvOption), parser.value(pdfOption), folders, period},
-            stderr);
+// Without folders on the command line, or with --folder, the class folder
+// comes first, chosen as the pupils' program chooses it.
+bool needsClassFolder(const Options &options)
+{
+    return options.folders.isEmpty() || !options.classFolder.isEmpty();
+}
+
+int runBatch(int &argc, char **argv, Options options)
+{
+    // A PDF is drawn with the widgets' fonts and charts; without a display
+    // they are drawn off the screen.
+    std::unique_ptr<QCoreApplication> app;
+    if (!options.pdf.isEmpty()) {
+        if (!hasDisplay())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    if (needsClassFolder(options)) {
+        const zorvan::ClassFolderChoice classFolder = zorvan::chooseClassFolder(
+            zorvan::classFolderSources(options.classFolder));
+        if (!classFolder.folder) {
+            print(stderr, QStringLiteral("zorvan-journal: %1\n").arg(classFolder.problem));
+            return 1;
+        }
+        options.folders.prepend(*classFolder.folder);
+    }
+    return zorvan::teacher::runExport(
+        zorvan::teacher::ExportRequest{options.csv, options.pdf, options.folders, options.period}, stderr);
+}
 
+int runWindow(int &argc, char **argv, Options options)
+{
     QApplication app(argc, argv);
     zorvan::prepareApplication();
     QApplication::setApplicationName(QStringLiteral("zorvan-journal"));
@@ -142,24 +159,41 @@ int main(int argc, char *argv[])
     zorvan::SystemMessageBoxes messages;
     zorvan::teacher::JournalWindow window(messages);
 
-    if (folders.isEmpty() || parser.isSet(folderOption)) {
+    QList<zorvan::files::Folder> folders = options.folders;
+    if (needsClassFolder(options)) {
         const zorvan::ClassFolderChoice classFolder = zorvan::chooseClassFolder(
-            zorvan::classFolderSources(parser.value(folderOption)));
+            zorvan::classFolderSources(options.classFolder));
         if (classFolder.folder)
             folders.prepend(*classFolder.folder);
         else
             messages.show(nullptr, classFolder.problem, QStringLiteral("Журнал Zorvan"),
                           zorvan::MessageIcon::Warning);
-        if (named.isEmpty()) {
-            const QStringList remembered = zorvan::teacher::JournalWindow::rememberedFolders();
-            for (const QString &folder : remembered) {
-                if (QFileInfo(folder).isDir())
-                    folders << zorvan::files::Folder::at(folder);
-            }
+    }
+    if (options.folders.isEmpty()) {
+        // And the folders open when the window was last closed.
+        const QStringList remembered = zorvan::teacher::JournalWindow::rememberedFolders();
+        for (const QString &folder : remembered) {
+            if (QFileInfo(folder).isDir())
+                folders << zorvan::files::Folder::at(folder);
         }
     }
     for (const zorvan::files::Folder &folder : std::as_const(folders))
         window.openFolder(folder);
     window.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The command line is read before any window exists, so that --help,
+    // --version, --csv and --pdf work where there is no screen at all.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    Options options;
+    if (const std::optional<int> status = readCommandLine(arguments, options))
+        return *status;
+    return options.batch() ? runBatch(argc, argv, options) : runWindow(argc, argv, options);
 }

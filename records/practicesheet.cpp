@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 
 namespace zorvan::records {
@@ -133,12 +134,69 @@ QList<MissedProblem> practiceMistakes(const QList<TestRecord> &records, const QS
     return mistakes;
 }
 
+namespace {
+
+// `count` other facts of the exercise, none of them in `used`, each once
+// while there are enough of them.
+QList<Fact> otherFacts(Exercise exercise, int count, bool signedSums, QSet<QString> used,
+                       QRandomGenerator &random)
+{
+    QList<Fact> facts;
+    if (exercise != Exercise::Sums) {
+        QList<Fact> fresh;
+        const QList<Fact> all = tableFacts(exercise);
+        std::copy_if(all.cbegin(), all.cend(), std::back_inserter(fresh),
+                     [&used](const Fact &fact) { return !used.contains(fact.problem.text); });
+        std::shuffle(fresh.begin(), fresh.end(), random);
+        return fresh.mid(0, count);
+    }
+    // Sums are drawn as the pupils' program draws them; a draw that is
+    // already on the sheet is drawn again, a bounded number of times.
+    for (int attempt = 0; attempt < 1000 && facts.size() < count; ++attempt) {
+        const Fact fact = drawSum(signedSums, random);
+        if (!used.contains(fact.problem.text)) {
+            used.insert(fact.problem.text);
+            facts.append(fact);
+        }
+    }
+    while (facts.size() < count)
+        facts.append(drawSum(signedSums, random));
+    return facts;
+}
+
+// Whether the problem at `from` may stand at `to` without meeting itself.
+bool fitsAt(const QList<PracticeProblem> &sheet, qsizetype from, qsizetype to)
+{
+    const QString &text = sheet.at(from).text;
+    const bool before = to == 0 || to - 1 == from || sheet.at(to - 1).text != text;
+    const bool after = to + 1 >= sheet.size() || to + 1 == from || sheet.at(to + 1).text != text;
+    return before && after;
+}
+
+// Moves apart any problem that stands right after itself, where that can be helped.
+void spreadApart(QList<PracticeProblem> &sheet)
+{
+    for (qsizetype i = 1; i < sheet.size(); ++i) {
+        if (sheet.at(i).text != sheet.at(i - 1).text)
+            continue;
+        for (qsizetype j = 0; j < sheet.size(); ++j) {
+            if (j + 1 < i - 1 || j > i + 1) {
+                if (fitsAt(sheet, j, i) && fitsAt(sheet, i, j)) {
+                    sheet.swapItemsAt(i, j);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
 QList<PracticeProblem> practiceSheet(const QList<TestRecord> &records, const QString &pupil,
                                      Exercise exercise, const Period &period, quint32 seed)
 {
     QRandomGenerator random(seed);
     const QList<MissedProblem> mistakes = practiceMistakes(records, pupil, exercise, period);
-
     QHash<QString, files::WrongProblem> problemsByText;
     for (const TestRecord &record : records) {
         if (record.exercise == exercise && record.read.pupil == pupil) {
@@ -149,7 +207,7 @@ QList<PracticeProblem> practiceSheet(const QList<TestRecord> &records, const QSt
 
     QList<PracticeProblem> sheet;
     QSet<QString> used;
-    int signedMistakes = 0;
+    qsizetype signedMistakes = 0;
     for (const MissedProblem &mistake : mistakes) {
         const files::WrongProblem &problem = problemsByText.value(mistake.text);
         const PracticeProblem entry{printed(exercise, problem.text),
@@ -158,54 +216,15 @@ QList<PracticeProblem> practiceSheet(const QList<TestRecord> &records, const QSt
         used.insert(problem.text);
         signedMistakes += isSigned(problem.text) ? 1 : 0;
     }
-
-    // The rest: other facts of the exercise, each once while there are
-    // enough of them.
-    const int others = practiceSheetSize - int(sheet.size());
-    QList<Fact> candidates;
-    if (exercise == Exercise::Sums) {
-        const bool signedRange = !mistakes.isEmpty() && signedMistakes * 2 >= mistakes.size();
-        // Sums are drawn as the pupils' program draws them; a draw that is
-        // already on the sheet is drawn again, a bounded number of times.
-        for (int attempt = 0; attempt < 1000 && candidates.size() < others; ++attempt) {
-            const Fact fact = drawSum(signedRange, random);
-            if (!used.contains(fact.problem.text)) {
-                used.insert(fact.problem.text);
-                candidates.append(fact);
-            }
-        }
-        while (candidates.size() < others)
-            candidates.append(drawSum(signedRange, random));
-    } else {
-        const QList<Fact> all = tableFacts(exercise);
-        QList<Fact> fresh;
-        for (const Fact &fact : all) {
-            if (!used.contains(fact.problem.text))
-                fresh.append(fact);
-        }
-        std::shuffle(fresh.begin(), fresh.end(), random);
-        candidates = fresh.mid(0, others);
-    }
-    for (const Fact &fact : std::as_const(candidates))
+    const bool signedSums = !mistakes.isEmpty() && signedMistakes * 2 >= mistakes.size();
+    const QList<Fact> others = otherFacts(exercise, practiceSheetSize - int(sheet.size()), signedSums, used,
+                                          random);
+    for (const Fact &fact : others)
         sheet.append(
             PracticeProblem{printed(exercise, fact.problem.text), QString::number(fact.answer), false});
 
-    // Mixed, with no problem right after itself where that can be helped.
     std::shuffle(sheet.begin(), sheet.end(), random);
-    for (qsizetype i = 1; i < sheet.size(); ++i) {
-        if (sheet.at(i).text != sheet.at(i - 1).text)
-            continue;
-        for (qsizetype j = 0; j < sheet.size(); ++j) {
-            const bool fitsAtI = sheet.at(j).text != sheet.at(i - 1).text
-                && (i + 1 >= sheet.size() || sheet.at(j).text != sheet.at(i + 1).text);
-            const bool fitsAtJ = (j == 0 || sheet.at(i).text != sheet.at(j - 1).text)
-                && (j + 1 >= sheet.size() || sheet.at(i).text != sheet.at(j + 1).text);
-            if (j != i && j != i - 1 && fitsAtI && fitsAtJ) {
-                sheet.swapItemsAt(i, j);
-                break;
-            }
-        }
-    }
+    spreadApart(sheet);
     return sheet;
 }
 

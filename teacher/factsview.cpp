@@ -146,25 +146,34 @@ void FactsView::refresh()
 
     const QSignalBlocker tableBlocker(m_table);
     const QSignalBlocker listBlocker(m_list);
-    if (m_grid.rows == 0) {
-        m_legend->setText(
-            QStringLiteral("Примеры, в которых ошибались, — чаще всего первыми. Журналы хранят только "
-                           "ошибки, а не все заданные примеры."));
-        m_stack->setCurrentWidget(m_list);
-        m_list->setRowCount(int(m_grid.listed.size()));
-        for (int row = 0; row < m_grid.listed.size(); ++row) {
-            const records::MissedProblem &problem = m_grid.listed.at(row);
-            m_list->setItem(row, 0, new QTableWidgetItem(problem.text));
-            for (const int column : {1, 2}) {
-                auto *item = new QTableWidgetItem(
-                    QString::number(column == 1 ? problem.misses.count : problem.misses.pupils()));
-                item->setTextAlignment(Qt::AlignCenter);
-                m_list->setItem(row, column, item);
-            }
-        }
-        return;
-    }
+    if (m_grid.rows == 0)
+        showList();
+    else
+        showGrid();
+}
 
+void FactsView::showList()
+{
+    m_legend->setText(
+        QStringLiteral("Примеры, в которых ошибались, — чаще всего первыми. Журналы хранят только "
+                       "ошибки, а не все заданные примеры."));
+    m_stack->setCurrentWidget(m_list);
+    m_list->setRowCount(int(m_grid.listed.size()));
+    for (int row = 0; row < m_grid.listed.size(); ++row) {
+        const records::MissedProblem &problem = m_grid.listed.at(row);
+        m_list->setItem(row, 0, new QTableWidgetItem(problem.text));
+        for (const int column : {1, 2}) {
+            auto *item = new QTableWidgetItem(
+                QString::number(column == 1 ? problem.misses.count : problem.misses.pupils()));
+            item->setTextAlignment(Qt::AlignCenter);
+            m_list->setItem(row, column, item);
+        }
+    }
+}
+
+void FactsView::showGrid()
+{
+    const Exercise exercise = m_grid.exercise;
     const bool multiplication = exercise == Exercise::Multiplication;
     m_legend->setText(
         multiplication ? QStringLiteral("Строка — первый множитель, столбец — второй. В клетке: сколько раз "

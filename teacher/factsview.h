@@ -39,6 +39,8 @@ public:
 
 private:
     void refresh();
+    void showList();
+    void showGrid();
     void showWho(const records::Misses &misses, const QString &what);
     void cellChosen(int row, int column);
     void listRowChosen(int row);

@@ -92,7 +92,7 @@ private:
     void askExportClassTable();
     void printReport(const Report &report);
     void askPdf(const Report &report, const QString &suggestedName);
-    QString askSavePath(const QString &title, const QString &suggestedName, const QString &filter);
+    QString askSavePath(const QString &caption, const QString &suggestedName, const QString &filter);
     bool writeFile(const QString &path, const QByteArray &bytes);
     QStringList headingFolders() const;
 

@@ -65,6 +65,61 @@ QString missedTable(const QList<records::MissedProblem> &problems)
     return html + QStringLiteral("</table>");
 }
 
+// The grid of a table, its cells coloured by how often each fact was missed.
+QString gridTable(const records::FactsGrid &grid)
+{
+    QString html;
+    const bool multiplication = grid.exercise == Exercise::Multiplication;
+    html += multiplication
+        ? QStringLiteral("<p>Строка — первый множитель, столбец — второй. В клетке: сколько раз ошиблись "
+                         "и сколько учеников.</p>")
+        : QStringLiteral("<p>Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, столбец 7). "
+                         "В клетке: сколько раз ошиблись и сколько учеников.</p>");
+    html += tableStart
+        + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th>%1</th>")
+              .arg(multiplication ? QStringLiteral("×") : QStringLiteral(":"));
+    for (int column = grid.firstColumn; column < grid.firstColumn + grid.columns; ++column)
+        html += QStringLiteral("<th>%1</th>").arg(column);
+    html += QStringLiteral("</tr>");
+    const int most = grid.mostInACell();
+    for (int row = grid.firstRow; row < grid.firstRow + grid.rows; ++row) {
+        html += QStringLiteral("<tr><th bgcolor=\"#eeeeee\">%1</th>").arg(row);
+        for (int column = grid.firstColumn; column < grid.firstColumn + grid.columns; ++column) {
+            const records::Misses &cell = grid.cell(row, column);
+            const MarkColours colours = missColours(cell.count, most);
+            const QString problem = multiplication ? QStringLiteral("%1×%2").arg(row).arg(column)
+                                                   : QStringLiteral("%1:%2").arg(row * column).arg(row);
+            const QString misses = cell.count > 0
+                ? QStringLiteral("<br><b>%1</b> (%2 уч.)").arg(cell.count).arg(cell.pupils())
+                : QString();
+            html += QStringLiteral("<td align=\"center\" bgcolor=\"%1\"><font color=\"%2\">%3%4</font></td>")
+                        .arg(colours.background.name(), colours.text.name(), problem, misses);
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// The problems of the sums, most missed first, with who missed them.
+QString problemsTable(const QList<records::MissedProblem> &problems)
+{
+    QString table = tableStart
+        + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th>Пример</th><th>Ошибок</th><th>Учеников</th>"
+                         "<th>Кто ошибся</th></tr>");
+    for (const records::MissedProblem &problem : problems) {
+        QStringList who;
+        for (auto it = problem.misses.byPupil.cbegin(); it != problem.misses.byPupil.cend(); ++it)
+            who << QStringLiteral("%1 (%2)").arg(escaped(shownPupil(it.key()))).arg(it.value());
+        table += QStringLiteral("<tr><td>%1</td><td align=\"center\">%2</td><td align=\"center\">%3</td>"
+                                "<td>%4</td></tr>")
+                     .arg(escaped(problem.text))
+                     .arg(problem.misses.count)
+                     .arg(problem.misses.pupils())
+                     .arg(who.join(QStringLiteral(", ")));
+    }
+    return table + QStringLiteral("</table>");
+}
+
 // Body pages of one section's document, painted under the heading.
 struct LaidOut
 {
@@ -145,56 +200,13 @@ void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QS
                     .arg(QString::number(10.0 * grid.misses / grid.tests, 'f', 1).replace(u'.', u','));
     html += QStringLiteral(".</p>");
     if (grid.rows > 0) {
-        const bool multiplication = grid.exercise == Exercise::Multiplication;
-        html += multiplication
-            ? QStringLiteral("<p>Строка — первый множитель, столбец — второй. В клетке: сколько раз ошиблись "
-                             "и сколько учеников.</p>")
-            : QStringLiteral("<p>Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, столбец 7). "
-                             "В клетке: сколько раз ошиблись и сколько учеников.</p>");
-        html += tableStart
-            + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th>%1</th>")
-                  .arg(multiplication ? QStringLiteral("×") : QStringLiteral(":"));
-        for (int column = grid.firstColumn; column < grid.firstColumn + grid.columns; ++column)
-            html += QStringLiteral("<th>%1</th>").arg(column);
-        html += QStringLiteral("</tr>");
-        const int most = grid.mostInACell();
-        for (int row = grid.firstRow; row < grid.firstRow + grid.rows; ++row) {
-            html += QStringLiteral("<tr><th bgcolor=\"#eeeeee\">%1</th>").arg(row);
-            for (int column = grid.firstColumn; column < grid.firstColumn + grid.columns; ++column) {
-                const records::Misses &cell = grid.cell(row, column);
-                const MarkColours colours = missColours(cell.count, most);
-                const QString problem = multiplication ? QStringLiteral("%1×%2").arg(row).arg(column)
-                                                       : QStringLiteral("%1:%2").arg(row * column).arg(row);
-                const QString misses = cell.count > 0
-                    ? QStringLiteral("<br><b>%1</b> (%2 уч.)").arg(cell.count).arg(cell.pupils())
-                    : QString();
-                html += QStringLiteral(
-                            "<td align=\"center\" bgcolor=\"%1\"><font color=\"%2\">%3%4</font></td>")
-                            .arg(colours.background.name(), colours.text.name(), problem, misses);
-            }
-            html += QStringLiteral("</tr>");
-        }
-        html += QStringLiteral("</table>");
+        html += gridTable(grid);
         if (!grid.listed.isEmpty())
             html += QStringLiteral("<h3>Примеры вне таблицы</h3>") + missedTable(grid.listed);
     } else if (grid.listed.isEmpty()) {
         html += QStringLiteral("<p>Ошибок нет.</p>");
     } else {
-        QString table = tableStart
-            + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th>Пример</th><th>Ошибок</th><th>Учеников</th>"
-                             "<th>Кто ошибся</th></tr>");
-        for (const records::MissedProblem &problem : grid.listed) {
-            QStringList who;
-            for (auto it = problem.misses.byPupil.cbegin(); it != problem.misses.byPupil.cend(); ++it)
-                who << QStringLiteral("%1 (%2)").arg(escaped(shownPupil(it.key()))).arg(it.value());
-            table += QStringLiteral("<tr><td>%1</td><td align=\"center\">%2</td><td align=\"center\">%3</td>"
-                                    "<td>%4</td></tr>")
-                         .arg(escaped(problem.text))
-                         .arg(problem.misses.count)
-                         .arg(problem.misses.pupils())
-                         .arg(who.join(QStringLiteral(", ")));
-        }
-        html += table + QStringLiteral("</table>");
+        html += problemsTable(grid.listed);
     }
     m_sections.append({html, {}});
 }

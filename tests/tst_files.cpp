@@ -83,8 +83,8 @@ void FilesTest::pupilListBytes_data()
     QTest::newRow("lone CR") << m + "\r" + k + "\r" << QStringList{masha, kolya};
     QTest::newRow("lone LF") << m + "\n" + k + "\n" << QStringList{masha, kolya};
     QTest::newRow("empty line between") << m + "\r\n\r\n" + k << QStringList{masha, QString(), kolya};
-    QTest::newRow("mixed line ends")
-        << QByteArray("a\r\rb\n\nc\r\n\rd") << QStringList{"a", "", "b", "", "c", "", "d"};
+    QTest::newRow("mixed line ends") << QByteArray("a\r\rb\n\nc\r\n\rd")
+                                     << QStringList{"a", "", "b", "", "c", "", "d"};
     QTest::newRow("blanks stay") << " " + m + " \r\n" + k + "  "
                                  << QStringList{u' ' + masha + u' ', kolya + QStringLiteral("  ")};
     QTest::newRow("duplicates stay, order kept")
@@ -95,8 +95,8 @@ void FilesTest::pupilListBytes_data()
         << QByteArray("\xC0\xED\xFF \xA8\xEB\xEA\xE8\xED\xE0") << QStringList{QStringLiteral("Аня Ёлкина")};
     QTest::newRow("UTF-8 with byte-order mark")
         << "\xEF\xBB\xBF" + masha.toUtf8() + "\n" + kolya.toUtf8() << QStringList{masha, kolya};
-    QTest::newRow("UTF-8 without byte-order mark")
-        << masha.toUtf8() + "\r\n" + kolya.toUtf8() + "\r\n" << QStringList{masha, kolya};
+    QTest::newRow("UTF-8 without byte-order mark") << masha.toUtf8() + "\r\n" + kolya.toUtf8() + "\r\n"
+                                                   << QStringList{masha, kolya};
     QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList{QString()};
     QTest::newRow("plain ASCII") << QByteArray("Ivanov\r\nPetrov") << QStringList{"Ivanov", "Petrov"};
     QTest::newRow("overlong UTF-8 is not UTF-8")
@@ -164,15 +164,19 @@ void FilesTest::listProblems_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing list in a read-only folder")
-        << "read-only folder" << "Не удалось создать список учащихся «%1»: нет прав на доступ к файлу или к папке.";
+        << "read-only folder"
+        << "Не удалось создать список учащихся «%1»: нет прав на доступ к файлу или к папке.";
     QTest::newRow("list nobody may read")
-        << "unreadable" << "Не удалось открыть список учащихся «%1»: нет прав на доступ к файлу или к папке.";
+        << "unreadable"
+        << "Не удалось открыть список учащихся «%1»: нет прав на доступ к файлу или к папке.";
     QTest::newRow("list is a folder")
-        << "folder" << "Не удалось открыть список учащихся «%1»: под этим именем находится папка, а не файл.";
-    QTest::newRow("list is a pipe")
-        << "pipe" << "Не удалось открыть список учащихся «%1»: это не обычный файл.";
+        << "folder"
+        << "Не удалось открыть список учащихся «%1»: под этим именем находится папка, а не файл.";
+    QTest::newRow("list is a pipe") << "pipe"
+                                    << "Не удалось открыть список учащихся «%1»: это не обычный файл.";
     QTest::newRow("program folder is a file")
-        << "folder is a file" << "Не удалось открыть список учащихся «%1»: папка программы не найдена.";
+        << "folder is a file"
+        << "Не удалось открыть список учащихся «%1»: папка программы не найдена.";
 }
 
 void FilesTest::listProblems()
@@ -224,8 +228,7 @@ void FilesTest::aFileThatIsNoClassListIsNotRead_data()
     QTest::addColumn<int>("names");
     QTest::addColumn<QString>("reason");
     QTest::newRow("a million lines") << QByteArray(1'000'000, '\n') << 1'000'000 << "";
-    QTest::newRow("a million lines, the last unended")
-        << QByteArray(999'999, '\r') + "x" << 1'000'000 << "";
+    QTest::newRow("a million lines, the last unended") << QByteArray(999'999, '\r') + "x" << 1'000'000 << "";
     QTest::newRow("a line more") << QByteArray(1'000'001, '\n') << 0 << "в файле больше 1 000 000 строк";
     QTest::newRow("over 16 MB") << QByteArray(16 * 1024 * 1024 + 1, 'a') << 0
                                 << "файл слишком велик для списка класса (больше 16 МБ)";
@@ -243,7 +246,8 @@ void FilesTest::aFileThatIsNoClassListIsNotRead()
     if (reason.isEmpty())
         QVERIFY(read.problem.isEmpty());
     else
-        QCOMPARE(read.problem, QStringLiteral("Не удалось прочитать список учащихся «%1»: %2.").arg(path, reason));
+        QCOMPARE(read.problem,
+                 QStringLiteral("Не удалось прочитать список учащихся «%1»: %2.").arg(path, reason));
 }
 
 void FilesTest::workedExampleByteForByte()
@@ -264,34 +268,44 @@ void FilesTest::records_data()
 
     const QString date = QStringLiteral("12 марта 2008 г.");
     const QString rule = QString(39, u'-') + QStringLiteral("\r\n");
-    QTest::newRow("no errors: three lines")
-        << masha << QStringList{} << 1 << 0 << 42 << 100 << "5"
-        << date + QStringLiteral("   Маша. Ошибок -  0. Результативность -  100%\r\n"
-                                 "Затрачено времени:  0  мин  42  сек. Оценка 5\r\n") + rule;
+    QTest::newRow("no errors: three lines") << masha << QStringList{} << 1 << 0 << 42 << 100 << "5"
+                                            << date
+            + QStringLiteral("   Маша. Ошибок -  0. Результативность -  100%\r\n"
+                             "Затрачено времени:  0  мин  42  сек. Оценка 5\r\n")
+            + rule;
     QTest::newRow("one error: singular, no comma")
         << masha << QStringList{"7 x 8 ="} << 1 << 1 << 5 << 96 << "4"
-        << date + QStringLiteral("   Маша. Ошибок -  1. Результативность -  96%\r\n"
-                                 "Допущена ошибка в примере 7 x 8\r\n"
-                                 "Затрачено времени:  1  мин  5  сек. Оценка 4\r\n") + rule;
+        << date
+            + QStringLiteral("   Маша. Ошибок -  1. Результативность -  96%\r\n"
+                             "Допущена ошибка в примере 7 x 8\r\n"
+                             "Затрачено времени:  1  мин  5  сек. Оценка 4\r\n")
+            + rule;
     QTest::newRow("the same problem wrong twice is listed twice")
         << masha << QStringList{"7 x 8 =", "7 x 8 ="} << 1 << 2 << 0 << 93 << "4"
-        << date + QStringLiteral("   Маша. Ошибок -  2. Результативность -  93%\r\n"
-                                 "Допущены ошибки в примерах 7 x 8, 7 x 8\r\n"
-                                 "Затрачено времени:  2  мин  0  сек. Оценка 4\r\n") + rule;
+        << date
+            + QStringLiteral("   Маша. Ошибок -  2. Результативность -  93%\r\n"
+                             "Допущены ошибки в примерах 7 x 8, 7 x 8\r\n"
+                             "Затрачено времени:  2  мин  0  сек. Оценка 4\r\n")
+            + rule;
     QTest::newRow("division keeps the blank before each comma and at the end")
         << kolya << QStringList{"12 : 3 =", "4 : 2 ="} << 2 << 0 << 59 << 93 << "4"
-        << date + QStringLiteral("   Коля. Ошибок -  2. Результативность -  93%\r\n"
-                                 "Допущены ошибки в примерах 12 : 3 , 4 : 2 \r\n"
-                                 "Затрачено времени:  0  мин  59  сек. Оценка 4\r\n") + rule;
+        << date
+            + QStringLiteral("   Коля. Ошибок -  2. Результативность -  93%\r\n"
+                             "Допущены ошибки в примерах 12 : 3 , 4 : 2 \r\n"
+                             "Затрачено времени:  0  мин  59  сек. Оценка 4\r\n")
+            + rule;
     QTest::newRow("sums lose the blank and the equals sign")
         << kolya << QStringList{"7 + 3 =", "-7 - 4 =", "+7 - 4 ="} << 3 << 3 << 3 << 90 << "3"
-        << date + QStringLiteral("   Коля. Ошибок -  3. Результативность -  90%\r\n"
-                                 "Допущены ошибки в примерах 7 + 3, -7 - 4, +7 - 4\r\n"
-                                 "Затрачено времени:  3  мин  3  сек. Оценка 3\r\n") + rule;
-    QTest::newRow("empty name")
-        << QString() << QStringList{} << 1 << 10 << 0 << 100 << "5"
-        << date + QStringLiteral("   . Ошибок -  0. Результативность -  100%\r\n"
-                                 "Затрачено времени:  10  мин  0  сек. Оценка 5\r\n") + rule;
+        << date
+            + QStringLiteral("   Коля. Ошибок -  3. Результативность -  90%\r\n"
+                             "Допущены ошибки в примерах 7 + 3, -7 - 4, +7 - 4\r\n"
+                             "Затрачено времени:  3  мин  3  сек. Оценка 3\r\n")
+            + rule;
+    QTest::newRow("empty name") << QString() << QStringList{} << 1 << 10 << 0 << 100 << "5"
+                                << date
+            + QStringLiteral("   . Ошибок -  0. Результативность -  100%\r\n"
+                             "Затрачено времени:  10  мин  0  сек. Оценка 5\r\n")
+            + rule;
     QStringList thirty;
     QString listed;
     for (int i = 0; i < 30; ++i) {
@@ -302,8 +316,8 @@ void FilesTest::records_data()
     QTest::newRow("thirty errors, twenty-nine separators")
         << masha << thirty << 1 << 600 << 0 << 0 << "2"
         << date + QStringLiteral("   Маша. Ошибок -  30. Результативность -  0%\r\n")
-               + QStringLiteral("Допущены ошибки в примерах ") + listed + QStringLiteral("\r\n")
-               + QStringLiteral("Затрачено времени:  600  мин  0  сек. Оценка 2\r\n") + rule;
+            + QStringLiteral("Допущены ошибки в примерах ") + listed + QStringLiteral("\r\n")
+            + QStringLiteral("Затрачено времени:  600  мин  0  сек. Оценка 2\r\n") + rule;
 }
 
 void FilesTest::records()
@@ -317,9 +331,9 @@ void FilesTest::records()
     QFETCH(QString, grade);
     QFETCH(QString, expected);
 
-    QString (*shorten)(const QString &) = shortening == 1   ? &firstFiveCharacters
-                                          : shortening == 2 ? &withoutLastCharacter
-                                                            : &withoutLastTwo;
+    QString (*shorten)(const QString &) = shortening == 1 ? &firstFiveCharacters
+        : shortening == 2                                 ? &withoutLastCharacter
+                                                          : &withoutLastTwo;
     JournalRecord r;
     r.date = QStringLiteral("12 марта 2008 г.");
     r.pupilName = name;

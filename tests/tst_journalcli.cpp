@@ -84,6 +84,8 @@ class JournalCliTest : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<QTemporaryDir> m_home;
+
 private Q_SLOTS:
     void init();
     void csvOfTwoFolders();
@@ -94,9 +96,6 @@ private Q_SLOTS:
     void commandLineMistakes_data();
     void commandLineMistakes();
     void classFolderByDefault();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_home;
 };
 
 void JournalCliTest::init()

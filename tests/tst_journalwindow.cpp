@@ -43,7 +43,11 @@ class RecordedBoxes final : public MessageBoxes
 {
 public:
     QStringList texts;
-    void show(QWidget *, const QString &text, const QString &, MessageIcon) override { texts << text; }
+    void show(QWidget * /*parent*/, const QString &text, const QString & /*title*/,
+              MessageIcon /*icon*/) override
+    {
+        texts << text;
+    }
 };
 
 // Generous: reading runs on another thread, and the watcher waits for the system.
@@ -70,6 +74,15 @@ class JournalWindowTest : public QObject
 {
     Q_OBJECT
 
+    void openFixtures();
+    int shownTests() const { return m_window->testsView()->table()->model()->rowCount(); }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_a;
+    QString m_b;
+    RecordedBoxes m_boxes;
+    std::unique_ptr<JournalWindow> m_window;
+
 private Q_SLOTS:
     void initTestCase();
     void init();
@@ -88,16 +101,6 @@ private Q_SLOTS:
     void classRowOpensThePupil();
     void everyControlIsReachableByKeyboard();
     void remembersSizeAndFolders();
-
-private:
-    void openFixtures();
-    int shownTests() const { return m_window->testsView()->table()->model()->rowCount(); }
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    QString m_a;
-    QString m_b;
-    RecordedBoxes m_boxes;
-    std::unique_ptr<JournalWindow> m_window;
 };
 
 void JournalWindowTest::initTestCase()
