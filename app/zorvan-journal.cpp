@@ -150,7 +150,7 @@ int runBatch(int &argc, char **argv, Options options)
         zorvan::teacher::ExportRequest{options.csv, options.pdf, options.folders, options.period}, stderr);
 }
 
-int runWindow(int &argc, char **argv, Options options)
+int runWindow(int &argc, char **argv, const Options &options)
 {
     QApplication app(argc, argv);
     zorvan::prepareApplication();

@@ -62,7 +62,7 @@ JournalContents parseJournal(QByteArrayView bytes);
 
 // A journal larger than this is refused rather than read whole: at about
 // 150 bytes a record it would hold well over a million tests.
-inline constexpr qint64 largestJournal = 256 * 1024 * 1024;
+inline constexpr qint64 largestJournal = qint64(256) * 1024 * 1024;
 
 struct JournalFileRead
 {
