@@ -14,6 +14,9 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -156,6 +159,11 @@ int runWindow(int &argc, char **argv, const Options &options)
     zorvan::prepareApplication();
     QApplication::setApplicationName(QStringLiteral("zorvan-journal"));
     QApplication::setApplicationDisplayName(QStringLiteral("Журнал Zorvan"));
+    // Qt's own dialogs (choosing a folder or a file, printing) in Russian too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     zorvan::SystemMessageBoxes messages;
     zorvan::teacher::JournalWindow window(messages);
 

@@ -59,7 +59,6 @@ ClassView::ClassView(QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->setVisible(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setAccessibleName(QStringLiteral("Таблица класса"));
 
     auto *note = new QLabel(QStringLiteral(
@@ -95,11 +94,14 @@ void ClassView::refresh()
 {
     m_rows = m_records ? records::classTable(*m_records, m_period) : QList<records::ClassRow>{};
     m_model->clear();
-    QStringList headers{QStringLiteral("Ученик")};
-    for (const Exercise exercise : allExercises)
-        headers << QStringLiteral("Тестов: ") + definition(exercise).caption.toLower();
-    headers << QStringLiteral("Последняя оценка") << QStringLiteral("Средняя оценка")
-            << QStringLiteral("Тенденция") << QStringLiteral("Последний тест");
+    const QStringList headers{QStringLiteral("Ученик"),
+                              QStringLiteral("Тестов:\nумножение"),
+                              QStringLiteral("Тестов:\nделение"),
+                              QStringLiteral("Тестов: сложение\nи вычитание"),
+                              QStringLiteral("Последняя\nоценка"),
+                              QStringLiteral("Средняя\nоценка"),
+                              QStringLiteral("Тенденция"),
+                              QStringLiteral("Последний\nтест")};
     m_model->setHorizontalHeaderLabels(headers);
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const records::ClassRow &row = m_rows.at(i);
@@ -123,8 +125,11 @@ void ClassView::refresh()
                       row.lastDate.isValid() ? row.lastDate.toJulianDay() : -1);
         m_model->appendRow(items);
     }
-    m_table->resizeColumnsToContents();
-    m_table->setColumnWidth(0, std::max(m_table->columnWidth(0), 180));
+    // The names as wide as they need, the figures sharing the rest.
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setMinimumSectionSize(60);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 } // namespace zorvan::teacher

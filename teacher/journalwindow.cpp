@@ -160,6 +160,8 @@ QWidget *JournalWindow::makeFolderPanel()
     foldersLabel->setBuddy(m_folderList);
     m_folderList->setAccessibleName(QStringLiteral("Папки с журналами"));
     m_folderList->setToolTip(QStringLiteral("Папки можно перетащить сюда из файлового менеджера."));
+    m_folderList->setTextElideMode(Qt::ElideMiddle);
+    m_folderList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *add = new QPushButton(QStringLiteral("&Добавить папку…"));
     add->setAccessibleName(QStringLiteral("Добавить папку"));
     m_removeFolder->setText(QStringLiteral("&Убрать папку"));

@@ -44,9 +44,10 @@ PupilView::PupilView(QWidget *parent)
     m_missed->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_missed->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_missed->verticalHeader()->setVisible(false);
-    m_missed->horizontalHeader()->setStretchLastSection(true);
-    m_missed->setColumnWidth(0, 110);
-    m_missed->setColumnWidth(1, 180);
+    m_missed->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_missed->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_missed->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_missed->verticalHeader()->setDefaultSectionSize(m_missed->fontMetrics().height() + 6);
     m_missed->setAccessibleName(QStringLiteral("Чаще всего ошибки в примерах"));
 
     auto *missedBox = new QGroupBox(QStringLiteral("Чаще всего ошибки в примерах"));

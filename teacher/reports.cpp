@@ -146,11 +146,13 @@ QString Report::heading() const
 
 void Report::addClassTable(const QList<records::ClassRow> &rows)
 {
-    QString html = QStringLiteral("<h2>Таблица класса</h2>") + tableStart
-        + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th rowspan=\"2\">Ученик</th><th colspan=\"3\">Тестов</th>"
-                         "<th rowspan=\"2\">Последняя оценка</th><th rowspan=\"2\">Средняя оценка</th>"
-                         "<th rowspan=\"2\">Тенденция</th><th rowspan=\"2\">Последний тест</th></tr>"
-                         "<tr bgcolor=\"#eeeeee\"><th>умнож.</th><th>деление</th><th>слож. и выч.</th></tr>");
+    QString html =
+        QStringLiteral("<h2>Таблица класса</h2>") + tableStart
+        + QStringLiteral(
+            "<tr bgcolor=\"#eeeeee\"><th rowspan=\"2\" width=\"22%\">Ученик</th><th colspan=\"3\">Тестов</th>"
+            "<th rowspan=\"2\">Последняя<br>оценка</th><th rowspan=\"2\">Средняя<br>оценка</th>"
+            "<th rowspan=\"2\">Тенденция</th><th rowspan=\"2\">Последний<br>тест</th></tr>"
+            "<tr bgcolor=\"#eeeeee\"><th>умнож.</th><th>деление</th><th>слож.<br>и выч.</th></tr>");
     for (const records::ClassRow &row : rows) {
         html += QStringLiteral("<tr><td>%1</td>").arg(escaped(shownPupil(row.pupil)));
         for (const int tests : row.tests)
@@ -206,7 +208,13 @@ void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QS
     } else if (grid.listed.isEmpty()) {
         html += QStringLiteral("<p>Ошибок нет.</p>");
     } else {
-        html += problemsTable(grid.listed);
+        // On paper, the problems missed most; the window lists them all.
+        constexpr qsizetype printed = 35;
+        if (grid.listed.size() > printed)
+            html += QStringLiteral("<p>Здесь %1 примеров, в которых ошибались чаще всего, из %2.</p>")
+                        .arg(printed)
+                        .arg(grid.listed.size());
+        html += problemsTable(grid.listed.mid(0, printed));
     }
     m_sections.append({html, {}});
 }
@@ -219,7 +227,7 @@ void Report::addPracticeSheet(const QString &pupil, Exercise exercise,
     const auto page = [&](bool answers) {
         QString html = QStringLiteral("<h2>Лист для тренировки: %1%2</h2>")
                            .arg(title, answers ? QStringLiteral(" (ответы)") : QString());
-        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"9\">");
+        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"14\">");
         const qsizetype rows = (sheet.size() + 2) / 3;
         for (qsizetype row = 0; row < rows; ++row) {
             html += QStringLiteral("<tr>");
@@ -230,7 +238,7 @@ void Report::addPracticeSheet(const QString &pupil, Exercise exercise,
                     continue;
                 }
                 const records::PracticeProblem &problem = sheet.at(i);
-                html += QStringLiteral("<td width=\"33%\"><font size=\"+2\">%1)&nbsp;%2&nbsp;%3</font></td>")
+                html += QStringLiteral("<td width=\"33%\"><font size=\"+3\">%1)&nbsp;%2&nbsp;%3</font></td>")
                             .arg(i + 1)
                             .arg(escaped(problem.text),
                                  answers ? QStringLiteral("<b>%1</b>").arg(escaped(problem.answer))
