@@ -395,8 +395,12 @@ void JournalWindowTest::everyControlIsReachableByKeyboard()
         }
     }
     // The tabs by their Alt keys.
-    QTest::keyClick(m_window.get(), Qt::Key_K, Qt::AltModifier);
-    QCOMPARE(m_window->tabs()->currentIndex(), int(JournalWindow::ClassTab));
+    // Each tab has an Alt key of its own (QTest cannot type Cyrillic keys).
+    const QList<char16_t> letters{u'Т', u'Ч', u'О', u'К'};
+    for (int tab = 0; tab < 4; ++tab) {
+        QCOMPARE(QKeySequence::mnemonic(m_window->tabs()->tabText(tab)),
+                 QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letters.at(tab)))));
+    }
     QVERIFY(!m_window->windowIcon().isNull());
     QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Журнал Zorvan")));
 }

@@ -292,13 +292,16 @@ void journalReading()
             qFatal("the journal did not read back whole");
         return ms;
     };
-    const auto decode = [](const QTemporaryDir &folder) {
+    // Decoded as the code page says, or (the least any decoding costs) byte
+    // for byte as Latin-1.
+    const auto decode = [](const QTemporaryDir &folder, bool latin1) {
         QElapsedTimer timer;
         timer.start();
         QFile file(folder.filePath(QStringLiteral("СтатистикаТУ.txt")));
         if (!file.open(QIODevice::ReadOnly))
             qFatal("cannot open the journal");
-        const QString text = files::fromWindows1251(file.readAll());
+        const QByteArray bytes = file.readAll();
+        const QString text = latin1 ? QString::fromLatin1(bytes) : files::fromWindows1251(bytes);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         if (text.isEmpty())
             qFatal("nothing decoded");
@@ -307,12 +310,14 @@ void journalReading()
     std::vector<double> small1000;
     std::vector<double> large100000;
     std::vector<double> decoded100000;
+    std::vector<double> latin100000;
     for (int i = 0; i < 101; ++i)
         small1000.push_back(read(small));
     for (int i = 0; i < 11; ++i) {
-        // Side by side, so that both see the same conditions.
+        // Side by side, so that all see the same conditions.
         large100000.push_back(read(large));
-        decoded100000.push_back(decode(large));
+        decoded100000.push_back(decode(large, false));
+        latin100000.push_back(decode(large, true));
     }
     const double perRecord1000 = median(small1000) * 1e3 / 1000.0;
     const double perRecord100000 = median(large100000) * 1e3 / 100000.0;
@@ -324,6 +329,8 @@ void journalReading()
     report("journal_read.bytes_and_decoding_100000", median(decoded100000), "ms", decoded100000.size());
     report("journal_read.ratio_to_decoding", median(large100000) / median(decoded100000), "",
            decoded100000.size());
+    report("journal_read.bytes_and_latin1_100000", median(latin100000), "ms", latin100000.size());
+    report("journal_read.ratio_to_latin1", median(large100000) / median(latin100000), "", latin100000.size());
 }
 
 // The teacher's window opening 100,000 records: the time until the table
