@@ -58,12 +58,6 @@ int usageError(const QString &problem)
     return 2;
 }
 
-bool hasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 // What the command line asks for.
 struct Options
 {
@@ -130,12 +124,12 @@ bool needsClassFolder(const Options &options)
 
 int runBatch(int &argc, char **argv, Options options)
 {
-    // A PDF is drawn with the widgets' fonts and charts; without a display
-    // they are drawn off the screen.
+    // A PDF is drawn with the widgets' fonts and charts, off the screen:
+    // it needs no display, and a display that is named but cannot be
+    // reached (a closed remote session) does not stop it.
     std::unique_ptr<QCoreApplication> app;
     if (!options.pdf.isEmpty()) {
-        if (!hasDisplay())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

@@ -11,8 +11,7 @@
 namespace zorvan::teacher {
 
 PeriodBar::PeriodBar(QWidget *parent)
-    : QWidget(parent), m_choice(new QComboBox), m_from(new QDateEdit), m_to(new QDateEdit),
-      m_today(QDate::currentDate())
+    : QWidget(parent), m_choice(new QComboBox), m_from(new QDateEdit), m_to(new QDateEdit)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -25,7 +24,7 @@ PeriodBar::PeriodBar(QWidget *parent)
     for (QDateEdit *edit : {m_from, m_to}) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        edit->setDate(m_today);
+        edit->setDate(QDate::currentDate());
     }
     m_from->setAccessibleName(QStringLiteral("Начало периода"));
     m_to->setAccessibleName(QStringLiteral("Конец периода"));
@@ -48,13 +47,15 @@ PeriodBar::PeriodBar(QWidget *parent)
 
 records::Period PeriodBar::period() const
 {
+    // Today as the period is asked for: a window left open overnight counts from the new day.
+    const QDate today = m_today.isValid() ? m_today : QDate::currentDate();
     switch (Choice(m_choice->currentIndex())) {
     case LastWeek:
-        return {m_today.addDays(-6), m_today};
+        return {today.addDays(-6), today};
     case LastMonth:
-        return {m_today.addDays(-29), m_today};
+        return {today.addDays(-29), today};
     case SchoolYear: {
-        const int year = m_today.month() >= 9 ? m_today.year() : m_today.year() - 1;
+        const int year = today.month() >= 9 ? today.year() : today.year() - 1;
         return {QDate(year, 9, 1), QDate(year + 1, 8, 31)};
     }
     case Dates:

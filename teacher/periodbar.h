@@ -38,7 +38,7 @@ private:
     QComboBox *m_choice;
     QDateEdit *m_from;
     QDateEdit *m_to;
-    QDate m_today;
+    QDate m_today; // invalid: the day it is
 };
 
 } // namespace zorvan::teacher

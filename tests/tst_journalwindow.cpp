@@ -91,6 +91,8 @@ private Q_SLOTS:
     void opensFoldersAndNamesTheDamage();
     void filtersAndSorts();
     void periodFiltersEveryView();
+    void periodChoices_data();
+    void periodChoices();
     void clickingAFactsCellListsWhoMissedIt();
     void aGrowingJournalIsReadAgain();
     void aNewJournalIsRead();
@@ -198,6 +200,43 @@ void JournalWindowTest::periodFiltersEveryView()
     m_window->periodBar()->choose(PeriodBar::AllTime);
     QCOMPARE(shownTests(), 7);
     QCOMPARE(m_window->classView()->rows().size(), 3);
+}
+
+void JournalWindowTest::periodChoices_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::newRow("all") << int(PeriodBar::AllTime) << QDate(2008, 3, 12) << QDate() << QDate();
+    QTest::newRow("a week") << int(PeriodBar::LastWeek) << QDate(2008, 3, 12) << QDate(2008, 3, 6)
+                            << QDate(2008, 3, 12);
+    QTest::newRow("a month") << int(PeriodBar::LastMonth) << QDate(2008, 3, 12) << QDate(2008, 2, 12)
+                             << QDate(2008, 3, 12);
+    QTest::newRow("school year in spring")
+        << int(PeriodBar::SchoolYear) << QDate(2008, 3, 12) << QDate(2007, 9, 1) << QDate(2008, 8, 31);
+    QTest::newRow("school year from 1 September")
+        << int(PeriodBar::SchoolYear) << QDate(2008, 9, 1) << QDate(2008, 9, 1) << QDate(2009, 8, 31);
+}
+
+void JournalWindowTest::periodChoices()
+{
+    QFETCH(int, choice);
+    QFETCH(QDate, today);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    PeriodBar bar;
+    bar.setToday(today);
+    QSignalSpy changed(&bar, &PeriodBar::periodChanged);
+    bar.choose(PeriodBar::Dates);
+    bar.choose(PeriodBar::Choice(choice));
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(bar.period().from, from);
+    QCOMPARE(bar.period().to, to);
+    // Two dates the wrong way round still make a period.
+    bar.setDates(QDate(2008, 3, 20), QDate(2008, 3, 1));
+    QCOMPARE(bar.period().from, QDate(2008, 3, 1));
+    QCOMPARE(bar.period().to, QDate(2008, 3, 20));
 }
 
 void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()

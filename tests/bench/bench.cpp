@@ -311,6 +311,7 @@ void journalReading()
     std::vector<double> large100000;
     std::vector<double> decoded100000;
     std::vector<double> latin100000;
+    small1000.reserve(101);
     for (int i = 0; i < 101; ++i)
         small1000.push_back(read(small));
     for (int i = 0; i < 11; ++i) {
