@@ -104,9 +104,9 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
     splitter->setSizes({260, 940});
     setCentralWidget(splitter);
 
-    m_progress->setMaximumWidth(240);
+    m_progress->setFixedWidth(200);
     m_progress->setAccessibleName(QStringLiteral("Чтение журналов"));
-    m_progress->setFormat(QStringLiteral("Чтение журналов: %p%"));
+    m_progress->setFormat(QStringLiteral("%p%"));
     m_progress->hide();
     statusBar()->addWidget(m_status, 1);
     statusBar()->addPermanentWidget(m_progress);
