@@ -6,10 +6,12 @@
 # UndefinedBehaviorSanitizer, then each fuzzer for a short while.
 set -eu
 cd "$(dirname "$0")/.."
+# The teacher's program: Qt Charts; its PDF checks: poppler-utils.
+teacher="qt6-charts-dev libqt6opengl6-dev poppler-utils"
 # The packaging tests: the desktop's validators, the package tools, a virtual screen.
 packaging="desktop-file-utils appstream dpkg-dev file xvfb xdotool x11-utils"
-# shellcheck disable=SC2086 # the list is meant to split into words
-scripts/install-deps.sh clang libclang-rt-14-dev clang-format clang-tidy reuse git $packaging
+# shellcheck disable=SC2086 # the lists are meant to split into words
+scripts/install-deps.sh clang libclang-rt-14-dev clang-format clang-tidy reuse git $teacher $packaging
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

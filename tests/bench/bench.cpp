@@ -5,6 +5,7 @@
 // an Enter and writes a journal record. One line a figure: its name, the
 // median and the number of runs. Run it headless:
 //   QT_QPA_PLATFORM=offscreen build/release/tests/bench/zorvan-bench
+// With --journal-only it measures the teacher's program alone.
 
 #include "bench/benchplatform.h"
 #include "drill/drillstate.h"
@@ -13,7 +14,11 @@
 #include "gui/exercisewindow.h"
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
+#include "records/records.h"
 #include "support/session.h"
+#include "teacher/journallibrary.h"
+#include "teacher/journalwindow.h"
+#include "teacher/testsview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +26,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <algorithm>
@@ -239,6 +246,126 @@ void journalAppend()
     }
 }
 
+// A multiplication journal of `count` tests: 30 pupils, every number of
+// errors from 0 to 4, a new day every 40 tests; about 150 bytes a test.
+QByteArray benchJournal(int count)
+{
+    QByteArray bytes;
+    const QStringList facts{QStringLiteral("7 x 8"), QStringLiteral("6 x 9"), QStringLiteral("8 x 4"),
+                            QStringLiteral("9 x 7"), QStringLiteral("3 x 6"), QStringLiteral("4 x 7"),
+                            QStringLiteral("8 x 8")};
+    for (int i = 0; i < count; ++i) {
+        files::JournalRecord record;
+        record.date = journalDate(QLocale::c(), QDate(2008, 9, 1).addDays(i / 40));
+        record.pupilName = QStringLiteral("Ученик %1").arg(i % 30);
+        record.errorCount = i % 5;
+        record.percentScore = (30 - record.errorCount) * 10 / 3;
+        record.errorHeading = files::errorHeading(record.errorCount);
+        record.errorProblems = facts.mid(0, record.errorCount);
+        record.minutes = 2 + i % 5;
+        record.seconds = i % 60;
+        const int errors = record.errorCount;
+        record.grade = QString::number(errors == 0 ? 5 : errors <= 2 ? 4 : errors <= 5 ? 3 : 2);
+        bytes += files::toWindows1251(files::journalRecordText(record));
+    }
+    return bytes;
+}
+
+// Reading a journal into the teacher's records, against the least any
+// reading does: the file's bytes read and decoded from Windows-1251.
+void journalReading()
+{
+    QTemporaryDir small;
+    QTemporaryDir large;
+    testing::writeAll(small.filePath(QStringLiteral("СтатистикаТУ.txt")), benchJournal(1000));
+    const QByteArray largeBytes = benchJournal(100000);
+    testing::writeAll(large.filePath(QStringLiteral("СтатистикаТУ.txt")), largeBytes);
+    std::printf("%-40s %.1f MB\n", "journal_read.bytes_100000", double(largeBytes.size()) / 1e6);
+
+    const auto read = [](const QTemporaryDir &folder) {
+        QElapsedTimer timer;
+        timer.start();
+        const records::JournalRead journal = records::readJournal(files::Folder::at(folder.path()),
+                                                                  Exercise::Multiplication);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (journal.records.isEmpty() || !journal.report.damage.isEmpty())
+            qFatal("the journal did not read back whole");
+        return ms;
+    };
+    // Decoded as the code page says, or (the least any decoding costs) byte
+    // for byte as Latin-1.
+    const auto decode = [](const QTemporaryDir &folder, bool latin1) {
+        QElapsedTimer timer;
+        timer.start();
+        QFile file(folder.filePath(QStringLiteral("СтатистикаТУ.txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot open the journal");
+        const QByteArray bytes = file.readAll();
+        const QString text = latin1 ? QString::fromLatin1(bytes) : files::fromWindows1251(bytes);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (text.isEmpty())
+            qFatal("nothing decoded");
+        return ms;
+    };
+    std::vector<double> small1000;
+    std::vector<double> large100000;
+    std::vector<double> decoded100000;
+    std::vector<double> latin100000;
+    small1000.reserve(101);
+    for (int i = 0; i < 101; ++i)
+        small1000.push_back(read(small));
+    for (int i = 0; i < 11; ++i) {
+        // Side by side, so that all see the same conditions.
+        large100000.push_back(read(large));
+        decoded100000.push_back(decode(large, false));
+        latin100000.push_back(decode(large, true));
+    }
+    const double perRecord1000 = median(small1000) * 1e3 / 1000.0;
+    const double perRecord100000 = median(large100000) * 1e3 / 100000.0;
+    report("journal_read.records_1000", median(small1000), "ms", small1000.size());
+    report("journal_read.records_100000", median(large100000), "ms", large100000.size());
+    report("journal_read.cost_per_record_1000", perRecord1000, "us", small1000.size());
+    report("journal_read.cost_per_record_100000", perRecord100000, "us", large100000.size());
+    report("journal_read.cost_per_record_ratio", perRecord100000 / perRecord1000, "", large100000.size());
+    report("journal_read.bytes_and_decoding_100000", median(decoded100000), "ms", decoded100000.size());
+    report("journal_read.ratio_to_decoding", median(large100000) / median(decoded100000), "",
+           decoded100000.size());
+    report("journal_read.bytes_and_latin1_100000", median(latin100000), "ms", latin100000.size());
+    report("journal_read.ratio_to_latin1", median(large100000) / median(latin100000), "", latin100000.size());
+}
+
+// The teacher's window opening 100,000 records: the time until the table
+// shows them all, and the longest the window went without answering
+// events while it read them.
+void journalWindow()
+{
+    QTemporaryDir folder;
+    testing::writeAll(folder.filePath(QStringLiteral("СтатистикаТУ.txt")), benchJournal(100000));
+    std::vector<double> total;
+    std::vector<double> longestStep;
+    for (int i = 0; i < 5; ++i) {
+        BenchPlatform platform;
+        teacher::JournalWindow window(platform);
+        window.show();
+        waitUntilExposed(&window);
+        QElapsedTimer timer;
+        timer.start();
+        window.openFolder(files::Folder::at(folder.path()));
+        double longest = 0;
+        // Measuring only: the program itself never waits like this.
+        while (window.library().isReading() || window.testsView()->table()->model()->rowCount() != 100000) {
+            QElapsedTimer step;
+            step.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            longest = std::max(longest, double(step.nsecsElapsed()) / 1e6);
+        }
+        total.push_back(double(timer.nsecsElapsed()) / 1e6);
+        longestStep.push_back(longest);
+    }
+    report("journal_window.records_100000_shown", median(total), "ms", total.size());
+    report("journal_window.longest_step", median(longestStep), "ms", longestStep.size());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -249,10 +376,18 @@ int main(int argc, char *argv[])
     if (arguments.size() == 3 && arguments.at(1) == u"--startup-child")
         return startupChild(arguments.at(2));
     testing::quietHeadlessPlatform();
+    if (arguments.contains(QStringLiteral("--journal-only"))) {
+        // The teacher's program's figures alone.
+        journalReading();
+        journalWindow();
+        return 0;
+    }
 
     startup();
     openMultiplication();
     enterInTraining();
     journalAppend();
+    journalReading();
+    journalWindow();
     return 0;
 }

@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// zorvan-journal, "Журнал Zorvan": the teacher's program. It reads the
+// journals the pupils' program writes and never changes them.
+
+#include "gui/messageboxes.h"
+#include "gui/startup.h"
+#include "platform/classfolder.h"
+#include "teacher/commandline.h"
+#include "teacher/journalwindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString helpText = QStringLiteral(
+    "Использование: zorvan-journal [параметры] [ПАПКА…]\n"
+    "Журнал Zorvan: результаты тестов программы Zorvan для учителя. Журналы\n"
+    "«СтатистикаТУ.txt», «СтатистикаТД.txt» и «СтатистикаСВ.txt» только читаются.\n"
+    "\n"
+    "Папки: названные в командной строке; без них — папка класса (как у zorvan)\n"
+    "и папки, открытые в прошлый раз.\n"
+    "\n"
+    "Параметры:\n"
+    "  --folder ПАПКА   папка класса; без него: настройка ClassFolder, затем папка\n"
+    "                   программы, иначе папка данных пользователя\n"
+    "  --csv ФАЙЛ       записать тесты в ФАЙЛ (CSV для таблиц) и выйти, без окна\n"
+    "  --pdf ФАЙЛ       записать отчёт (таблица класса, ошибки в примерах, страницы\n"
+    "                   учеников) в ФАЙЛ (PDF, A4) и выйти, без окна\n"
+    "  --from ДАТА      период с этого дня (ДД.ММ.ГГГГ), для --csv и --pdf\n"
+    "  --to ДАТА        период по этот день (ДД.ММ.ГГГГ), для --csv и --pdf\n"
+    "  -h, --help       показать эту справку и выйти\n"
+    "  -v, --version    показать версию программы и выйти\n"
+    "\n"
+    "С --csv и --pdf код выхода 1, если папку или журнал не удалось прочитать\n"
+    "или файл не удалось записать (файл всё же пишется из того, что прочитано);\n"
+    "повреждённые участки журналов называются в stderr, но ошибкой не считаются.\n");
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+int usageError(const QString &problem)
+{
+    print(stderr, QStringLiteral("zorvan-journal: %1.\nСправка: zorvan-journal --help\n").arg(problem));
+    return 2;
+}
+
+// What the command line asks for.
+struct Options
+{
+    QString classFolder; // --folder
+    QString csv;
+    QString pdf;
+    zorvan::records::Period period;
+    QList<zorvan::files::Folder> folders; // named on the command line
+    bool batch() const { return !csv.isEmpty() || !pdf.isEmpty(); }
+};
+
+// Reads the command line into `options`; an exit status when the program
+// is done already (help, version, a mistake).
+std::optional<int> readCommandLine(const QStringList &arguments, Options &options)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption folderOption(QStringLiteral("folder"), QString(), QStringLiteral("ПАПКА"));
+    const QCommandLineOption csvOption(QStringLiteral("csv"), QString(), QStringLiteral("ФАЙЛ"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"), QString(), QStringLiteral("ФАЙЛ"));
+    const QCommandLineOption fromOption(QStringLiteral("from"), QString(), QStringLiteral("ДАТА"));
+    const QCommandLineOption toOption(QStringLiteral("to"), QString(), QStringLiteral("ДАТА"));
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOptions({folderOption, csvOption, pdfOption, fromOption, toOption, helpOption, versionOption});
+    if (!parser.parse(arguments)) {
+        return usageError(
+            parser.unknownOptionNames().isEmpty()
+                ? QStringLiteral("после --folder, --csv, --pdf, --from и --to нужно значение")
+                : QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().first()));
+    }
+    if (parser.isSet(helpOption)) {
+        print(stdout, helpText);
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        print(stdout, QStringLiteral("Журнал Zorvan %1\n").arg(QStringLiteral(ZORVAN_VERSION)));
+        return 0;
+    }
+    options.classFolder = parser.value(folderOption);
+    options.csv = parser.value(csvOption);
+    options.pdf = parser.value(pdfOption);
+    for (const auto &[option, date] :
+         {std::pair{&fromOption, &options.period.from}, std::pair{&toOption, &options.period.to}}) {
+        if (!parser.isSet(*option))
+            continue;
+        *date = QDate::fromString(parser.value(*option), QStringLiteral("dd.MM.yyyy"));
+        if (!date->isValid())
+            return usageError(QStringLiteral("«%1» — не дата вида ДД.ММ.ГГГГ").arg(parser.value(*option)));
+    }
+    if (!options.batch() && !options.period.isAll())
+        return usageError(QStringLiteral("--from и --to нужны только вместе с --csv или --pdf"));
+    const QStringList named = parser.positionalArguments();
+    for (const QString &folder : named)
+        options.folders << zorvan::files::Folder::at(QFileInfo(folder).absoluteFilePath());
+    return std::nullopt;
+}
+
+// Without folders on the command line, or with --folder, the class folder
+// comes first, chosen as the pupils' program chooses it.
+bool needsClassFolder(const Options &options)
+{
+    return options.folders.isEmpty() || !options.classFolder.isEmpty();
+}
+
+int runBatch(int &argc, char **argv, Options options)
+{
+    // A PDF is drawn with the widgets' fonts and charts, off the screen:
+    // it needs no display, and a display that is named but cannot be
+    // reached (a closed remote session) does not stop it.
+    std::unique_ptr<QCoreApplication> app;
+    if (!options.pdf.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    if (needsClassFolder(options)) {
+        const zorvan::ClassFolderChoice classFolder = zorvan::chooseClassFolder(
+            zorvan::classFolderSources(options.classFolder));
+        if (!classFolder.folder) {
+            print(stderr, QStringLiteral("zorvan-journal: %1\n").arg(classFolder.problem));
+            return 1;
+        }
+        options.folders.prepend(*classFolder.folder);
+    }
+    return zorvan::teacher::runExport(
+        zorvan::teacher::ExportRequest{options.csv, options.pdf, options.folders, options.period}, stderr);
+}
+
+int runWindow(int &argc, char **argv, const Options &options)
+{
+    QApplication app(argc, argv);
+    zorvan::prepareApplication();
+    QApplication::setApplicationName(QStringLiteral("zorvan-journal"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Журнал Zorvan"));
+    // Qt's own dialogs (choosing a folder or a file, printing) in Russian too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+    zorvan::SystemMessageBoxes messages;
+    zorvan::teacher::JournalWindow window(messages);
+
+    QList<zorvan::files::Folder> folders = options.folders;
+    if (needsClassFolder(options)) {
+        const zorvan::ClassFolderChoice classFolder = zorvan::chooseClassFolder(
+            zorvan::classFolderSources(options.classFolder));
+        if (classFolder.folder)
+            folders.prepend(*classFolder.folder);
+        else
+            messages.show(nullptr, classFolder.problem, QStringLiteral("Журнал Zorvan"),
+                          zorvan::MessageIcon::Warning);
+    }
+    if (options.folders.isEmpty()) {
+        // And the folders open when the window was last closed.
+        const QStringList remembered = zorvan::teacher::JournalWindow::rememberedFolders();
+        for (const QString &folder : remembered) {
+            if (QFileInfo(folder).isDir())
+                folders << zorvan::files::Folder::at(folder);
+        }
+    }
+    for (const zorvan::files::Folder &folder : std::as_const(folders))
+        window.openFolder(folder);
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The command line is read before any window exists, so that --help,
+    // --version, --csv and --pdf work where there is no screen at all.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    Options options;
+    if (const std::optional<int> status = readCommandLine(arguments, options))
+        return *status;
+    return options.batch() ? runBatch(argc, argv, options) : runWindow(argc, argv, options);
+}

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/csv.h"
+
+namespace zorvan::records {
+
+namespace {
+
+const QString separator = QStringLiteral(";");
+const QString lineEnd = QStringLiteral("\r\n");
+
+QString dateField(const QDate &date, const QString &dateText)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : csvTextField(dateText);
+}
+
+// Time taken as h:mm:ss, which a spreadsheet reads as a duration. A
+// negative count of minutes (a test across midnight in older copies of the
+// pupils' program) is no duration; it goes out as the journal wrote it.
+QString timeField(const TestRecord &record)
+{
+    const int minutes = record.read.minutes;
+    const int seconds = record.read.seconds;
+    if (minutes < 0)
+        return csvTextField(QStringLiteral("%1 мин %2 сек").arg(minutes).arg(seconds));
+    return QStringLiteral("%1:%2:%3")
+        .arg(minutes / 60)
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray withByteOrderMark(const QString &text)
+{
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString testRow(const TestRecord &record)
+{
+    const QStringList fields{
+        dateField(record.read.date, record.read.dateText),
+        csvTextField(record.read.pupil),
+        csvTextField(definition(record.exercise).caption),
+        QString::number(record.read.errors),
+        QString::number(record.read.percent),
+        timeField(record),
+        csvTextField(record.read.grade),
+        csvTextField(wrongProblemsText(record)),
+        csvTextField(record.folder),
+    };
+    return fields.join(separator) + lineEnd;
+}
+
+const QString testsHeader = QStringLiteral(
+    "Дата;Ученик;Упражнение;Ошибок;Результативность, %;Время;Оценка;Ошибки в примерах;Папка\r\n");
+
+} // namespace
+
+QString csvTextField(const QString &text)
+{
+    QString field = text;
+    if (!field.isEmpty()) {
+        const QChar first = field.front();
+        if (first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t'
+            || first == u'\r')
+            field.prepend(u'\'');
+    }
+    if (field.contains(u';') || field.contains(u'"') || field.contains(u'\n') || field.contains(u'\r')) {
+        field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        field = u'"' + field + u'"';
+    }
+    return field;
+}
+
+QString wrongProblemsText(const TestRecord &record)
+{
+    QStringList texts;
+    texts.reserve(record.read.wrong.size());
+    for (const files::WrongProblem &problem : record.read.wrong)
+        texts << problem.text;
+    return texts.join(QStringLiteral(", "));
+}
+
+QByteArray testsCsv(const QList<const TestRecord *> &tests)
+{
+    QString text = testsHeader;
+    for (const TestRecord *record : tests)
+        text += testRow(*record);
+    return withByteOrderMark(text);
+}
+
+QByteArray testsCsv(const QList<TestRecord> &tests)
+{
+    QList<const TestRecord *> pointers;
+    pointers.reserve(tests.size());
+    for (const TestRecord &record : tests)
+        pointers.append(&record);
+    return testsCsv(pointers);
+}
+
+QByteArray classCsv(const QList<ClassRow> &rows)
+{
+    QString text = QStringLiteral("Ученик");
+    for (const Exercise exercise : allExercises)
+        text += separator + csvTextField(QStringLiteral("Тестов: ") + definition(exercise).caption);
+    text += QStringLiteral(";Последняя оценка;Средняя оценка;Тенденция;Последний тест\r\n");
+    for (const ClassRow &row : rows) {
+        QStringList fields{csvTextField(row.pupil)};
+        for (const int tests : row.tests)
+            fields << QString::number(tests);
+        fields << (row.lastMark > 0 ? QString::number(row.lastMark) : QString())
+               << (row.averageMark > 0 ? averageText(row.averageMark) : QString()) << trendText(row.trend)
+               << dateField(row.lastDate, row.lastDateText);
+        text += fields.join(separator) + lineEnd;
+    }
+    return withByteOrderMark(text);
+}
+
+} // namespace zorvan::records

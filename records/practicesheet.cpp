@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/practicesheet.h"
+
+#include "problems/sums.h"
+#include "problems/tables.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <limits>
+
+namespace zorvan::records {
+
+namespace {
+
+struct Fact
+{
+    files::WrongProblem problem;
+    int answer = 0;
+};
+
+// The journal's problem text in print: "7 x 8" -> "7 × 8 =".
+QString printed(Exercise exercise, const QString &text)
+{
+    QString shown = text;
+    if (exercise == Exercise::Multiplication)
+        shown.replace(QStringLiteral(" x "), QStringLiteral(" × "));
+    return shown + QStringLiteral(" =");
+}
+
+files::WrongProblem fromText(const QString &text, QChar operation, int first, int second)
+{
+    return files::WrongProblem{text, operation, first, second};
+}
+
+// Every fact of a table, as its bank writes it.
+QList<Fact> tableFacts(Exercise exercise)
+{
+    const problems::TableBank &bank = exercise == Exercise::Multiplication ? problems::multiplicationBank()
+                                                                           : problems::divisionBank();
+    const int entries = bank.groupSize * 8;
+    QList<QString> texts(entries + 1);
+    QList<QString> answers(entries + 1);
+    bank.write(texts, answers);
+    QList<Fact> facts;
+    QSet<QString> seen;
+    for (int i = 1; i <= entries; ++i) {
+        QString text = texts.at(i);
+        text.chop(2); // " ="
+        if (seen.contains(text))
+            continue;
+        seen.insert(text);
+        const QStringList parts = text.split(u' ');
+        const QChar operation = parts.at(1).front();
+        facts.append(
+            Fact{fromText(text, operation, parts.at(0).toInt(), parts.at(2).toInt()), answers.at(i).toInt()});
+    }
+    return facts;
+}
+
+// A sum as the pupils' program draws it in the range of the pupil's
+// mistakes: signed ("+7 - 4") or not ("7 + 3").
+Fact drawSum(bool signedRange, QRandomGenerator &random)
+{
+    problems::SumProblem sum;
+    const problems::SumRange range = signedRange ? problems::signedTestRange : problems::unsignedTestRange;
+    sum.rangeMax = range.rangeMax;
+    sum.signedMode = range.signedMode;
+    problems::generateSum(sum, [&random] { return float(random.generateDouble()); });
+    QString text = sum.text;
+    text.chop(2);
+    int first = sum.operandA;
+    if (sum.signedMode && sum.signText1 == u"-")
+        first = -first;
+    const QChar operation = sum.signedMode ? sum.signText2.front() : sum.signText1.front();
+    return Fact{fromText(text, operation, first, sum.operandB), sum.expectedAnswer.toInt()};
+}
+
+bool isSigned(const QString &text)
+{
+    return text.startsWith(u'+') || text.startsWith(u'-');
+}
+
+} // namespace
+
+std::optional<int> answerOf(Exercise exercise, const files::WrongProblem &problem)
+{
+    switch (exercise) {
+    case Exercise::Multiplication:
+        if (problem.operation == u'x')
+            return problem.first * problem.second;
+        return std::nullopt;
+    case Exercise::Division:
+        if (problem.operation == u':' && problem.second != 0 && problem.first % problem.second == 0)
+            return problem.first / problem.second;
+        return std::nullopt;
+    case Exercise::Sums:
+        if (problem.operation == u'+')
+            return problem.first + problem.second;
+        if (problem.operation == u'-')
+            return problem.first - problem.second;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QList<MissedProblem> practiceMistakes(const QList<TestRecord> &records, const QString &pupil,
+                                      Exercise exercise, const Period &period)
+{
+    // Readable problems only: a text the reader could not make out has no answer to print.
+    QHash<QString, files::WrongProblem> readable;
+    for (const TestRecord &record : records) {
+        if (record.exercise != exercise || record.read.pupil != pupil)
+            continue;
+        for (const files::WrongProblem &problem : record.read.wrong) {
+            if (answerOf(exercise, problem))
+                readable.insert(problem.text, problem);
+        }
+    }
+    QList<MissedProblem> mistakes;
+    const QList<MissedProblem> missed = mostMissed(records, Selection{exercise, pupil, period},
+                                                   std::numeric_limits<int>::max());
+    for (const MissedProblem &problem : missed) {
+        if (readable.contains(problem.text))
+            mistakes.append(problem);
+        if (mistakes.size() == mostMistakesOnASheet)
+            break;
+    }
+    return mistakes;
+}
+
+namespace {
+
+// `count` other facts of the exercise, none of them in `used`, each once
+// while there are enough of them.
+QList<Fact> otherFacts(Exercise exercise, int count, bool signedSums, QSet<QString> used,
+                       QRandomGenerator &random)
+{
+    QList<Fact> facts;
+    if (exercise != Exercise::Sums) {
+        QList<Fact> fresh;
+        const QList<Fact> all = tableFacts(exercise);
+        std::copy_if(all.cbegin(), all.cend(), std::back_inserter(fresh),
+                     [&used](const Fact &fact) { return !used.contains(fact.problem.text); });
+        std::shuffle(fresh.begin(), fresh.end(), random);
+        return fresh.mid(0, count);
+    }
+    // Sums are drawn as the pupils' program draws them; a draw that is
+    // already on the sheet is drawn again, a bounded number of times.
+    for (int attempt = 0; attempt < 1000 && facts.size() < count; ++attempt) {
+        const Fact fact = drawSum(signedSums, random);
+        if (!used.contains(fact.problem.text)) {
+            used.insert(fact.problem.text);
+            facts.append(fact);
+        }
+    }
+    while (facts.size() < count)
+        facts.append(drawSum(signedSums, random));
+    return facts;
+}
+
+// Whether the problem at `from` may stand at `to` without meeting itself.
+bool fitsAt(const QList<PracticeProblem> &sheet, qsizetype from, qsizetype to)
+{
+    const QString &text = sheet.at(from).text;
+    const bool before = to == 0 || to - 1 == from || sheet.at(to - 1).text != text;
+    const bool after = to + 1 >= sheet.size() || to + 1 == from || sheet.at(to + 1).text != text;
+    return before && after;
+}
+
+// Moves apart any problem that stands right after itself, where that can be helped.
+void spreadApart(QList<PracticeProblem> &sheet)
+{
+    for (qsizetype i = 1; i < sheet.size(); ++i) {
+        if (sheet.at(i).text != sheet.at(i - 1).text)
+            continue;
+        for (qsizetype j = 0; j < sheet.size(); ++j) {
+            if (j + 1 < i - 1 || j > i + 1) {
+                if (fitsAt(sheet, j, i) && fitsAt(sheet, i, j)) {
+                    sheet.swapItemsAt(i, j);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+QList<PracticeProblem> practiceSheet(const QList<TestRecord> &records, const QString &pupil,
+                                     Exercise exercise, const Period &period, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const QList<MissedProblem> mistakes = practiceMistakes(records, pupil, exercise, period);
+    QHash<QString, files::WrongProblem> problemsByText;
+    for (const TestRecord &record : records) {
+        if (record.exercise == exercise && record.read.pupil == pupil) {
+            for (const files::WrongProblem &problem : record.read.wrong)
+                problemsByText.insert(problem.text, problem);
+        }
+    }
+
+    QList<PracticeProblem> sheet;
+    QSet<QString> used;
+    qsizetype signedMistakes = 0;
+    for (const MissedProblem &mistake : mistakes) {
+        const files::WrongProblem &problem = problemsByText.value(mistake.text);
+        const PracticeProblem entry{printed(exercise, problem.text),
+                                    QString::number(*answerOf(exercise, problem)), true};
+        sheet << entry << entry;
+        used.insert(problem.text);
+        signedMistakes += isSigned(problem.text) ? 1 : 0;
+    }
+    const bool signedSums = !mistakes.isEmpty() && signedMistakes * 2 >= mistakes.size();
+    const QList<Fact> others = otherFacts(exercise, practiceSheetSize - int(sheet.size()), signedSums, used,
+                                          random);
+    for (const Fact &fact : others)
+        sheet.append(
+            PracticeProblem{printed(exercise, fact.problem.text), QString::number(fact.answer), false});
+
+    std::shuffle(sheet.begin(), sheet.end(), random);
+    spreadApart(sheet);
+    return sheet;
+}
+
+} // namespace zorvan::records

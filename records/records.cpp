@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/records.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+namespace zorvan::records {
+
+int markOf(const TestRecord &record)
+{
+    const QString &grade = record.read.grade;
+    if (grade.size() != 1 || grade.at(0) < u'2' || grade.at(0) > u'5')
+        return 0;
+    return grade.at(0).unicode() - u'0';
+}
+
+int secondsOf(const TestRecord &record)
+{
+    return record.read.minutes * 60 + record.read.seconds;
+}
+
+bool comesBefore(const TestRecord &a, const TestRecord &b)
+{
+    // An invalid date sorts before every valid one.
+    const qint64 dayA = a.sortDate.isValid() ? a.sortDate.toJulianDay() : std::numeric_limits<qint64>::min();
+    const qint64 dayB = b.sortDate.isValid() ? b.sortDate.toJulianDay() : std::numeric_limits<qint64>::min();
+    if (dayA != dayB)
+        return dayA < dayB;
+    if (a.folder != b.folder)
+        return a.folder < b.folder;
+    return std::tie(a.exercise, a.read.line) < std::tie(b.exercise, b.read.line);
+}
+
+bool Period::contains(const TestRecord &record) const
+{
+    if (isAll())
+        return true;
+    const QDate &date = record.read.date;
+    if (!date.isValid())
+        return false;
+    return (!from.isValid() || date >= from) && (!to.isValid() || date <= to);
+}
+
+QString Period::text() const
+{
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    if (isAll())
+        return QStringLiteral("за всё время");
+    if (!to.isValid())
+        return QStringLiteral("с %1").arg(from.toString(format));
+    if (!from.isValid())
+        return QStringLiteral("по %1").arg(to.toString(format));
+    if (from == to)
+        return QStringLiteral("за %1").arg(from.toString(format));
+    return QStringLiteral("с %1 по %2").arg(from.toString(format), to.toString(format));
+}
+
+JournalRead readJournal(const files::Folder &folder, Exercise exercise)
+{
+    const QString name = definition(exercise).journalFileName;
+    const files::JournalFileRead file = files::readJournalFile(folder.filePath(name));
+    JournalRead result;
+    result.report.exercise = exercise;
+    result.report.path = QDir::toNativeSeparators(folder.shownPath(name));
+    result.report.error = file.error;
+    result.report.damage = file.contents.damage;
+    result.records.reserve(file.contents.records.size());
+    QDate lastDate;
+    for (const files::ReadRecord &read : file.contents.records) {
+        if (read.date.isValid())
+            lastDate = read.date;
+        result.records.append(TestRecord{read, exercise, folder.shown, lastDate});
+    }
+    return result;
+}
+
+FolderRead readFolder(const files::Folder &folder)
+{
+    FolderRead result;
+    result.folder = QDir::toNativeSeparators(folder.shown);
+    const QFileInfo info(folder.path);
+    if (!info.exists()) {
+        result.error = QStringLiteral("Папка «%1» не найдена.").arg(result.folder);
+        return result;
+    }
+    if (!info.isDir()) {
+        result.error = QStringLiteral("«%1» — это не папка.").arg(result.folder);
+        return result;
+    }
+    if (!info.isReadable() || !info.isExecutable()) {
+        result.error = QStringLiteral("Нет прав на чтение папки «%1».").arg(result.folder);
+        return result;
+    }
+    QList<QList<TestRecord>> parts;
+    for (const Exercise exercise : allExercises) {
+        JournalRead journal = readJournal(folder, exercise);
+        result.journals.append(journal.report);
+        parts.append(std::move(journal.records));
+    }
+    result.records = mergeRecords(parts);
+    return result;
+}
+
+QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts)
+{
+    QList<TestRecord> all;
+    qsizetype total = 0;
+    for (const QList<TestRecord> &part : parts)
+        total += part.size();
+    all.reserve(total);
+    for (const QList<TestRecord> &part : parts)
+        all.append(part);
+    std::stable_sort(all.begin(), all.end(), comesBefore);
+    return all;
+}
+
+QStringList problemLines(const QList<JournalReport> &reports)
+{
+    QStringList lines;
+    for (const JournalReport &report : reports) {
+        if (!report.error.isEmpty())
+            lines << report.error;
+        for (const files::JournalDamage &damage : report.damage) {
+            const QString where = damage.firstLine == damage.lastLine
+                ? QStringLiteral("строка %1").arg(damage.firstLine)
+                : QStringLiteral("строки %1–%2").arg(damage.firstLine).arg(damage.lastLine);
+            lines << QStringLiteral("Журнал «%1», %2: %3.").arg(report.path, where, damage.what);
+        }
+    }
+    return lines;
+}
+
+QStringList pupilsOf(const QList<TestRecord> &records)
+{
+    QSet<QString> seen;
+    for (const TestRecord &record : records)
+        seen.insert(record.read.pupil);
+    QStringList pupils(seen.cbegin(), seen.cend());
+    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::sort(pupils.begin(), pupils.end(), [&collator](const QString &a, const QString &b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return pupils;
+}
+
+} // namespace zorvan::records

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The tests of one or more class folders, as the teacher's program holds
+// them: every record of the three journals, with the folder and the
+// exercise it came from, merged into one chronological list.
+
+#include "drill/exercise.h"
+#include "files/folder.h"
+#include "files/journalreader.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace zorvan::records {
+
+// One finished test.
+struct TestRecord
+{
+    files::ReadRecord read;
+    Exercise exercise = Exercise::Multiplication;
+    QString folder; // the folder it was read from, as messages show it
+    // The date it sorts by: its own, or for a date that could not be read,
+    // the last readable one before it in its journal (journals only grow,
+    // so that is the closest thing to its real date). Invalid when no
+    // readable date comes before it.
+    QDate sortDate;
+};
+
+// The grade as a number, 2..5; 0 for a grade the journal does not have.
+int markOf(const TestRecord &record);
+// The time taken in seconds.
+int secondsOf(const TestRecord &record);
+
+// Chronological order: by date, then by place (folder, journal, line), so
+// that records of one day keep the order in which they were written.
+bool comesBefore(const TestRecord &a, const TestRecord &b);
+
+// A stretch of days, both ends included; "all" when neither end is set.
+struct Period
+{
+    QDate from; // invalid: no lower bound
+    QDate to;   // invalid: no upper bound
+
+    bool isAll() const { return !from.isValid() && !to.isValid(); }
+    // Records whose date could not be read belong only to "all".
+    bool contains(const TestRecord &record) const;
+    // "за всё время", "с 01.09.2025 по 31.12.2025", "с 01.09.2025", "по 31.12.2025"
+    QString text() const;
+};
+
+// What one journal gave.
+struct JournalReport
+{
+    Exercise exercise = Exercise::Multiplication;
+    QString path;  // full path as messages show it
+    QString error; // empty, or in Russian why it could not be read at all
+    QList<files::JournalDamage> damage;
+};
+
+// What one folder gave.
+struct FolderRead
+{
+    QString folder; // as messages show it
+    QString error;  // empty, or in Russian why the folder cannot be read
+    QList<JournalReport> journals;
+    QList<TestRecord> records; // in chronological order
+};
+
+// The folder's journal of `exercise`, read whole.
+struct JournalRead
+{
+    JournalReport report;
+    QList<TestRecord> records; // in file order
+};
+JournalRead readJournal(const files::Folder &folder, Exercise exercise);
+
+// The three journals of a folder. A folder that is missing or cannot be
+// listed is an error; a journal that is missing is not (the exercise has
+// not been tested there yet).
+FolderRead readFolder(const files::Folder &folder);
+
+// Every record of the given lists in chronological order.
+QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts);
+
+// Every damaged stretch and unreadable journal, one Russian line each:
+// "Журнал «…/СтатистикаТУ.txt», строки 5–8: запись оборвана: …".
+QStringList problemLines(const QList<JournalReport> &reports);
+
+// The pupils who took a test, in Russian alphabetical order.
+QStringList pupilsOf(const QList<TestRecord> &records);
+
+} // namespace zorvan::records

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "records/facts.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QStackedWidget;
+class QTableWidget;
+
+namespace zorvan::teacher {
+
+// The facts missed, for the class or one pupil over the period: a grid
+// for the two tables, coloured by how often each fact was missed, and a
+// list of problems for the sums. Choosing a cell lists who missed it.
+class FactsView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FactsView(QWidget *parent = nullptr);
+
+    void setRecords(const QList<records::TestRecord> *records, const QStringList &pupils);
+    void setPeriod(const records::Period &period);
+    void chooseExercise(Exercise exercise);
+
+    Exercise exercise() const;
+    std::optional<QString> pupil() const;
+    const records::FactsGrid &grid() const { return m_grid; }
+    QTableWidget *gridTable() const { return m_table; }
+    QTableWidget *problemList() const { return m_list; }
+    QListWidget *whoMissed() const { return m_who; }
+    QComboBox *pupilBox() const { return m_pupil; }
+
+private:
+    void refresh();
+    void showList();
+    void showGrid();
+    void showWho(const records::Misses &misses, const QString &what);
+    void cellChosen(int row, int column);
+    void listRowChosen(int row);
+
+    const QList<records::TestRecord> *m_records = nullptr;
+    records::Period m_period;
+    records::FactsGrid m_grid;
+    QComboBox *m_exercise;
+    QComboBox *m_pupil;
+    QLabel *m_summary;
+    QLabel *m_legend;
+    QStackedWidget *m_stack;
+    QTableWidget *m_table;
+    QTableWidget *m_list;
+    QLabel *m_whoTitle;
+    QListWidget *m_who;
+};
+
+} // namespace zorvan::teacher

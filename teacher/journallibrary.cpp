@@ -1,0 +1,226 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "teacher/journallibrary.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace zorvan::teacher {
+
+JournalLibrary::JournalLibrary(QObject *parent) : QObject(parent)
+{
+    connect(&m_job, &QFutureWatcher<JobResult>::finished, this, &JournalLibrary::jobFinished);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &JournalLibrary::fileChanged);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &JournalLibrary::directoryChanged);
+}
+
+JournalLibrary::~JournalLibrary()
+{
+    // The reading job holds only copies; it is let finish before the library goes.
+    m_job.waitForFinished();
+}
+
+QList<files::Folder> JournalLibrary::folders() const
+{
+    QList<files::Folder> folders;
+    for (const FolderState &state : m_folders)
+        folders.append(state.folder);
+    return folders;
+}
+
+JournalLibrary::FolderState *JournalLibrary::state(const QString &shown)
+{
+    for (FolderState &state : m_folders) {
+        if (state.folder.shown == shown)
+            return &state;
+    }
+    return nullptr;
+}
+
+void JournalLibrary::addFolder(const files::Folder &folder)
+{
+    if (state(folder.shown) != nullptr)
+        return;
+    FolderState added{folder, {}, {}};
+    const QFileInfo info(folder.path);
+    const QString shown = QDir::toNativeSeparators(folder.shown);
+    if (!info.exists())
+        added.error = QStringLiteral("Папка «%1» не найдена.").arg(shown);
+    else if (!info.isDir())
+        added.error = QStringLiteral("«%1» — это не папка.").arg(shown);
+    else if (!info.isReadable() || !info.isExecutable())
+        added.error = QStringLiteral("Нет прав на чтение папки «%1».").arg(shown);
+    m_folders.append(added);
+    if (!added.error.isEmpty()) {
+        Q_EMIT recordsChanged();
+        return;
+    }
+    watch(added);
+    for (const Exercise exercise : allExercises)
+        request(folder.shown, exercise);
+}
+
+void JournalLibrary::removeFolder(const QString &shown)
+{
+    for (qsizetype i = 0; i < m_folders.size(); ++i) {
+        if (m_folders.at(i).folder.shown != shown)
+            continue;
+        const files::Folder folder = m_folders.at(i).folder;
+        m_folders.removeAt(i);
+        QStringList watched{folder.path};
+        for (const Exercise exercise : allExercises) {
+            watched << folder.filePath(definition(exercise).journalFileName);
+            m_pending.remove({shown, int(exercise)});
+        }
+        m_watcher.removePaths(watched);
+        m_mergeAgain = true;
+        startJob();
+        return;
+    }
+}
+
+QStringList JournalLibrary::problems() const
+{
+    QStringList lines;
+    QList<records::JournalReport> reports;
+    for (const FolderState &state : m_folders) {
+        if (!state.error.isEmpty())
+            lines << state.error;
+        for (const auto &journal : state.journals) {
+            if (journal)
+                reports.append(journal->report);
+        }
+    }
+    return lines + records::problemLines(reports);
+}
+
+void JournalLibrary::watch(const FolderState &state)
+{
+    if (!m_watcher.directories().contains(state.folder.path))
+        m_watcher.addPath(state.folder.path);
+    for (const Exercise exercise : allExercises) {
+        const QString path = state.folder.filePath(definition(exercise).journalFileName);
+        if (QFileInfo::exists(path) && !m_watcher.files().contains(path))
+            m_watcher.addPath(path);
+    }
+}
+
+void JournalLibrary::fileChanged(const QString &path)
+{
+    for (FolderState &state : m_folders) {
+        for (const Exercise exercise : allExercises) {
+            if (state.folder.filePath(definition(exercise).journalFileName) == path) {
+                // A journal replaced or removed drops out of the watch; it is
+                // watched again if it is there.
+                watch(state);
+                request(state.folder.shown, exercise);
+            }
+        }
+    }
+}
+
+void JournalLibrary::directoryChanged(const QString &path)
+{
+    for (FolderState &state : m_folders) {
+        if (state.folder.path != path)
+            continue;
+        // A journal that appeared or disappeared.
+        for (const Exercise exercise : allExercises) {
+            const QString journal = state.folder.filePath(definition(exercise).journalFileName);
+            const bool exists = QFileInfo::exists(journal);
+            const auto &known = state.journals.at(std::size_t(exercise));
+            const bool hadRecords = known && (!known->records.isEmpty() || !known->report.damage.isEmpty());
+            if (exists != m_watcher.files().contains(journal) || (!exists && hadRecords))
+                request(state.folder.shown, exercise);
+        }
+        watch(state);
+    }
+}
+
+void JournalLibrary::request(const QString &shown, Exercise exercise)
+{
+    m_pending.insert({shown, int(exercise)});
+    startJob();
+}
+
+void JournalLibrary::startJob()
+{
+    if (m_reading)
+        return; // the next job starts when this one is done
+    if (m_pending.isEmpty() && !m_mergeAgain)
+        return;
+
+    // What to read, and the journals that stay as they are.
+    QList<std::pair<Key, files::Folder>> toRead;
+    QList<QList<records::TestRecord>> unchanged;
+    for (const FolderState &state : std::as_const(m_folders)) {
+        for (const Exercise exercise : allExercises) {
+            const Key key{state.folder.shown, int(exercise)};
+            if (m_pending.contains(key))
+                toRead.append({key, state.folder});
+            else if (const auto &journal = state.journals.at(std::size_t(exercise)))
+                unchanged.append(journal->records);
+        }
+    }
+    m_pending.clear();
+    m_mergeAgain = false;
+
+    m_reading = true;
+    Q_EMIT readingStarted();
+    const int steps = int(toRead.size()) + 1;
+    Q_EMIT readingProgress(0, steps);
+    // The job reports each journal read through the event loop: the library
+    // waits for the job before it goes, so it is there to receive them.
+    QPointer<JournalLibrary> library(this);
+    m_job.setFuture(QtConcurrent::run([toRead, unchanged, steps, library] {
+        JobResult result;
+        QList<QList<records::TestRecord>> parts = unchanged;
+        int done = 0;
+        const auto progress = [&done, steps, &library] {
+            ++done;
+            QMetaObject::invokeMethod(
+                library.data(),
+                [library, done, steps] {
+                    if (library)
+                        Q_EMIT library->readingProgress(done, steps);
+                },
+                Qt::QueuedConnection);
+        };
+        for (const auto &[key, folder] : toRead) {
+            records::JournalRead read = records::readJournal(folder, Exercise(key.second));
+            parts.append(read.records);
+            result.read.append({key, std::move(read)});
+            progress();
+        }
+        result.merged = records::mergeRecords(parts);
+        return result;
+    }));
+}
+
+void JournalLibrary::jobFinished()
+{
+    m_reading = false;
+    JobResult result = m_job.result();
+    bool stale = false;
+    for (auto &[key, read] : result.read) {
+        FolderState *folder = state(key.first);
+        if (folder == nullptr) {
+            // Removed while it was being read: its records must go again.
+            stale = true;
+            continue;
+        }
+        folder->journals.at(std::size_t(key.second)) = std::move(read);
+    }
+    m_records = std::move(result.merged);
+    if (stale)
+        m_mergeAgain = true;
+    Q_EMIT recordsChanged();
+    startJob();
+    if (!m_reading)
+        Q_EMIT readingFinished();
+}
+
+} // namespace zorvan::teacher

@@ -1,0 +1,458 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "teacher/journalwindow.h"
+
+#include "gui/messageboxes.h"
+#include "gui/pictures.h"
+#include "records/csv.h"
+#include "records/practicesheet.h"
+#include "teacher/classview.h"
+#include "teacher/factsview.h"
+#include "teacher/journallibrary.h"
+#include "teacher/periodbar.h"
+#include "teacher/pupilview.h"
+#include "teacher/reports.h"
+#include "teacher/testsview.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zorvan::teacher {
+
+namespace {
+
+const QString title = QStringLiteral("Журнал Zorvan");
+
+QSettings journalSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromLatin1(journalSettingsOrganization),
+                     QString::fromLatin1(journalSettingsApplication));
+}
+
+const QString geometryKey = QStringLiteral("window/geometry");
+const QString foldersKey = QStringLiteral("folders");
+
+// The folders a drop brings: folders as they are, a file for the folder it is in.
+QStringList droppedFolders(const QMimeData *data)
+{
+    QStringList folders;
+    if (data == nullptr || !data->hasUrls())
+        return folders;
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QFileInfo info(url.toLocalFile());
+        const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+        if (QFileInfo(folder).isDir() && !folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
+} // namespace
+
+JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
+    : QMainWindow(parent), m_messages(messages), m_library(new JournalLibrary(this)), m_period(new PeriodBar),
+      m_tabs(new QTabWidget), m_tests(new TestsView), m_pupil(new PupilView), m_facts(new FactsView),
+      m_class(new ClassView), m_folderList(new QListWidget), m_removeFolder(new QPushButton),
+      m_problems(new QListWidget), m_status(new QLabel), m_progress(new QProgressBar),
+      m_progressDelay(new QTimer(this))
+{
+    setWindowTitle(title);
+    setWindowIcon(windowIconPicture());
+    setAcceptDrops(true);
+
+    m_tabs->addTab(m_tests, QStringLiteral("&Тесты"));
+    m_tabs->addTab(m_pupil, QStringLiteral("У&ченик"));
+    m_tabs->addTab(m_facts, QStringLiteral("&Ошибки в примерах"));
+    m_tabs->addTab(m_class, QStringLiteral("&Класс"));
+    m_tabs->setAccessibleName(QStringLiteral("Представления журнала"));
+
+    auto *right = new QWidget;
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_period);
+    rightLayout->addWidget(m_tabs, 1);
+
+    auto *splitter = new QSplitter;
+    splitter->addWidget(makeFolderPanel());
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 940});
+    setCentralWidget(splitter);
+
+    m_progress->setFixedWidth(200);
+    m_progress->setAccessibleName(QStringLiteral("Чтение журналов"));
+    m_progress->setFormat(QStringLiteral("%p%"));
+    m_progress->hide();
+    statusBar()->addWidget(m_status, 1);
+    statusBar()->addPermanentWidget(m_progress);
+    // A progress bar only when reading takes longer than a moment.
+    m_progressDelay->setSingleShot(true);
+    m_progressDelay->setInterval(300);
+    connect(m_progressDelay, &QTimer::timeout, this, [this] {
+        if (m_library->isReading())
+            m_progress->show();
+    });
+    connect(m_library, &JournalLibrary::readingStarted, this, [this] {
+        if (!m_progressDelay->isActive() && !m_progress->isVisible())
+            m_progressDelay->start();
+        m_status->setText(QStringLiteral("Чтение журналов…"));
+    });
+    connect(m_library, &JournalLibrary::readingProgress, this, [this](int done, int total) {
+        m_progress->setRange(0, total);
+        m_progress->setValue(done);
+    });
+    connect(m_library, &JournalLibrary::readingFinished, this, [this] {
+        m_progressDelay->stop();
+        m_progress->hide();
+    });
+    connect(m_library, &JournalLibrary::recordsChanged, this, &JournalWindow::recordsChanged);
+    connect(m_period, &PeriodBar::periodChanged, this, &JournalWindow::periodChanged);
+    connect(m_class, &ClassView::pupilActivated, this, [this](const QString &pupil) {
+        m_pupil->choosePupil(pupil);
+        m_tabs->setCurrentWidget(m_pupil);
+    });
+    connect(m_pupil, &PupilView::printSheetRequested, this, [this] { printReport(practiceSheet()); });
+    connect(m_pupil, &PupilView::sheetPdfRequested, this,
+            [this] { askPdf(practiceSheet(), QStringLiteral("Лист для тренировки.pdf")); });
+
+    makeMenus();
+    recordsChanged();
+    periodChanged();
+
+    const QSettings settings = journalSettings();
+    if (!restoreGeometry(settings.value(geometryKey).toByteArray()))
+        resize(1200, 760);
+}
+
+JournalWindow::~JournalWindow() = default;
+
+QWidget *JournalWindow::makeFolderPanel()
+{
+    auto *panel = new QWidget;
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *foldersLabel = new QLabel(QStringLiteral("&Папки с журналами:"));
+    foldersLabel->setBuddy(m_folderList);
+    m_folderList->setAccessibleName(QStringLiteral("Папки с журналами"));
+    m_folderList->setToolTip(QStringLiteral("Папки можно перетащить сюда из файлового менеджера."));
+    m_folderList->setTextElideMode(Qt::ElideMiddle);
+    m_folderList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *add = new QPushButton(QStringLiteral("&Добавить папку…"));
+    add->setAccessibleName(QStringLiteral("Добавить папку"));
+    m_removeFolder->setText(QStringLiteral("&Убрать папку"));
+    m_removeFolder->setAccessibleName(QStringLiteral("Убрать выбранную папку"));
+    connect(add, &QPushButton::clicked, this, &JournalWindow::chooseFolder);
+    connect(m_removeFolder, &QPushButton::clicked, this, &JournalWindow::removeChosenFolder);
+    auto *deleteKey = new QShortcut(QKeySequence::Delete, m_folderList);
+    deleteKey->setContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &JournalWindow::removeChosenFolder);
+    connect(m_folderList, &QListWidget::currentRowChanged, this,
+            [this](int row) { m_removeFolder->setEnabled(row >= 0); });
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(m_removeFolder);
+
+    auto *problemsLabel = new QLabel(QStringLiteral("&Замечания о журналах:"));
+    problemsLabel->setBuddy(m_problems);
+    m_problems->setAccessibleName(QStringLiteral("Замечания о журналах"));
+    m_problems->setWordWrap(true);
+
+    layout->addWidget(foldersLabel);
+    layout->addWidget(m_folderList, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(problemsLabel);
+    layout->addWidget(m_problems, 2);
+    panel->setMinimumWidth(220);
+    return panel;
+}
+
+void JournalWindow::makeMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&Файл"));
+    QAction *open = file->addAction(QStringLiteral("&Открыть папку…"), this, &JournalWindow::chooseFolder);
+    open->setShortcut(QKeySequence::Open);
+    file->addSeparator();
+    QAction *exportTests = file->addAction(QStringLiteral("&Экспорт тестов в CSV…"), this,
+                                           &JournalWindow::askExportTests);
+    exportTests->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    file->addAction(QStringLiteral("Экспорт &таблицы класса в CSV…"), this,
+                    &JournalWindow::askExportClassTable);
+    file->addSeparator();
+    QAction *print = file->addAction(QStringLiteral("&Печать…"), this,
+                                     [this] { printReport(currentReport()); });
+    print->setShortcut(QKeySequence::Print);
+    QAction *pdf = file->addAction(QStringLiteral("Сохранить в P&DF…"), this,
+                                   [this] { askPdf(currentReport(), QStringLiteral("Журнал Zorvan.pdf")); });
+    pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    file->addAction(QStringLiteral("Весь &отчёт в PDF…"), this,
+                    [this] { askPdf(wholeReport(), QStringLiteral("Журнал Zorvan — отчёт.pdf")); });
+    file->addSeparator();
+    QAction *quit = file->addAction(QStringLiteral("В&ыход"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence::Quit);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Справка"));
+    help->addAction(QStringLiteral("&О программе"), this, [this] {
+        m_messages.show(
+            this,
+            QStringLiteral("Журнал Zorvan %1\n\nПросмотр журналов тестов программы Zorvan: результаты "
+                           "по ученикам и по классу, ошибки в примерах, печать и экспорт. Журналы "
+                           "только читаются и никогда не изменяются.")
+                .arg(QStringLiteral(ZORVAN_VERSION)),
+            QStringLiteral("О программе"), MessageIcon::Information);
+    });
+}
+
+void JournalWindow::openFolder(const files::Folder &folder)
+{
+    m_library->addFolder(folder);
+    updateFolderList();
+}
+
+void JournalWindow::removeFolder(const QString &shown)
+{
+    m_library->removeFolder(shown);
+    updateFolderList();
+}
+
+QStringList JournalWindow::rememberedFolders()
+{
+    return journalSettings().value(foldersKey).toStringList();
+}
+
+void JournalWindow::updateFolderList()
+{
+    const int row = m_folderList->currentRow();
+    m_folderList->clear();
+    const QList<files::Folder> folders = m_library->folders();
+    for (const files::Folder &folder : folders) {
+        auto *item = new QListWidgetItem(QDir::toNativeSeparators(folder.shown));
+        item->setData(Qt::UserRole, folder.shown);
+        item->setToolTip(QDir::toNativeSeparators(folder.shown));
+        m_folderList->addItem(item);
+    }
+    m_folderList->setCurrentRow(std::min(row, m_folderList->count() - 1));
+    m_removeFolder->setEnabled(m_folderList->currentRow() >= 0);
+    setWindowTitle(folders.size() == 1
+                       ? QStringLiteral("%1 — %2").arg(title, QDir::toNativeSeparators(folders.first().shown))
+                       : title);
+}
+
+void JournalWindow::chooseFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this,
+                                                             QStringLiteral("Открыть папку с журналами"));
+    if (!folder.isEmpty())
+        openFolder(files::Folder::at(folder));
+}
+
+void JournalWindow::removeChosenFolder()
+{
+    const QListWidgetItem *item = m_folderList->currentItem();
+    if (item != nullptr)
+        removeFolder(item->data(Qt::UserRole).toString());
+}
+
+void JournalWindow::recordsChanged()
+{
+    const QList<records::TestRecord> &records = m_library->records();
+    const QStringList pupils = records::pupilsOf(records);
+    m_tests->setRecords(records, pupils);
+    m_pupil->setRecords(&records, pupils);
+    m_facts->setRecords(&records, pupils);
+    m_class->setRecords(&records);
+
+    const QStringList problems = m_library->problems();
+    m_problems->clear();
+    m_problems->addItems(problems);
+    if (problems.isEmpty())
+        m_problems->addItem(QStringLiteral("Замечаний нет."));
+    m_status->setText(QStringLiteral("Тестов: %1. Учеников: %2. Папок: %3.%4")
+                          .arg(records.size())
+                          .arg(pupils.size())
+                          .arg(m_library->folders().size())
+                          .arg(problems.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral(" Замечаний о журналах: %1.").arg(problems.size())));
+}
+
+void JournalWindow::periodChanged()
+{
+    const records::Period period = m_period->period();
+    m_tests->setPeriod(period);
+    m_pupil->setPeriod(period);
+    m_facts->setPeriod(period);
+    m_class->setPeriod(period);
+}
+
+QStringList JournalWindow::headingFolders() const
+{
+    QStringList folders;
+    const QList<files::Folder> open = m_library->folders();
+    for (const files::Folder &folder : open)
+        folders << folder.shown;
+    return folders;
+}
+
+Report JournalWindow::currentReport() const
+{
+    Report report(headingFolders(), m_period->period());
+    const QList<records::TestRecord> &records = m_library->records();
+    switch (Tab(m_tabs->currentIndex())) {
+    case PupilTab:
+        report.addPupilPage(m_pupil->summary());
+        break;
+    case FactsTab:
+        report.addFactsGrid(m_facts->grid(), m_facts->pupil());
+        break;
+    case ClassTab:
+        report.addClassTable(m_class->rows());
+        break;
+    case TestsTab:
+        report.addWholeClass(records);
+        break;
+    }
+    return report;
+}
+
+Report JournalWindow::wholeReport() const
+{
+    Report report(headingFolders(), m_period->period());
+    report.addWholeClass(m_library->records());
+    return report;
+}
+
+Report JournalWindow::practiceSheet() const
+{
+    Report report(headingFolders(), m_period->period());
+    const std::optional<QString> pupil = m_pupil->pupil();
+    if (!pupil)
+        return report;
+    const Exercise exercise = m_pupil->sheetExercise();
+    report.addPracticeSheet(*pupil, exercise,
+                            records::practiceSheet(m_library->records(), *pupil, exercise, m_period->period(),
+                                                   quint32(QDateTime::currentSecsSinceEpoch())));
+    return report;
+}
+
+void JournalWindow::printReport(const Report &report)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (report.paint(printer) == 0)
+        m_messages.show(this, QStringLiteral("Не удалось напечатать: принтер недоступен."), title,
+                        MessageIcon::Warning);
+}
+
+QString JournalWindow::askSavePath(const QString &caption, const QString &suggestedName,
+                                   const QString &filter)
+{
+    const QString folder = m_library->folders().isEmpty() ? QDir::homePath()
+                                                          : m_library->folders().first().path;
+    return QFileDialog::getSaveFileName(this, caption, QDir(folder).filePath(suggestedName), filter);
+}
+
+void JournalWindow::askPdf(const Report &report, const QString &suggestedName)
+{
+    const QString path = askSavePath(QStringLiteral("Сохранить в PDF"), suggestedName,
+                                     QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty())
+        savePdf(report, path);
+}
+
+bool JournalWindow::savePdf(const Report &report, const QString &path)
+{
+    const QString error = writePdf(report, path);
+    if (error.isEmpty())
+        return true;
+    m_messages.show(this, error, title, MessageIcon::Warning);
+    return false;
+}
+
+void JournalWindow::askExportTests()
+{
+    const QString path = askSavePath(QStringLiteral("Экспорт тестов в CSV"), QStringLiteral("Тесты.csv"),
+                                     QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty())
+        exportTests(path);
+}
+
+void JournalWindow::askExportClassTable()
+{
+    const QString path = askSavePath(QStringLiteral("Экспорт таблицы класса в CSV"),
+                                     QStringLiteral("Таблица класса.csv"), QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty())
+        exportClassTable(path);
+}
+
+bool JournalWindow::exportTests(const QString &path)
+{
+    return writeFile(path, records::testsCsv(m_tests->filter().shownRecords()));
+}
+
+bool JournalWindow::exportClassTable(const QString &path)
+{
+    return writeFile(path, records::classCsv(m_class->rows()));
+}
+
+bool JournalWindow::writeFile(const QString &path, const QByteArray &bytes)
+{
+    const QString error = saveFile(path, bytes);
+    if (error.isEmpty())
+        return true;
+    m_messages.show(this, error, title, MessageIcon::Warning);
+    return false;
+}
+
+void JournalWindow::closeEvent(QCloseEvent *event)
+{
+    QSettings settings = journalSettings();
+    settings.setValue(geometryKey, saveGeometry());
+    settings.setValue(foldersKey, headingFolders());
+    QMainWindow::closeEvent(event);
+}
+
+void JournalWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFolders(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void JournalWindow::dropEvent(QDropEvent *event)
+{
+    const QStringList folders = droppedFolders(event->mimeData());
+    for (const QString &folder : folders)
+        openFolder(files::Folder::at(folder));
+    if (!folders.isEmpty())
+        event->acceptProposedAction();
+}
+
+} // namespace zorvan::teacher

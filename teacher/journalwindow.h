@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The window of "Журнал Zorvan": the open folders and what went wrong in
+// them on the left, the period above, and the four views in tabs.
+
+#include "files/folder.h"
+#include "records/records.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace zorvan {
+class MessageBoxes;
+}
+
+namespace zorvan::teacher {
+
+class ClassView;
+class FactsView;
+class JournalLibrary;
+class PeriodBar;
+class PupilView;
+class Report;
+class TestsView;
+
+// Where the program keeps its own settings (window size, last folders),
+// apart from the class-folder setting both programs share.
+inline constexpr char journalSettingsOrganization[] = "Zorvan";
+inline constexpr char journalSettingsApplication[] = "zorvan-journal";
+
+class JournalWindow final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum Tab { TestsTab, PupilTab, FactsTab, ClassTab };
+
+    explicit JournalWindow(MessageBoxes &messages, QWidget *parent = nullptr);
+    ~JournalWindow() override;
+
+    void openFolder(const files::Folder &folder);
+    void removeFolder(const QString &shown);
+    // The folders the window had open when it was last closed.
+    static QStringList rememberedFolders();
+
+    JournalLibrary &library() const { return *m_library; }
+    TestsView *testsView() const { return m_tests; }
+    PupilView *pupilView() const { return m_pupil; }
+    FactsView *factsView() const { return m_facts; }
+    ClassView *classView() const { return m_class; }
+    PeriodBar *periodBar() const { return m_period; }
+    QTabWidget *tabs() const { return m_tabs; }
+    QListWidget *folderList() const { return m_folderList; }
+    QListWidget *problemList() const { return m_problems; }
+    QProgressBar *progressBar() const { return m_progress; }
+
+    // What the menu commands do once a file is chosen; each reports a
+    // failure in a message box and returns whether the file was written.
+    bool exportTests(const QString &path);
+    bool exportClassTable(const QString &path);
+    bool savePdf(const Report &report, const QString &path);
+    // The printout of the tab on show: the class table, the pupil's page,
+    // the facts grid; from the tests tab, the whole report.
+    Report currentReport() const;
+    Report wholeReport() const;
+    Report practiceSheet() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    QWidget *makeFolderPanel();
+    void makeMenus();
+    void recordsChanged();
+    void periodChanged();
+    void updateFolderList();
+    void chooseFolder();
+    void removeChosenFolder();
+    void askExportTests();
+    void askExportClassTable();
+    void printReport(const Report &report);
+    void askPdf(const Report &report, const QString &suggestedName);
+    QString askSavePath(const QString &caption, const QString &suggestedName, const QString &filter);
+    bool writeFile(const QString &path, const QByteArray &bytes);
+    QStringList headingFolders() const;
+
+    MessageBoxes &m_messages;
+    JournalLibrary *m_library;
+    PeriodBar *m_period;
+    QTabWidget *m_tabs;
+    TestsView *m_tests;
+    PupilView *m_pupil;
+    FactsView *m_facts;
+    ClassView *m_class;
+    QListWidget *m_folderList;
+    QPushButton *m_removeFolder;
+    QListWidget *m_problems;
+    QLabel *m_status;
+    QProgressBar *m_progress;
+    QTimer *m_progressDelay;
+};
+
+} // namespace zorvan::teacher

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "records/records.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+
+namespace zorvan::teacher {
+
+// The period every view looks at: all time, the last week or month, the
+// school year (from 1 September), or two dates of the teacher's choice.
+class PeriodBar final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Choice { AllTime, LastWeek, LastMonth, SchoolYear, Dates };
+
+    explicit PeriodBar(QWidget *parent = nullptr);
+
+    records::Period period() const;
+    void choose(Choice choice);
+    void setDates(const QDate &from, const QDate &to);
+    // The day "last week" and the school year count from; today unless set.
+    void setToday(const QDate &today);
+
+Q_SIGNALS:
+    void periodChanged();
+
+private:
+    void update();
+
+    QComboBox *m_choice;
+    QDateEdit *m_from;
+    QDateEdit *m_to;
+    QDate m_today; // invalid: the day it is
+};
+
+} // namespace zorvan::teacher

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "teacher/pupilview.h"
+
+#include "teacher/markschart.h"
+#include "teacher/testsview.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zorvan::teacher {
+
+PupilView::PupilView(QWidget *parent)
+    : QWidget(parent), m_pupil(new QComboBox), m_figures(new QLabel), m_chart(new QChartView),
+      m_missed(new QTableWidget(0, 3)), m_sheetExercise(new QComboBox),
+      m_printSheet(new QPushButton(QStringLiteral("&Печать листа…"))),
+      m_sheetPdf(new QPushButton(QStringLiteral("Лист в PD&F…")))
+{
+    auto *top = new QHBoxLayout;
+    auto *pupilLabel = new QLabel(QStringLiteral("&Ученик:"));
+    pupilLabel->setBuddy(m_pupil);
+    m_pupil->setAccessibleName(QStringLiteral("Ученик"));
+    m_pupil->setMinimumContentsLength(20);
+    top->addWidget(pupilLabel);
+    top->addWidget(m_pupil);
+    top->addWidget(m_figures, 1);
+
+    m_chart->setRenderHint(QPainter::Antialiasing);
+    m_chart->setMinimumHeight(260);
+    m_chart->setAccessibleName(QStringLiteral("График оценок"));
+    m_chart->setFocusPolicy(Qt::NoFocus);
+
+    m_missed->setHorizontalHeaderLabels(
+        {QStringLiteral("Пример"), QStringLiteral("Упражнение"), QStringLiteral("Ошибок")});
+    m_missed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_missed->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_missed->verticalHeader()->setVisible(false);
+    m_missed->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_missed->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_missed->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_missed->verticalHeader()->setDefaultSectionSize(m_missed->fontMetrics().height() + 6);
+    m_missed->setAccessibleName(QStringLiteral("Чаще всего ошибки в примерах"));
+
+    auto *missedBox = new QGroupBox(QStringLiteral("Чаще всего ошибки в примерах"));
+    auto *missedLayout = new QVBoxLayout(missedBox);
+    missedLayout->addWidget(m_missed);
+
+    auto *sheetBox = new QGroupBox(QStringLiteral("Лист для тренировки: 30 примеров с ответами на обороте"));
+    auto *sheetLayout = new QHBoxLayout(sheetBox);
+    auto *sheetLabel = new QLabel(QStringLiteral("У&пражнение:"));
+    sheetLabel->setBuddy(m_sheetExercise);
+    m_sheetExercise->setAccessibleName(QStringLiteral("Упражнение листа для тренировки"));
+    for (const Exercise exercise : allExercises)
+        m_sheetExercise->addItem(definition(exercise).caption, int(exercise));
+    m_printSheet->setAccessibleName(QStringLiteral("Печать листа для тренировки"));
+    m_sheetPdf->setAccessibleName(QStringLiteral("Сохранить лист для тренировки в PDF"));
+    sheetLayout->addWidget(sheetLabel);
+    sheetLayout->addWidget(m_sheetExercise);
+    sheetLayout->addWidget(m_printSheet);
+    sheetLayout->addWidget(m_sheetPdf);
+    sheetLayout->addStretch();
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(missedBox, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(sheetBox);
+    right->addStretch();
+    bottom->addLayout(right, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_chart, 3);
+    layout->addLayout(bottom, 2);
+
+    connect(m_pupil, &QComboBox::currentIndexChanged, this, &PupilView::refresh);
+    connect(m_printSheet, &QPushButton::clicked, this, &PupilView::printSheetRequested);
+    connect(m_sheetPdf, &QPushButton::clicked, this, &PupilView::sheetPdfRequested);
+    refresh();
+}
+
+void PupilView::setRecords(const QList<records::TestRecord> *records, const QStringList &pupils)
+{
+    m_records = records;
+    fillPupils(m_pupil, pupils, QString());
+    refresh();
+}
+
+void PupilView::setPeriod(const records::Period &period)
+{
+    m_period = period;
+    refresh();
+}
+
+void PupilView::choosePupil(const QString &pupil)
+{
+    const int index = m_pupil->findData(pupil);
+    if (index >= 0)
+        m_pupil->setCurrentIndex(index);
+}
+
+std::optional<QString> PupilView::pupil() const
+{
+    return chosenPupil(m_pupil);
+}
+
+Exercise PupilView::sheetExercise() const
+{
+    return Exercise(m_sheetExercise->currentData().toInt());
+}
+
+void PupilView::refresh()
+{
+    const std::optional<QString> pupil = chosenPupil(m_pupil);
+    m_summary = pupil && m_records ? records::pupilSummary(*m_records, *pupil, m_period)
+                                   : records::PupilSummary{};
+    m_printSheet->setEnabled(pupil.has_value());
+    m_sheetPdf->setEnabled(pupil.has_value());
+    if (!pupil)
+        m_figures->setText(QStringLiteral("Учеников нет: откройте папку с журналами."));
+    else
+        m_figures->setText(QStringLiteral("Тестов: %1.   Средняя оценка: %2.   Среднее время: %3.")
+                               .arg(m_summary.tests)
+                               .arg(records::averageText(m_summary.averageMark),
+                                    m_summary.tests > 0 ? records::durationText(m_summary.averageSeconds)
+                                                        : QStringLiteral("—")));
+    QChart *old = m_chart->chart();
+    m_chart->setChart(marksChart(m_summary));
+    delete old;
+
+    m_missed->setRowCount(int(m_summary.mostMissed.size()));
+    for (int row = 0; row < m_summary.mostMissed.size(); ++row) {
+        const records::MissedProblem &problem = m_summary.mostMissed.at(row);
+        QString text = problem.text;
+        if (problem.exercise == Exercise::Multiplication)
+            text.replace(QStringLiteral(" x "), QStringLiteral(" × "));
+        m_missed->setItem(row, 0, new QTableWidgetItem(text));
+        m_missed->setItem(row, 1, new QTableWidgetItem(definition(problem.exercise).caption));
+        auto *count = new QTableWidgetItem(QString::number(problem.misses.count));
+        count->setTextAlignment(Qt::AlignCenter);
+        m_missed->setItem(row, 2, count);
+    }
+}
+
+} // namespace zorvan::teacher

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "records/summaries.h"
+
+#include <QWidget>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace zorvan::teacher {
+
+// One pupil: marks over time per exercise, average mark and time, the
+// facts missed most, and the practice sheet of those mistakes.
+class PupilView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PupilView(QWidget *parent = nullptr);
+
+    void setRecords(const QList<records::TestRecord> *records, const QStringList &pupils);
+    void setPeriod(const records::Period &period);
+    void choosePupil(const QString &pupil);
+
+    std::optional<QString> pupil() const;
+    Exercise sheetExercise() const;
+    const records::PupilSummary &summary() const { return m_summary; }
+    QComboBox *pupilBox() const { return m_pupil; }
+    QTableWidget *missedTable() const { return m_missed; }
+    QLabel *figures() const { return m_figures; }
+
+Q_SIGNALS:
+    void printSheetRequested();
+    void sheetPdfRequested();
+
+private:
+    void refresh();
+
+    const QList<records::TestRecord> *m_records = nullptr;
+    records::Period m_period;
+    records::PupilSummary m_summary;
+    QComboBox *m_pupil;
+    QLabel *m_figures;
+    QChartView *m_chart;
+    QTableWidget *m_missed;
+    QComboBox *m_sheetExercise;
+    QPushButton *m_printSheet;
+    QPushButton *m_sheetPdf;
+};
+
+} // namespace zorvan::teacher

@@ -1,0 +1,385 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "teacher/reports.h"
+
+#include "teacher/markcolours.h"
+#include "teacher/markschart.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <memory>
+#include <vector>
+
+namespace zorvan::teacher {
+
+namespace {
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString shownPupil(const QString &pupil)
+{
+    return pupil.isEmpty() ? QStringLiteral("(без имени)") : pupil;
+}
+
+QString markCell(int mark)
+{
+    if (mark == 0)
+        return QStringLiteral("<td align=\"center\">—</td>");
+    const MarkColours colours = markColours(mark);
+    return QStringLiteral("<td align=\"center\" bgcolor=\"%1\"><font color=\"%2\"><b>%3</b></font></td>")
+        .arg(colours.background.name(), colours.text.name())
+        .arg(mark);
+}
+
+const QString tableStart = QStringLiteral(
+    "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+    "style=\"border-collapse: collapse; border-color: #888888;\">");
+
+QString problemShown(Exercise exercise, const QString &text)
+{
+    return exercise == Exercise::Multiplication
+        ? QString(text).replace(QStringLiteral(" x "), QStringLiteral(" × "))
+        : text;
+}
+
+QString missedTable(const QList<records::MissedProblem> &problems)
+{
+    QString html = tableStart
+        + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th>Пример</th><th>Упражнение</th><th>Ошибок</th></tr>");
+    for (const records::MissedProblem &problem : problems) {
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"center\">%3</td></tr>")
+                    .arg(escaped(problemShown(problem.exercise, problem.text)),
+                         escaped(definition(problem.exercise).caption))
+                    .arg(problem.misses.count);
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// The grid of a table, its cells coloured by how often each fact was missed.
+QString gridTable(const records::FactsGrid &grid)
+{
+    QString html;
+    const bool multiplication = grid.exercise == Exercise::Multiplication;
+    html += multiplication
+        ? QStringLiteral("<p>Строка — первый множитель, столбец — второй. В клетке: сколько раз ошиблись "
+                         "и сколько учеников.</p>")
+        : QStringLiteral("<p>Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, столбец 7). "
+                         "В клетке: сколько раз ошиблись и сколько учеников.</p>");
+    html += tableStart
+        + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th>%1</th>")
+              .arg(multiplication ? QStringLiteral("×") : QStringLiteral(":"));
+    for (int column = grid.firstColumn; column < grid.firstColumn + grid.columns; ++column)
+        html += QStringLiteral("<th>%1</th>").arg(column);
+    html += QStringLiteral("</tr>");
+    const int most = grid.mostInACell();
+    for (int row = grid.firstRow; row < grid.firstRow + grid.rows; ++row) {
+        html += QStringLiteral("<tr><th bgcolor=\"#eeeeee\">%1</th>").arg(row);
+        for (int column = grid.firstColumn; column < grid.firstColumn + grid.columns; ++column) {
+            const records::Misses &cell = grid.cell(row, column);
+            const MarkColours colours = missColours(cell.count, most);
+            const QString problem = multiplication ? QStringLiteral("%1×%2").arg(row).arg(column)
+                                                   : QStringLiteral("%1:%2").arg(row * column).arg(row);
+            const QString misses = cell.count > 0
+                ? QStringLiteral("<br><b>%1</b> (%2 уч.)").arg(cell.count).arg(cell.pupils())
+                : QString();
+            html += QStringLiteral("<td align=\"center\" bgcolor=\"%1\"><font color=\"%2\">%3%4</font></td>")
+                        .arg(colours.background.name(), colours.text.name(), problem, misses);
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// The problems of the sums, most missed first, with who missed them.
+QString problemsTable(const QList<records::MissedProblem> &problems)
+{
+    QString table = tableStart
+        + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th>Пример</th><th>Ошибок</th><th>Учеников</th>"
+                         "<th>Кто ошибся</th></tr>");
+    for (const records::MissedProblem &problem : problems) {
+        QStringList who;
+        for (auto it = problem.misses.byPupil.cbegin(); it != problem.misses.byPupil.cend(); ++it)
+            who << QStringLiteral("%1 (%2)").arg(escaped(shownPupil(it.key()))).arg(it.value());
+        table += QStringLiteral("<tr><td>%1</td><td align=\"center\">%2</td><td align=\"center\">%3</td>"
+                                "<td>%4</td></tr>")
+                     .arg(escaped(problem.text))
+                     .arg(problem.misses.count)
+                     .arg(problem.misses.pupils())
+                     .arg(who.join(QStringLiteral(", ")));
+    }
+    return table + QStringLiteral("</table>");
+}
+
+// Body pages of one section's document, painted under the heading.
+struct LaidOut
+{
+    std::unique_ptr<QTextDocument> document;
+    int pages = 0;
+};
+
+} // namespace
+
+Report::Report(QStringList folders, records::Period period) : m_folders(std::move(folders)), m_period(period)
+{
+}
+
+QString Report::heading() const
+{
+    QStringList shown;
+    for (const QString &folder : m_folders)
+        shown << QDir::toNativeSeparators(folder);
+    const QString folders = shown.isEmpty() ? QStringLiteral("—") : shown.join(QStringLiteral("; "));
+    return QStringLiteral("%1: %2. Период: %3")
+        .arg(m_folders.size() > 1 ? QStringLiteral("Папки класса") : QStringLiteral("Папка класса"), folders,
+             m_period.text());
+}
+
+void Report::addClassTable(const QList<records::ClassRow> &rows)
+{
+    QString html =
+        QStringLiteral("<h2>Таблица класса</h2>") + tableStart
+        + QStringLiteral(
+            "<tr bgcolor=\"#eeeeee\"><th rowspan=\"2\" width=\"22%\">Ученик</th><th colspan=\"3\">Тестов</th>"
+            "<th rowspan=\"2\">Последняя<br>оценка</th><th rowspan=\"2\">Средняя<br>оценка</th>"
+            "<th rowspan=\"2\">Тенденция</th><th rowspan=\"2\">Последний<br>тест</th></tr>"
+            "<tr bgcolor=\"#eeeeee\"><th>умнож.</th><th>деление</th><th>слож.<br>и выч.</th></tr>");
+    for (const records::ClassRow &row : rows) {
+        html += QStringLiteral("<tr><td>%1</td>").arg(escaped(shownPupil(row.pupil)));
+        for (const int tests : row.tests)
+            html += QStringLiteral("<td align=\"center\">%1</td>").arg(tests);
+        html += markCell(row.lastMark);
+        html += QStringLiteral("<td align=\"center\">%1</td><td align=\"center\">%2</td><td>%3</td></tr>")
+                    .arg(records::averageText(row.averageMark), records::trendText(row.trend),
+                         escaped(row.lastDate.isValid() ? row.lastDate.toString(QStringLiteral("dd.MM.yyyy"))
+                                                        : row.lastDateText));
+    }
+    html += QStringLiteral("</table>");
+    if (rows.isEmpty())
+        html += QStringLiteral("<p>За этот период тестов нет.</p>");
+    html += QStringLiteral("<p><small>Тенденция: средняя из трёх последних оценок против средней из трёх "
+                           "предыдущих (при 4–5 тестах — вторая половина против первой); разница от 0,5 "
+                           "балла — «лучше» или «хуже».</small></p>");
+    m_sections.append({html, {}});
+}
+
+void Report::addPupilPage(const records::PupilSummary &summary)
+{
+    const QUrl chart(QStringLiteral("chart:%1").arg(m_sections.size()));
+    QString html = QStringLiteral("<h2>Ученик: %1</h2>").arg(escaped(shownPupil(summary.pupil)));
+    html += QStringLiteral("<p>Тестов: %1. Средняя оценка: %2. Среднее время: %3.</p>")
+                .arg(summary.tests)
+                .arg(records::averageText(summary.averageMark),
+                     summary.tests > 0 ? records::durationText(summary.averageSeconds) : QStringLiteral("—"));
+    html += QStringLiteral("<p><img src=\"%1\" width=\"640\" height=\"320\"></p>").arg(chart.toString());
+    html += QStringLiteral("<h3>Чаще всего ошибки в примерах</h3>");
+    if (summary.mostMissed.isEmpty())
+        html += QStringLiteral("<p>Ошибок нет.</p>");
+    else
+        html += missedTable(summary.mostMissed);
+    m_sections.append({html, {{chart, marksChartImage(summary, QSize(640, 320), 3)}}});
+}
+
+void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QString> &pupil)
+{
+    const QString who = pupil ? QStringLiteral("ученик %1").arg(escaped(shownPupil(*pupil)))
+                              : QStringLiteral("весь класс");
+    QString html = QStringLiteral("<h2>Ошибки в примерах: %1</h2><p>%2. Тестов: %3, ошибок в них: %4")
+                       .arg(escaped(definition(grid.exercise).caption), who)
+                       .arg(grid.tests)
+                       .arg(grid.misses);
+    if (grid.tests > 0)
+        html += QStringLiteral(", в среднем %1 на 10 тестов")
+                    .arg(QString::number(10.0 * grid.misses / grid.tests, 'f', 1).replace(u'.', u','));
+    html += QStringLiteral(".</p>");
+    if (grid.rows > 0) {
+        html += gridTable(grid);
+        if (!grid.listed.isEmpty())
+            html += QStringLiteral("<h3>Примеры вне таблицы</h3>") + missedTable(grid.listed);
+    } else if (grid.listed.isEmpty()) {
+        html += QStringLiteral("<p>Ошибок нет.</p>");
+    } else {
+        // On paper, the problems missed most; the window lists them all.
+        constexpr qsizetype printed = 35;
+        if (grid.listed.size() > printed)
+            html += QStringLiteral("<p>Здесь %1 примеров, в которых ошибались чаще всего, из %2.</p>")
+                        .arg(printed)
+                        .arg(grid.listed.size());
+        html += problemsTable(grid.listed.mid(0, printed));
+    }
+    m_sections.append({html, {}});
+}
+
+void Report::addPracticeSheet(const QString &pupil, Exercise exercise,
+                              const QList<records::PracticeProblem> &sheet)
+{
+    const QString title = QStringLiteral("%1 — %2").arg(escaped(definition(exercise).caption),
+                                                        escaped(shownPupil(pupil)));
+    const auto page = [&](bool answers) {
+        QString html = QStringLiteral("<h2>Лист для тренировки: %1%2</h2>")
+                           .arg(title, answers ? QStringLiteral(" (ответы)") : QString());
+        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"14\">");
+        const qsizetype rows = (sheet.size() + 2) / 3;
+        for (qsizetype row = 0; row < rows; ++row) {
+            html += QStringLiteral("<tr>");
+            for (qsizetype column = 0; column < 3; ++column) {
+                const qsizetype i = column * rows + row;
+                if (i >= sheet.size()) {
+                    html += QStringLiteral("<td></td>");
+                    continue;
+                }
+                const records::PracticeProblem &problem = sheet.at(i);
+                html += QStringLiteral("<td width=\"33%\"><font size=\"+3\">%1)&nbsp;%2&nbsp;%3</font></td>")
+                            .arg(i + 1)
+                            .arg(escaped(problem.text),
+                                 answers ? QStringLiteral("<b>%1</b>").arg(escaped(problem.answer))
+                                         : QStringLiteral("______"));
+            }
+            html += QStringLiteral("</tr>");
+        }
+        return html + QStringLiteral("</table>");
+    };
+    m_sections.append({page(false), {}});
+    m_sections.append({page(true), {}});
+}
+
+void Report::addWholeClass(const QList<records::TestRecord> &records)
+{
+    addClassTable(records::classTable(records, m_period));
+    for (const Exercise exercise : allExercises)
+        addFactsGrid(
+            records::factsGrid(records, exercise, records::Selection{exercise, std::nullopt, m_period}),
+            std::nullopt);
+    const QList<records::ClassRow> rows = records::classTable(records, m_period);
+    for (const records::ClassRow &row : rows)
+        addPupilPage(records::pupilSummary(records, row.pupil, m_period));
+}
+
+int Report::paint(QPrinter &printer) const
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 0;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = printer.resolution() / 96.0; // the documents are laid out at 96 dots an inch
+    const QSizeF body(page.width() / scale, page.height() / scale);
+    // Sizes in pixels of the 96-dot layout, the same on every printer: 10
+    // and 8 points.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    QFont headingFont = font;
+    headingFont.setPixelSize(11);
+    const double headingHeight = 36; // at 96 dots an inch
+    const QSizeF textSize(body.width(), body.height() - headingHeight);
+
+    std::vector<LaidOut> laidOut;
+    int totalPages = 0;
+    for (const ReportSection &section : m_sections) {
+        LaidOut entry{std::make_unique<QTextDocument>(), 0};
+        entry.document->setDefaultFont(font);
+        entry.document->setDocumentMargin(0);
+        for (const auto &[url, image] : section.images)
+            entry.document->addResource(QTextDocument::ImageResource, url, image);
+        entry.document->setHtml(section.html);
+        entry.document->setPageSize(textSize);
+        entry.pages = std::max(1, entry.document->pageCount());
+        totalPages += entry.pages;
+        laidOut.push_back(std::move(entry));
+    }
+
+    int pageNumber = 0;
+    for (const LaidOut &entry : laidOut) {
+        for (int i = 0; i < entry.pages; ++i) {
+            if (pageNumber > 0)
+                printer.newPage();
+            ++pageNumber;
+            painter.save();
+            painter.scale(scale, scale);
+            painter.setFont(headingFont);
+            painter.setPen(Qt::black);
+            const double numberWidth = 90;
+            painter.drawText(QRectF(0, 0, body.width() - numberWidth, headingHeight - 8),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                             QStringLiteral("Журнал Zorvan. ") + heading());
+            painter.drawText(QRectF(body.width() - numberWidth, 0, numberWidth, headingHeight - 8),
+                             Qt::AlignRight | Qt::AlignTop,
+                             QStringLiteral("Стр. %1 из %2").arg(pageNumber).arg(totalPages));
+            painter.drawLine(QPointF(0, headingHeight - 6), QPointF(body.width(), headingHeight - 6));
+            painter.translate(0, headingHeight - i * textSize.height());
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = QRectF(0, i * textSize.height(), textSize.width(), textSize.height());
+            painter.setClipRect(context.clip);
+            entry.document->documentLayout()->draw(&painter, context);
+            painter.restore();
+        }
+    }
+    painter.end();
+    return pageNumber;
+}
+
+namespace {
+
+// Why a file cannot be written at `path`, in Russian, as far as can be told
+// beforehand; empty when nothing stands in the way.
+QString obstacleTo(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("папка не найдена");
+    if (!folder.isDir())
+        return QStringLiteral("«%1» — это не папка").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    if (file.isDir())
+        return QStringLiteral("под этим именем находится папка, а не файл");
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return QStringLiteral("нет прав на запись");
+    return {};
+}
+
+QString cannotSave(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Не удалось сохранить файл «%1»: %2.")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
+}
+
+} // namespace
+
+QString saveFile(const QString &path, const QByteArray &bytes)
+{
+    const QString obstacle = obstacleTo(path);
+    if (!obstacle.isEmpty())
+        return cannotSave(path, obstacle);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return {};
+    return cannotSave(path, QStringLiteral("запись не удалась (диск полон или недоступен)"));
+}
+
+QString writePdf(const Report &report, const QString &path)
+{
+    const QString obstacle = obstacleTo(path);
+    if (!obstacle.isEmpty())
+        return cannotSave(path, obstacle);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setCreator(QStringLiteral("Журнал Zorvan"));
+    printer.setDocName(QStringLiteral("Журнал Zorvan"));
+    if (report.paint(printer) == 0 || printer.printerState() == QPrinter::Error || !QFileInfo(path).isFile())
+        return cannotSave(path, QStringLiteral("запись не удалась (диск полон или недоступен)"));
+    return {};
+}
+
+} // namespace zorvan::teacher

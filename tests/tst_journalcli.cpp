@@ -1,0 +1,264 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// zorvan-journal run as a script runs it: --csv and --pdf on fixture
+// folders, with a damaged record, an unreadable folder and journal, and
+// no display at all.
+
+#include "support/journalfixtures.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zorvan::testing;
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program with the given arguments, its settings and data folders in
+// `home`, and no display unless `display`.
+Run run(const QStringList &arguments, const QString &home, bool display = false)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    if (!display) {
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+    }
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZORVAN_JOURNAL_PROGRAM), arguments);
+    if (!process.waitForFinished(120000))
+        qFatal("zorvan-journal did not finish");
+    return Run{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+               QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString tool(const char *path, const char *name)
+{
+    if (QByteArray(path).isEmpty())
+        qFatal("%s is missing: install poppler-utils", name);
+    return QString::fromUtf8(path);
+}
+
+int pdfPages(const QString &pdf)
+{
+    QProcess info;
+    info.start(tool(ZORVAN_PDFINFO, "pdfinfo"), {pdf});
+    info.waitForFinished();
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+QString pdfPageText(const QString &pdf, int page)
+{
+    QProcess text;
+    text.start(tool(ZORVAN_PDFTOTEXT, "pdftotext"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
+                QStringLiteral("-")});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+}
+
+const QString folderA = fixtureFolder("class-a");
+const QString folderB = fixtureFolder("class-b");
+const QString damageLine = QStringLiteral(
+    "zorvan-journal: Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько примеров, "
+    "сколько ошибок в записи.");
+
+} // namespace
+
+class JournalCliTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_home;
+
+private Q_SLOTS:
+    void init();
+    void csvOfTwoFolders();
+    void csvOfAPeriod();
+    void pdfPages();
+    void unreadable_data();
+    void unreadable();
+    void commandLineMistakes_data();
+    void commandLineMistakes();
+    void classFolderByDefault();
+};
+
+void JournalCliTest::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+}
+
+void JournalCliTest::csvOfTwoFolders()
+{
+    const QString csv = m_home->filePath(QStringLiteral("тесты.csv"));
+    const Run result = run({QStringLiteral("--csv"), csv, folderA, folderB}, m_home->path());
+    QCOMPARE(result.status, 0); // damage inside a journal is named, not fatal
+    QVERIFY2(result.err.split(u'\n').contains(damageLine.arg(folderA)), qPrintable(result.err));
+    const QByteArray expected =
+        QStringLiteral(
+            "\uFEFFДата;Ученик;Упражнение;Ошибок;Результативность, %;Время;Оценка;Ошибки в примерах;Папка\r\n"
+            "12.03.2008;Маша;Таблица умножения;3;90;0:04:07;3;2 x 3, 7 x 8, 9 x 6;%1\r\n"
+            "13.03.2008;Петя;Таблица умножения;1;96;0:03:15;4;7 x 8;%1\r\n"
+            "14.03.2008;Маша;Таблица умножения;0;100;0:02:50;5;;%1\r\n"
+            "15.03.2008;Петя;Таблица деления;2;93;0:05:02;4;56 : 8, 12 : 3;%1\r\n"
+            "16.03.2008;Маша;Сложение и вычитание;1;96;0:03:00;4;'+7 - 4;%1\r\n"
+            "вчера;Петя;Сложение и вычитание;0;100;0:01:59;5;;%1\r\n"
+            "17.03.2008;\"'=СУММ(1;2)\";Таблица умножения;6;80;0:06:30;2;7 x 8, 7 x 8, 8 x 7, 9 x 6, 6 x 9, "
+            "2 x 3;%2\r\n")
+            .arg(folderA, folderB)
+            .toUtf8();
+    QCOMPARE(readAll(csv), expected);
+}
+
+void JournalCliTest::csvOfAPeriod()
+{
+    const QString csv = m_home->filePath(QStringLiteral("март.csv"));
+    const Run result = run({QStringLiteral("--from"), QStringLiteral("14.03.2008"), QStringLiteral("--to"),
+                            QStringLiteral("16.03.2008"), QStringLiteral("--csv"), csv, folderA},
+                           m_home->path());
+    QCOMPARE(result.status, 0);
+    const QList<QByteArray> lines = readAll(csv).split('\n');
+    QCOMPARE(lines.size(), 5); // heading, three tests, and the empty rest after the last line end
+    QVERIFY(lines.at(1).startsWith("14.03.2008;"));
+    QVERIFY(lines.at(3).startsWith("16.03.2008;")); // the undated test is left out of a period
+}
+
+void JournalCliTest::pdfPages()
+{
+    const QString pdf = m_home->filePath(QStringLiteral("отчёт.pdf"));
+    const Run result = run({QStringLiteral("--pdf"), pdf, folderA, folderB}, m_home->path());
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.err.contains(damageLine.arg(folderA)), qPrintable(result.err));
+    QVERIFY(readAll(pdf).startsWith("%PDF"));
+    // The class table, the facts of each exercise, a page a pupil.
+    const QStringList titles{
+        QStringLiteral("Таблица класса"),
+        QStringLiteral("Ошибки в примерах: Таблица умножения"),
+        QStringLiteral("Ошибки в примерах: Таблица деления"),
+        QStringLiteral("Ошибки в примерах: Сложение и вычитание"),
+        QStringLiteral("Ученик: =СУММ(1;2)"),
+        QStringLiteral("Ученик: Маша"),
+        QStringLiteral("Ученик: Петя"),
+    };
+    QCOMPARE(::pdfPages(pdf), int(titles.size()));
+    for (int page = 1; page <= titles.size(); ++page) {
+        const QString text = pdfPageText(pdf, page);
+        QVERIFY2(text.contains(titles.at(page - 1)), qPrintable(text));
+        // Every page says whose journals and which period.
+        QVERIFY2(text.contains(QStringLiteral("Папки класса:")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Период: за всё время")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Стр. %1 из %2").arg(page).arg(titles.size())),
+                 qPrintable(text));
+    }
+    const QString classTable = pdfPageText(pdf, 1);
+    for (const QString &cell : {QStringLiteral("=СУММ(1;2)"), QStringLiteral("4,3"), QStringLiteral("вчера"),
+                                QStringLiteral("17.03.2008")})
+        QVERIFY2(classTable.contains(cell), qPrintable(cell));
+    const QString sums = pdfPageText(pdf, 4);
+    QVERIFY2(sums.contains(QStringLiteral("+7 - 4")) && sums.contains(QStringLiteral("Маша (1)")),
+             qPrintable(sums));
+}
+
+void JournalCliTest::unreadable_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing folder") << "missing folder"
+                                    << "zorvan-journal: Папка «%1» не найдена.";
+    QTest::newRow("journal is a folder") << "journal folder"
+                                         << "zorvan-journal: Не удалось открыть журнал "
+                                            "«%1/СтатистикаТД.txt»: под этим именем находится папка, а "
+                                            "не файл.";
+    QTest::newRow("output folder missing")
+        << "output"
+        << "zorvan-journal: Не удалось сохранить файл «%1/нет/тесты.csv»: папка не найдена.";
+}
+
+void JournalCliTest::unreadable()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    const QString folder = m_home->filePath(QStringLiteral("класс"));
+    QString csv = m_home->filePath(QStringLiteral("тесты.csv"));
+    if (fault != u"missing folder")
+        copyFixture("class-b", folder);
+    if (fault == u"journal folder")
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/СтатистикаТД.txt")));
+    if (fault == u"output")
+        csv = folder + QStringLiteral("/нет/тесты.csv");
+    const Run result = run({QStringLiteral("--csv"), csv, folderA, folder}, m_home->path());
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.err.split(u'\n').contains(message.arg(folder)), qPrintable(result.err));
+    if (fault == u"output")
+        return;
+    // What could be read is written all the same.
+    const QByteArray written = readAll(csv);
+    QCOMPARE(written.count("\r\n"), fault == u"missing folder" ? 7 : 8);
+}
+
+void JournalCliTest::commandLineMistakes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << "Использование: zorvan-journal [параметры] [ПАПКА…]";
+    QTest::newRow("version") << QStringList{"-v"} << 0 << "Журнал Zorvan 1.0";
+    QTest::newRow("unknown option") << QStringList{"--csvv", "x"} << 2
+                                    << "zorvan-journal: неизвестный параметр «csvv».";
+    QTest::newRow("no file after --csv")
+        << QStringList{"--csv"} << 2
+        << "zorvan-journal: после --folder, --csv, --pdf, --from и --to нужно "
+           "значение.";
+    QTest::newRow("not a date") << QStringList{"--from", "2008-03-12", "--csv", "x.csv"} << 2
+                                << "zorvan-journal: «2008-03-12» — не дата вида ДД.ММ.ГГГГ.";
+    QTest::newRow("period without output")
+        << QStringList{"--from", "12.03.2008"} << 2
+        << "zorvan-journal: --from и --to нужны только вместе с --csv или --pdf.";
+}
+
+void JournalCliTest::commandLineMistakes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    const Run result = run(arguments, m_home->path());
+    QCOMPARE(result.status, status);
+    const QString shown = status == 0 ? result.out : result.err;
+    QVERIFY2(shown.split(u'\n').contains(output), qPrintable(shown));
+}
+
+void JournalCliTest::classFolderByDefault()
+{
+    // Without folders, the class folder: here the one --folder names.
+    const QString folder = m_home->filePath(QStringLiteral("класс"));
+    copyFixture("class-b", folder);
+    const QString csv = m_home->filePath(QStringLiteral("тесты.csv"));
+    const Run result = run({QStringLiteral("--folder"), folder, QStringLiteral("--csv"), csv},
+                           m_home->path());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(readAll(csv).count("\r\n"), 2);
+    const Run missing = run(
+        {QStringLiteral("--folder"), m_home->filePath(QStringLiteral("нет")), QStringLiteral("--csv"), csv},
+        m_home->path());
+    QCOMPARE(missing.status, 1);
+    QVERIFY2(missing.err.contains(QStringLiteral("параметр --folder")), qPrintable(missing.err));
+}
+
+QTEST_GUILESS_MAIN(JournalCliTest)
+#include "tst_journalcli.moc"

@@ -1,0 +1,459 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window of zorvan-journal, driven as a teacher would: folders opened
+// and dropped, filters, sorting, a facts cell clicked, a journal that
+// grows while the window is open, exports, the keyboard, its settings.
+
+#include "gui/messageboxes.h"
+#include "records/csv.h"
+#include "support/journalfixtures.h"
+#include "teacher/classview.h"
+#include "teacher/factsview.h"
+#include "teacher/journallibrary.h"
+#include "teacher/journalwindow.h"
+#include "teacher/periodbar.h"
+#include "teacher/pupilview.h"
+#include "teacher/reports.h"
+#include "teacher/testsview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zorvan;
+using namespace zorvan::teacher;
+using namespace zorvan::testing;
+
+namespace {
+
+class RecordedBoxes final : public MessageBoxes
+{
+public:
+    QStringList texts;
+    void show(QWidget * /*parent*/, const QString &text, const QString & /*title*/,
+              MessageIcon /*icon*/) override
+    {
+        texts << text;
+    }
+};
+
+// Generous: reading runs on another thread, and the watcher waits for the system.
+constexpr int patience = 20000;
+
+QStringList column(const QAbstractItemModel *model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+void choose(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    box->setCurrentIndex(index);
+}
+
+} // namespace
+
+class JournalWindowTest : public QObject
+{
+    Q_OBJECT
+
+    void openFixtures();
+    int shownTests() const { return m_window->testsView()->table()->model()->rowCount(); }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_a;
+    QString m_b;
+    RecordedBoxes m_boxes;
+    std::unique_ptr<JournalWindow> m_window;
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensFoldersAndNamesTheDamage();
+    void filtersAndSorts();
+    void periodFiltersEveryView();
+    void periodChoices_data();
+    void periodChoices();
+    void clickingAFactsCellListsWhoMissedIt();
+    void aGrowingJournalIsReadAgain();
+    void aNewJournalIsRead();
+    void foldersAreAddedByDropAndRemovedByKey();
+    void unreadableFolderIsNamed();
+    void exports();
+    void printouts();
+    void classRowOpensThePupil();
+    void everyControlIsReachableByKeyboard();
+    void remembersSizeAndFolders();
+};
+
+void JournalWindowTest::initTestCase()
+{
+    // Settings in a folder of the tests' own, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void JournalWindowTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_a = m_folder->filePath(QStringLiteral("3А"));
+    m_b = m_folder->filePath(QStringLiteral("3Б"));
+    copyFixture("class-a", m_a);
+    copyFixture("class-b", m_b);
+    m_boxes.texts.clear();
+    m_window = std::make_unique<JournalWindow>(m_boxes);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void JournalWindowTest::cleanup()
+{
+    m_window.reset();
+}
+
+void JournalWindowTest::openFixtures()
+{
+    m_window->openFolder(files::Folder::at(m_a));
+    m_window->openFolder(files::Folder::at(m_b));
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->library().isReading(), patience);
+}
+
+void JournalWindowTest::opensFoldersAndNamesTheDamage()
+{
+    openFixtures();
+    QCOMPARE(m_window->folderList()->count(), 2);
+    QCOMPARE(m_window->folderList()->item(0)->text(), m_a);
+    const QAbstractItemModel *tests = m_window->testsView()->table()->model();
+    QCOMPARE(column(tests, 1), (QStringList{"Маша", "Петя", "Маша", "Петя", "Маша", "Петя", "=СУММ(1;2)"}));
+    QCOMPARE(column(tests, 0).at(5), QStringLiteral("вчера"));
+    QCOMPARE(column(tests, 8).last(), m_b);
+    // The mark is coloured, with readable text.
+    const QModelIndex two = tests->index(6, 6);
+    QCOMPARE(two.data().toString(), QStringLiteral("2"));
+    QCOMPARE(two.data(Qt::BackgroundRole).value<QColor>(), QColor(0xC6, 0x28, 0x28));
+    QCOMPARE(two.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    QCOMPARE(m_window->problemList()->count(), 1);
+    QCOMPARE(
+        m_window->problemList()->item(0)->text(),
+        QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько примеров, "
+                       "сколько ошибок в записи.")
+            .arg(m_a));
+    QVERIFY(m_boxes.texts.isEmpty()); // named in the window, not in a box
+}
+
+void JournalWindowTest::filtersAndSorts()
+{
+    openFixtures();
+    TestsView *view = m_window->testsView();
+    const QAbstractItemModel *tests = view->table()->model();
+    choose(view->pupilFilter(), QStringLiteral("Петя"));
+    QCOMPARE(column(tests, 0), (QStringList{"13.03.2008", "15.03.2008", "вчера"}));
+    choose(view->exerciseFilter(), QStringLiteral("Таблица деления"));
+    QCOMPARE(column(tests, 0), QStringList{"15.03.2008"});
+    choose(view->pupilFilter(), QStringLiteral("все ученики"));
+    choose(view->exerciseFilter(), QStringLiteral("все упражнения"));
+    QCOMPARE(shownTests(), 7);
+
+    view->textFilter()->setFocus();
+    QTest::keyClicks(view->textFilter(), QStringLiteral("7 x 8"));
+    QCOMPARE(column(tests, 1), (QStringList{"Маша", "Петя", "=СУММ(1;2)"}));
+
+    // A click on the header of the marks sorts by mark; a second, the other way.
+    QHeaderView *header = view->table()->horizontalHeader();
+    const QPoint markHeader(header->sectionViewportPosition(6) + header->sectionSize(6) / 2,
+                            header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, markHeader);
+    QCOMPARE(column(tests, 6), (QStringList{"2", "3", "4"}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, markHeader);
+    QCOMPARE(column(tests, 6), (QStringList{"4", "3", "2"}));
+    view->textFilter()->clear();
+    QCOMPARE(column(tests, 6), (QStringList{"5", "5", "4", "4", "4", "3", "2"}));
+}
+
+void JournalWindowTest::periodFiltersEveryView()
+{
+    openFixtures();
+    m_window->periodBar()->setDates(QDate(2008, 3, 14), QDate(2008, 3, 16));
+    QCOMPARE(column(m_window->testsView()->table()->model(), 0),
+             (QStringList{"14.03.2008", "15.03.2008", "16.03.2008"})); // not the undated one
+    QCOMPARE(m_window->classView()->rows().size(), 2);
+    QCOMPARE(m_window->factsView()->grid().tests, 1);
+    m_window->periodBar()->choose(PeriodBar::AllTime);
+    QCOMPARE(shownTests(), 7);
+    QCOMPARE(m_window->classView()->rows().size(), 3);
+}
+
+void JournalWindowTest::periodChoices_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::newRow("all") << int(PeriodBar::AllTime) << QDate(2008, 3, 12) << QDate() << QDate();
+    QTest::newRow("a week") << int(PeriodBar::LastWeek) << QDate(2008, 3, 12) << QDate(2008, 3, 6)
+                            << QDate(2008, 3, 12);
+    QTest::newRow("a month") << int(PeriodBar::LastMonth) << QDate(2008, 3, 12) << QDate(2008, 2, 12)
+                             << QDate(2008, 3, 12);
+    QTest::newRow("school year in spring")
+        << int(PeriodBar::SchoolYear) << QDate(2008, 3, 12) << QDate(2007, 9, 1) << QDate(2008, 8, 31);
+    QTest::newRow("school year from 1 September")
+        << int(PeriodBar::SchoolYear) << QDate(2008, 9, 1) << QDate(2008, 9, 1) << QDate(2009, 8, 31);
+}
+
+void JournalWindowTest::periodChoices()
+{
+    QFETCH(int, choice);
+    QFETCH(QDate, today);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    PeriodBar bar;
+    bar.setToday(today);
+    QSignalSpy changed(&bar, &PeriodBar::periodChanged);
+    bar.choose(PeriodBar::Dates);
+    bar.choose(PeriodBar::Choice(choice));
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(bar.period().from, from);
+    QCOMPARE(bar.period().to, to);
+    // Two dates the wrong way round still make a period.
+    bar.setDates(QDate(2008, 3, 20), QDate(2008, 3, 1));
+    QCOMPARE(bar.period().from, QDate(2008, 3, 1));
+    QCOMPARE(bar.period().to, QDate(2008, 3, 20));
+}
+
+void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
+{
+    openFixtures();
+    m_window->tabs()->setCurrentIndex(JournalWindow::FactsTab);
+    FactsView *facts = m_window->factsView();
+    QTableWidget *grid = facts->gridTable();
+    QCOMPARE(grid->rowCount(), 8);
+    QCOMPARE(grid->columnCount(), 8);
+    const QTableWidgetItem *sevenEights = grid->item(7 - 2, 8 - 2);
+    QCOMPARE(sevenEights->text(), QStringLiteral("7 × 8\n4 р. · 3 уч."));
+    QCOMPARE(grid->item(8 - 2, 7 - 2)->text(), QStringLiteral("8 × 7\n1 р. · 1 уч."));
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("2 × 2"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(sevenEights).center());
+    QStringList who;
+    for (int row = 0; row < facts->whoMissed()->count(); ++row)
+        who << facts->whoMissed()->item(row)->text();
+    QCOMPARE(who, (QStringList{"=СУММ(1;2) — 2 р.", "Маша — 1 р.", "Петя — 1 р."}));
+
+    // One pupil: the grid is hers alone.
+    choose(facts->pupilBox(), QStringLiteral("Маша"));
+    QCOMPARE(facts->gridTable()->item(7 - 2, 8 - 2)->text(), QStringLiteral("7 × 8\n1 р. · 1 уч."));
+
+    // Division: divisor by quotient, with the keyboard.
+    m_window->factsView()->chooseExercise(Exercise::Division);
+    choose(facts->pupilBox(), QStringLiteral("весь класс"));
+    QCOMPARE(grid->columnCount(), 9);
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(grid, Qt::Key_Down);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(facts->whoMissed()->count(), 1);
+    QCOMPARE(facts->whoMissed()->item(0)->text(), QStringLiteral("Петя — 1 р.")); // 56 : 8
+
+    // Sums: a list of problems.
+    m_window->factsView()->chooseExercise(Exercise::Sums);
+    QCOMPARE(facts->problemList()->rowCount(), 1);
+    QCOMPARE(facts->problemList()->item(0, 0)->text(), QStringLiteral("+7 - 4"));
+}
+
+void JournalWindowTest::aGrowingJournalIsReadAgain()
+{
+    openFixtures();
+    QSignalSpy changed(&m_window->library(), &JournalLibrary::recordsChanged);
+    const QString journal = m_b + QStringLiteral("/СтатистикаТУ.txt");
+    QFile file(journal);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(
+        journalBytes(QStringLiteral("18 марта 2008 г."), QStringLiteral("Оля"), {QStringLiteral("6 x 7")}));
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(column(m_window->testsView()->table()->model(), 1).last(), QStringLiteral("Оля"));
+    QCOMPARE(m_window->classView()->rows().size(), 4);
+    // And once more: the journal is still watched.
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(journalBytes(QStringLiteral("19 марта 2008 г."), QStringLiteral("Оля"), {}));
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 9, patience);
+}
+
+void JournalWindowTest::aNewJournalIsRead()
+{
+    openFixtures();
+    QVERIFY(writeAll(
+        m_b + QStringLiteral("/СтатистикаСВ.txt"),
+        journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {QStringLiteral("7 + 3")})));
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
+}
+
+void JournalWindowTest::foldersAreAddedByDropAndRemovedByKey()
+{
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(m_a), QUrl::fromLocalFile(m_b + QStringLiteral("/СтатистикаТУ.txt"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(m_window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(m_window.get(), &drop);
+    QCOMPARE(m_window->folderList()->count(), 2); // a dropped journal opens its folder
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
+    delete data;
+
+    QListWidget *folders = m_window->folderList();
+    folders->setFocus();
+    folders->setCurrentRow(0);
+    QTest::keyClick(folders, Qt::Key_Delete);
+    QCOMPARE(folders->count(), 1);
+    QCOMPARE(folders->item(0)->text(), m_b);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 1, patience);
+    QCOMPARE(m_window->problemList()->item(0)->text(), QStringLiteral("Замечаний нет."));
+}
+
+void JournalWindowTest::unreadableFolderIsNamed()
+{
+    m_window->openFolder(files::Folder::at(m_folder->filePath(QStringLiteral("нет"))));
+    QCOMPARE(m_window->problemList()->item(0)->text(),
+             QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))));
+}
+
+void JournalWindowTest::exports()
+{
+    openFixtures();
+    choose(m_window->testsView()->pupilFilter(), QStringLiteral("Петя"));
+    const QString tests = m_folder->filePath(QStringLiteral("тесты.csv"));
+    QVERIFY(m_window->exportTests(tests));
+    const QByteArray csv = readAll(tests);
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(csv.count("\r\n"), 4); // the filtered tests only
+    QVERIFY(csv.contains("\r\n13.03.2008;Петя;Таблица умножения;1;96;0:03:15;4;7 x 8;"));
+
+    const QString table = m_folder->filePath(QStringLiteral("класс.csv"));
+    QVERIFY(m_window->exportClassTable(table));
+    QCOMPARE(readAll(table), records::classCsv(m_window->classView()->rows()));
+
+    const QString nowhere = m_folder->filePath(QStringLiteral("нет/тесты.csv"));
+    QVERIFY(!m_window->exportTests(nowhere));
+    QCOMPARE(m_boxes.texts,
+             QStringList{QStringLiteral("Не удалось сохранить файл «%1»: папка не найдена.").arg(nowhere)});
+}
+
+void JournalWindowTest::printouts()
+{
+    openFixtures();
+    const std::array<int, 4> sections{7, 1, 1, 1}; // tests tab: the whole report
+    for (int tab = 0; tab < 4; ++tab) {
+        m_window->tabs()->setCurrentIndex(tab);
+        const Report report = m_window->currentReport();
+        QCOMPARE(report.sections().size(), sections.at(std::size_t(tab)));
+        const QString pdf = m_folder->filePath(QStringLiteral("вид%1.pdf").arg(tab));
+        QVERIFY(m_window->savePdf(report, pdf));
+        QVERIFY(readAll(pdf).startsWith("%PDF"));
+    }
+    m_window->pupilView()->choosePupil(QStringLiteral("=СУММ(1;2)"));
+    QVERIFY(m_window->pupilView()->summary().mostMissed.size() == 5);
+    const Report sheet = m_window->practiceSheet();
+    QCOMPARE(sheet.sections().size(), 2); // problems, then answers
+    QVERIFY(sheet.sections().at(0).html.contains(QStringLiteral("7 × 8 =")));
+    QVERIFY(sheet.sections().at(0).html.contains(QStringLiteral("______")));
+    QVERIFY(sheet.sections().at(1).html.contains(QStringLiteral("<b>56</b>")));
+    QVERIFY(m_boxes.texts.isEmpty());
+}
+
+void JournalWindowTest::classRowOpensThePupil()
+{
+    openFixtures();
+    m_window->tabs()->setCurrentIndex(JournalWindow::ClassTab);
+    QTableView *table = m_window->classView()->table();
+    QCOMPARE(table->model()->rowCount(), 3);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(2, 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(m_window->tabs()->currentIndex(), int(JournalWindow::PupilTab));
+    QCOMPARE(m_window->pupilView()->pupil(), std::optional<QString>(QStringLiteral("Петя")));
+    QCOMPARE(m_window->pupilView()->summary().tests, 3);
+    QVERIFY(m_window->pupilView()->figures()->text().contains(QStringLiteral("Средняя оценка: 4,3")));
+}
+
+void JournalWindowTest::everyControlIsReachableByKeyboard()
+{
+    openFixtures();
+    for (int tab = 0; tab < 4; ++tab) {
+        m_window->tabs()->setCurrentIndex(tab);
+        // Every control that takes focus is on the Tab chain and has a Russian name.
+        QSet<QWidget *> chain;
+        QWidget *start = m_window->tabs();
+        QWidget *widget = start;
+        do {
+            chain.insert(widget);
+            widget = widget->nextInFocusChain();
+        } while (widget != start);
+        const QList<QWidget *> all = m_window->findChildren<QWidget *>();
+        for (QWidget *control : all) {
+            if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)
+                || qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractItemView *>(control)) {
+                if (qobject_cast<QLineEdit *>(control) && qobject_cast<QComboBox *>(control->parent()))
+                    continue;
+                if (qobject_cast<QLineEdit *>(control) && control->parent()->inherits("QAbstractSpinBox"))
+                    continue;
+                QVERIFY2(chain.contains(control), qPrintable(control->metaObject()->className()));
+                const QString name = control->accessibleName().isEmpty()
+                        && qobject_cast<QAbstractButton *>(control)
+                    ? qobject_cast<QAbstractButton *>(control)->text()
+                    : control->accessibleName();
+                QVERIFY2(name.contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]"))),
+                         qPrintable(QStringLiteral("%1 in tab %2")
+                                        .arg(QString::fromLatin1(control->metaObject()->className()))
+                                        .arg(tab)));
+            }
+        }
+    }
+    // The tabs by their Alt keys.
+    // Each tab has an Alt key of its own (QTest cannot type Cyrillic keys).
+    const QList<char16_t> letters{u'Т', u'Ч', u'О', u'К'};
+    for (int tab = 0; tab < 4; ++tab) {
+        QCOMPARE(QKeySequence::mnemonic(m_window->tabs()->tabText(tab)),
+                 QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letters.at(tab)))));
+    }
+    QVERIFY(!m_window->windowIcon().isNull());
+    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("Журнал Zorvan")));
+}
+
+void JournalWindowTest::remembersSizeAndFolders()
+{
+    openFixtures();
+    m_window->resize(1100, 700);
+    m_window->close();
+    QCOMPARE(JournalWindow::rememberedFolders(), (QStringList{m_a, m_b}));
+    m_window = std::make_unique<JournalWindow>(m_boxes);
+    QCOMPARE(m_window->size(), QSize(1100, 700));
+    m_window->removeFolder(m_a);
+}
+
+QTEST_MAIN(JournalWindowTest)
+#include "tst_journalwindow.moc"
