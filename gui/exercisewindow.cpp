@@ -205,6 +205,9 @@ void ExerciseWindow::buildPicker()
     static_cast<QListView *>(m_pupilPicker->view())->setUniformItemSizes(true);
     m_pupilPicker->setEditText(pickerPrompt);
     m_pupilPicker->setAccessibleName(pickerPrompt);
+    // On Linux a combo box is read by its text, the chosen name; the
+    // description says what it is for.
+    m_pupilPicker->setAccessibleDescription(QStringLiteral("Выбор учащегося для теста"));
     setColours(m_pupilPicker, QPalette::Text, pickerBlue, QPalette::Base,
                palette().color(QPalette::ToolTipBase));
 

@@ -101,6 +101,8 @@ void AccessibilityTest::everyControlHasARussianName()
     QCOMPARE(nameOf(control(window, QStringLiteral("Label4"))), QStringLiteral("Пример"));
     QCOMPARE(nameOf(control(window, QStringLiteral("Combo1"))), QStringLiteral("Выбор учащегося"));
     QCOMPARE(accessible(control(window, QStringLiteral("Combo1")))->role(), QAccessible::ComboBox);
+    QCOMPARE(descriptionOf(control(window, QStringLiteral("Combo1"))),
+             QStringLiteral("Выбор учащегося для теста"));
     QCOMPARE(nameOf(control(window, QStringLiteral("Command5"))), QStringLiteral("Начать тест"));
     QCOMPARE(nameOf(control(window, QStringLiteral("Label3"))), QStringLiteral("Запомни!"));
     QCOMPARE(nameOf(control(window, QStringLiteral("Label2"))), QStringLiteral("Пример с ошибкой"));
