@@ -56,9 +56,14 @@ int main(int argc, char *argv[])
     parser.addOptions({folderOption, scaleOption, helpOption, versionOption});
     QString problem;
     if (!parser.parse(arguments)) {
-        problem = parser.unknownOptionNames().isEmpty()
-            ? QStringLiteral("после --folder нужно указать папку")
-            : QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().first());
+        // Either an option the program does not know, or the last word is an
+        // option that wants a value after it.
+        if (!parser.unknownOptionNames().isEmpty())
+            problem = QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().first());
+        else if (arguments.last().endsWith(QStringLiteral("scale")))
+            problem = QStringLiteral("после --scale нужно указать число");
+        else
+            problem = QStringLiteral("после --folder нужно указать папку");
     } else if (!parser.positionalArguments().isEmpty()) {
         problem = QStringLiteral("лишний параметр «%1»").arg(parser.positionalArguments().first());
     }

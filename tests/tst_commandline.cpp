@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// zorvan's command line, run as a user runs it: help and version in
+// Russian with no screen at all, and every mistake refused with a message
+// that names it.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program with no display and its settings in a folder of its own.
+Run run(const QStringList &arguments, const QTemporaryDir &home)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("etc")));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZORVAN_PROGRAM), arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("zorvan did not finish");
+    return Run{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+               QString::fromUtf8(process.readAllStandardOutput()),
+               QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void helpAndVersionNeedNoScreen();
+    void mistakesAreRefused_data();
+    void mistakesAreRefused();
+};
+
+void CommandLineTest::helpAndVersionNeedNoScreen()
+{
+    QTemporaryDir home;
+    for (const char *help : {"--help", "-h"}) {
+        const Run shown = run({QString::fromLatin1(help)}, home);
+        QCOMPARE(shown.status, 0);
+        QVERIFY(shown.out.startsWith(QStringLiteral("Использование: zorvan [параметры]\n")));
+        for (const char *option : {"--folder ПАПКА", "--scale ЧИСЛО", "-h, --help", "-v, --version"})
+            QVERIFY2(shown.out.contains(QString::fromUtf8(option)), option);
+        QVERIFY(shown.err.isEmpty());
+    }
+    const Run version = run({QStringLiteral("--version")}, home);
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QStringLiteral("Zorvan %1\n").arg(QStringLiteral(ZORVAN_VERSION)));
+}
+
+void CommandLineTest::mistakesAreRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // all that goes to standard error
+    const QString help = QStringLiteral("\nСправка: zorvan --help\n");
+    QTest::newRow("unknown option") << QStringList{"--colour"}
+                                    << "zorvan: неизвестный параметр «colour»." + help;
+    QTest::newRow("a word that is no option")
+        << QStringList{"класс"} << "zorvan: лишний параметр «класс»." + help;
+    QTest::newRow("--folder without its folder")
+        << QStringList{"--folder"} << "zorvan: после --folder нужно указать папку." + help;
+    QTest::newRow("--scale without its number")
+        << QStringList{"--folder", "/tmp", "--scale"} << "zorvan: после --scale нужно указать число." + help;
+    QTest::newRow("a scale out of range")
+        << QStringList{"--scale", "5"}
+        << "zorvan: масштаб «5» (параметр --scale) не подходит: нужно число от 1 до 4, например 1.5 или 2.\n";
+}
+
+void CommandLineTest::mistakesAreRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir home;
+    const Run refused = run(arguments, home);
+    QCOMPARE(refused.status, 2);
+    QVERIFY(refused.out.isEmpty());
+    QCOMPARE(refused.err, message);
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
