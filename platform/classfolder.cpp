@@ -44,6 +44,17 @@ bool holdsClassFiles(const files::Folder &folder)
                        });
 }
 
+bool isSystemProgramFolder(const files::Folder &folder, const QStringList &systemFolders)
+{
+    // Compared where they lead: /bin is /usr/bin on a merged system.
+    const QString canonical = QFileInfo(folder.path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    return std::any_of(systemFolders.begin(), systemFolders.end(), [&canonical](const QString &system) {
+        return QFileInfo(system).canonicalFilePath() == canonical;
+    });
+}
+
 bool writable(const files::Folder &folder)
 {
     // As the program's own user, not the one who started it.
@@ -58,7 +69,7 @@ ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources)
         return namedFolder(sources.commandLine, QStringLiteral("параметр --folder"));
     if (!sources.setting.isEmpty())
         return namedFolder(sources.setting, QStringLiteral("настройка ClassFolder"));
-    if (sources.programFolder
+    if (sources.programFolder && !isSystemProgramFolder(*sources.programFolder, sources.systemProgramFolders)
         && (writable(*sources.programFolder) || holdsClassFiles(*sources.programFolder)))
         return ClassFolderChoice{sources.programFolder, {}};
     if (sources.userDataFolder.isEmpty() || !QDir().mkpath(sources.userDataFolder)) {
@@ -81,6 +92,10 @@ ClassFolderSources classFolderSources(const QString &commandLine)
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!data.isEmpty())
         sources.userDataFolder = data + QStringLiteral("/Zorvan");
+    sources.systemProgramFolders = {
+        QStringLiteral("/usr/bin"),   QStringLiteral("/usr/local/bin"),  QStringLiteral("/bin"),
+        QStringLiteral("/usr/sbin"),  QStringLiteral("/usr/local/sbin"), QStringLiteral("/sbin"),
+        QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")};
     return sources;
 }
 

@@ -6,6 +6,7 @@
 #include "files/folder.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,10 @@ struct ClassFolderSources
     QString setting;                            // the ClassFolder setting
     std::optional<files::Folder> programFolder; // the folder that holds the program
     QString userDataFolder;                     // the user's own data folder
+    // The system's folders of programs (/usr/bin and the like): a program
+    // installed in one is never a class folder, not even for root, who may
+    // write there.
+    QStringList systemProgramFolders;
 };
 
 struct ClassFolderChoice
@@ -33,15 +38,15 @@ struct ClassFolderChoice
 //     of a computer, say to a folder on the school's file server);
 //  3. the program's own folder, where it may be written to or already
 //     holds the class list or a journal (a copy on a USB stick or in a
-//     shared folder);
+//     shared folder), unless it is one of the system's folders of programs;
 //  4. otherwise the user's data folder, made when it is missing.
 // A folder asked for by 1 or 2 that does not exist is an error, never a
 // reason to keep the records somewhere else.
 ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources);
 
 // The sources of this run: `commandLine` as given, the setting as the
-// user's or the system's configuration has it, the program's folder and
-// the user's data folder.
+// user's or the system's configuration has it, the program's folder, the
+// user's data folder, and the system's folders of programs.
 ClassFolderSources classFolderSources(const QString &commandLine);
 
 // The settings both programs share: ~/.config/Zorvan/Zorvan.conf, and for

@@ -129,8 +129,11 @@ void PlatformTest::classFolder_data()
 {
     QTest::addColumn<QString>("commandLine"); // "given", "missing" or nothing
     QTest::addColumn<QString>("setting");     // "given", "missing", "a file" or nothing
-    QTest::addColumn<QString>("program");     // "writable", "read-only", "read-only with a list", "unknown"
-    QTest::addColumn<QString>("chosen");      // "command line", "setting", "program", "user data", or none
+    // "writable", "read-only", "read-only with a list", "unknown", or a
+    // writable folder the system keeps programs in: "system", "system with a
+    // list", "system through a link" (named by a link to it, as /bin is /usr/bin)
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("chosen"); // "command line", "setting", "program", "user data", or none
     QTest::addColumn<QString>("problem");
 
     QTest::newRow("--folder first") << "given"
@@ -176,6 +179,21 @@ void PlatformTest::classFolder_data()
                                                            << "read-only"
                                                            << "user data"
                                                            << "";
+    QTest::newRow("a system folder of programs, as root may write it") << ""
+                                                                       << ""
+                                                                       << "system"
+                                                                       << "user data"
+                                                                       << "";
+    QTest::newRow("a system folder of programs that holds the list") << ""
+                                                                     << ""
+                                                                     << "system with a list"
+                                                                     << "user data"
+                                                                     << "";
+    QTest::newRow("a system folder of programs named by a link") << ""
+                                                                 << ""
+                                                                 << "system through a link"
+                                                                 << "user data"
+                                                                 << "";
     QTest::newRow("no program folder at all") << ""
                                               << ""
                                               << "unknown"
@@ -195,7 +213,7 @@ void PlatformTest::classFolder()
     QDir(root.path()).mkpath(QStringLiteral("program"));
     QVERIFY(testing::writeAll(root.filePath(QStringLiteral("a file")), "not a folder"));
     const QString programPath = root.filePath(QStringLiteral("program"));
-    if (program == u"read-only with a list")
+    if (program.endsWith(u"with a list"))
         QVERIFY(testing::writeAll(programPath + QStringLiteral("/Список.txt"), "Маша\r\n"));
     if (program.startsWith(u"read-only"))
         QVERIFY(testing::makeReadOnly(programPath));
@@ -208,6 +226,14 @@ void PlatformTest::classFolder()
     if (program != u"unknown")
         sources.programFolder = files::Folder::at(programPath);
     sources.userDataFolder = root.filePath(QStringLiteral("data/Zorvan"));
+    sources.systemProgramFolders = {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")};
+    if (program == u"system through a link") {
+        const QString link = root.filePath(QStringLiteral("bin"));
+        QVERIFY(QFile::link(programPath, link));
+        sources.systemProgramFolders.append(link);
+    } else if (program.startsWith(u"system")) {
+        sources.systemProgramFolders.append(programPath);
+    }
     ClassFolderChoice choice;
     {
         testing::AsOrdinaryUser ordinary;
