@@ -67,6 +67,11 @@ ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources)
 {
     if (!sources.commandLine.isEmpty())
         return namedFolder(sources.commandLine, QStringLiteral("параметр --folder"));
+    if (sources.settingIsNoFolder) {
+        return ClassFolderChoice{
+            std::nullopt,
+            QStringLiteral("Папка класса (настройка ClassFolder) недоступна: в настройке не имя папки.")};
+    }
     if (!sources.setting.isEmpty())
         return namedFolder(sources.setting, QStringLiteral("настройка ClassFolder"));
     if (sources.programFolder && !isSystemProgramFolder(*sources.programFolder, sources.systemProgramFolders)
@@ -80,6 +85,21 @@ ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources)
     return ClassFolderChoice{files::Folder::at(sources.userDataFolder), {}};
 }
 
+std::optional<QString> settingText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType: // not set
+        return QString();
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return value.toString();
+    case QMetaType::QStringList:
+        return value.toStringList().join(u',');
+    default:
+        return std::nullopt;
+    }
+}
+
 ClassFolderSources classFolderSources(const QString &commandLine)
 {
     ClassFolderSources sources;
@@ -87,7 +107,9 @@ ClassFolderSources classFolderSources(const QString &commandLine)
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                              QString::fromLatin1(settingsOrganization),
                              QString::fromLatin1(settingsApplication));
-    sources.setting = settings.value(QString::fromLatin1(classFolderKey)).toString();
+    const std::optional<QString> setting = settingText(settings.value(QString::fromLatin1(classFolderKey)));
+    sources.setting = setting.value_or(QString());
+    sources.settingIsNoFolder = !setting;
     sources.programFolder = programFolder();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!data.isEmpty())

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -17,6 +18,7 @@ struct ClassFolderSources
 {
     QString commandLine;                        // --folder DIR
     QString setting;                            // the ClassFolder setting
+    bool settingIsNoFolder = false;             // it is set, but to no text at all
     std::optional<files::Folder> programFolder; // the folder that holds the program
     QString userDataFolder;                     // the user's own data folder
     // The system's folders of programs (/usr/bin and the like): a program
@@ -54,5 +56,12 @@ ClassFolderSources classFolderSources(const QString &commandLine);
 inline constexpr char settingsOrganization[] = "Zorvan";
 inline constexpr char settingsApplication[] = "Zorvan";
 inline constexpr char classFolderKey[] = "ClassFolder";
+
+// A setting's value as text. QSettings reads a value with a comma outside
+// quotes as a list: it is joined back with commas (the blanks beside them are
+// lost, so a folder whose name has ", " must be written in quotes). Nothing
+// for a value that is no text at all (Qt's own "@Rect(...)" and the like);
+// an empty text when it is not set.
+std::optional<QString> settingText(const QVariant &value);
 
 } // namespace zorvan

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void classFolder();
     void scale_data();
     void scale();
+    void settingsAsWritten_data();
+    void settingsAsWritten();
 };
 
 void PlatformTest::journalDate_data()
@@ -302,6 +305,51 @@ void PlatformTest::scale()
     const ScaleChoice choice = chooseScale(option, setting);
     QTEST(choice.scale, "scale");
     QTEST(choice.problem, "problem");
+}
+
+void PlatformTest::settingsAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("lines");    // of Zorvan.conf, after [General]
+    QTest::addColumn<QString>("classFolder"); // "no folder" when it is no text
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("a comma in the folder")
+        << QByteArray("ClassFolder=/srv/school/2а,2б\n") << "/srv/school/2а,2б"
+        << "";
+    QTest::newRow("a folder in quotes")
+        << QByteArray("ClassFolder=\"/srv/school/2а, 2б\"\n") << "/srv/school/2а, 2б"
+        << "";
+    QTest::newRow("a decimal comma") << QByteArray("Scale=1,5\n") << ""
+                                     << "1,5";
+    QTest::newRow("no text at all") << QByteArray("ClassFolder=@Rect(1 2 3 4)\nScale=@Size(1 2)\n")
+                                    << "no folder"
+                                    << "QSize";
+}
+
+void PlatformTest::settingsAsWritten()
+{
+    QFETCH(QByteArray, lines);
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/Zorvan")));
+    QVERIFY(
+        testing::writeAll(home.filePath(QStringLiteral("config/Zorvan/Zorvan.conf")), "[General]\n" + lines));
+    // A folder of its own for each row: QSettings keeps what it has read.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       home.filePath(QStringLiteral("config")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, home.filePath(QStringLiteral("etc")));
+
+    const ClassFolderSources sources = classFolderSources(QString());
+    QFETCH(QString, classFolder);
+    if (classFolder == u"no folder") {
+        QVERIFY(sources.settingIsNoFolder);
+        QCOMPARE(
+            chooseClassFolder(sources).problem,
+            QStringLiteral("Папка класса (настройка ClassFolder) недоступна: в настройке не имя папки."));
+    } else {
+        QVERIFY(!sources.settingIsNoFolder);
+        QCOMPARE(sources.setting, classFolder);
+    }
+    QFETCH(QString, scale);
+    QCOMPARE(scaleSetting(), scale);
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)
