@@ -62,9 +62,9 @@ int main(int argc, char *argv[])
         // An option the program does not know, the last word an option that
         // wants a value after it, a value given to an option that takes none.
         const QString last = arguments.last();
-        const auto valueGiven = [&arguments](const QString &option) {
-            return std::any_of(arguments.begin() + 1, arguments.end(), [&option](const QString &argument) {
-                return argument.startsWith(option + u'=');
+        const auto valueGiven = [&arguments](const QString &longName, const QString &shortName) {
+            return std::any_of(arguments.begin() + 1, arguments.end(), [&](const QString &argument) {
+                return argument.startsWith(longName + u'=') || argument.startsWith(shortName + u'=');
             });
         };
         if (!parser.unknownOptionNames().isEmpty())
@@ -73,9 +73,9 @@ int main(int argc, char *argv[])
             problem = folderWanted;
         else if (last == u"--scale")
             problem = scaleWanted;
-        else if (valueGiven(QStringLiteral("--help")))
+        else if (valueGiven(QStringLiteral("--help"), QStringLiteral("-h")))
             problem = QStringLiteral("у параметра --help не бывает значения");
-        else if (valueGiven(QStringLiteral("--version")))
+        else if (valueGiven(QStringLiteral("--version"), QStringLiteral("-v")))
             problem = QStringLiteral("у параметра --version не бывает значения");
         else // Qt's own words, without their full stop: the message adds one
             problem = parser.errorText().chopped(parser.errorText().endsWith(u'.') ? 1 : 0);
