@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -54,18 +55,36 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({folderOption, scaleOption, helpOption, versionOption});
+    const QString folderWanted = QStringLiteral("после --folder нужно указать папку");
+    const QString scaleWanted = QStringLiteral("после --scale нужно указать число");
     QString problem;
     if (!parser.parse(arguments)) {
-        // Either an option the program does not know, or the last word is an
-        // option that wants a value after it.
+        // An option the program does not know, the last word an option that
+        // wants a value after it, a value given to an option that takes none.
+        const QString last = arguments.last();
+        const auto valueGiven = [&arguments](const QString &longName, const QString &shortName) {
+            return std::any_of(arguments.begin() + 1, arguments.end(), [&](const QString &argument) {
+                return argument.startsWith(longName + u'=') || argument.startsWith(shortName + u'=');
+            });
+        };
         if (!parser.unknownOptionNames().isEmpty())
             problem = QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().first());
-        else if (arguments.last().endsWith(QStringLiteral("scale")))
-            problem = QStringLiteral("после --scale нужно указать число");
-        else
-            problem = QStringLiteral("после --folder нужно указать папку");
+        else if (last == u"--folder")
+            problem = folderWanted;
+        else if (last == u"--scale")
+            problem = scaleWanted;
+        else if (valueGiven(QStringLiteral("--help"), QStringLiteral("-h")))
+            problem = QStringLiteral("у параметра --help не бывает значения");
+        else if (valueGiven(QStringLiteral("--version"), QStringLiteral("-v")))
+            problem = QStringLiteral("у параметра --version не бывает значения");
+        else // Qt's own words, without their full stop: the message adds one
+            problem = parser.errorText().chopped(parser.errorText().endsWith(u'.') ? 1 : 0);
     } else if (!parser.positionalArguments().isEmpty()) {
         problem = QStringLiteral("лишний параметр «%1»").arg(parser.positionalArguments().first());
+    } else if (parser.isSet(folderOption) && parser.value(folderOption).isEmpty()) {
+        problem = folderWanted; // --folder= or --folder ""
+    } else if (parser.isSet(scaleOption) && parser.value(scaleOption).isEmpty()) {
+        problem = scaleWanted;
     }
     if (!problem.isEmpty()) {
         print(stderr, QStringLiteral("zorvan: %1.\nСправка: zorvan --help\n").arg(problem));

@@ -28,6 +28,48 @@ QString linkTarget(const QByteArray &native)
     return QFile::decodeName(QByteArray(target, qsizetype(length)));
 }
 
+// Why a link to something missing cannot be opened.
+QString danglingLinkReason(const QByteArray &native)
+{
+    const QString target = linkTarget(native);
+    return target.isEmpty() ? QStringLiteral("это ссылка на несуществующий файл")
+                            : QStringLiteral("это ссылка на несуществующий файл «%1»").arg(target);
+}
+
+bool isLink(const QByteArray &native, struct stat &entry)
+{
+    return ::lstat(native.constData(), &entry) == 0 && S_ISLNK(entry.st_mode);
+}
+
+// Opens what the link `link` under `native` points to: -1 with errno when
+// that fails, EAGAIN when another entry has taken the link's place meanwhile.
+int openThroughLink(const QByteArray &native, int flags, const struct stat &link)
+{
+    const int fd = ::open(native.constData(), flags);
+    if (fd < 0)
+        return -1;
+    struct stat now = {};
+    if (::lstat(native.constData(), &now) == 0 && now.st_dev == link.st_dev && now.st_ino == link.st_ino)
+        return fd;
+    ::close(fd);
+    errno = EAGAIN;
+    return -1;
+}
+
+// Whether a link may be followed: the rule Linux applies in sticky folders
+// (protected_symlinks), kept in every class folder, which all pupils may
+// write. A link made by this user, or by the folder's owner, is followed;
+// one another pupil planted is not, or the program would write to a file of
+// whoever runs it that the link's maker chose.
+bool mayFollow(const struct stat &link, const Folder &folder)
+{
+    if (link.st_uid == ::geteuid())
+        return true;
+    struct stat container = {};
+    return ::stat(QFile::encodeName(folder.path).constData(), &container) == 0
+        && link.st_uid == container.st_uid;
+}
+
 } // namespace
 
 FolderFile::~FolderFile()
@@ -84,9 +126,24 @@ FolderFile openInFolder(const Folder &folder, const QString &fileName, int acces
     // Another program may create or remove the file between the steps
     // below; each round starts again from what is there.
     for (int round = 0; round < 3; ++round) {
-        file.m_fd = ::open(native.constData(), flags);
+        file.m_fd = ::open(native.constData(), flags | O_NOFOLLOW);
         if (file.m_fd >= 0)
             return file;
+        struct stat link = {};
+        if (errno == ELOOP && isLink(native, link)) {
+            if (!mayFollow(link, folder)) {
+                file.m_error = EPERM;
+                file.m_reason = QStringLiteral("это ссылка на «%1», которую сделал другой пользователь; "
+                                               "по чужим ссылкам программа файлы не открывает")
+                                    .arg(linkTarget(native));
+                return file;
+            }
+            file.m_fd = openThroughLink(native, flags, link);
+            if (file.m_fd >= 0)
+                return file;
+            if (errno == EAGAIN) // a link put in its place: looked at afresh
+                continue;
+        }
         if (errno != ENOENT) {
             file.m_error = errno;
             file.m_reason = describeFileError(file.m_error);
@@ -94,13 +151,9 @@ FolderFile openInFolder(const Folder &folder, const QString &fileName, int acces
         }
         // Nothing under that name, or a link to something missing. A link
         // is never followed to create its target, which could lie anywhere.
-        struct stat entry = {};
-        if (::lstat(native.constData(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
+        if (struct stat entry = {}; isLink(native, entry)) {
             file.m_error = ENOENT;
-            const QString target = linkTarget(native);
-            file.m_reason = target.isEmpty()
-                ? QStringLiteral("это ссылка на несуществующий файл")
-                : QStringLiteral("это ссылка на несуществующий файл «%1»").arg(target);
+            file.m_reason = danglingLinkReason(native);
             return file;
         }
         // O_EXCL creates the file under this very name or not at all; it

@@ -51,9 +51,10 @@ private:
 // O_APPEND), and creates it empty first when nothing has that name. A
 // symbolic link under the name is followed to a file that exists, but
 // nothing is ever created at its target: a file is created only inside the
-// folder. Pipes and devices are opened without waiting (O_NONBLOCK), so
-// that one without a partner cannot hang the window; the caller checks
-// that what it opened is a regular file.
+// folder. Only a link made by the program's user or by the folder's owner
+// is followed, as Linux does in a sticky folder. Pipes and devices are opened without waiting (O_NONBLOCK),
+// so that one without a partner cannot hang the window; the caller checks that what it opened is a regular
+// file.
 FolderFile openInFolder(const Folder &folder, const QString &fileName, int access);
 
 } // namespace zorvan::files

@@ -35,9 +35,12 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || fail "no Maintainer or Description"
 # Every dependency by name, without its version.
 depends=$(field Depends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | sort)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2 fonts-crosextra-carlito; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation2 \
+    fonts-crosextra-carlito; do
     echo "$depends" | grep -qx "$needed" || fail "Depends lacks $needed: $(field Depends)"
 done
+recommends=$(field Recommends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | sort)
+echo "$recommends" | grep -qx qt6-translations-l10n || fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
 # ... each a package this machine has: the names are real, not guessed.
 for package in $depends; do
     dpkg-query -W "$package" >/dev/null 2>&1 || fail "Depends names $package, which is not installed here"

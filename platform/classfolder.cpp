@@ -44,6 +44,17 @@ bool holdsClassFiles(const files::Folder &folder)
                        });
 }
 
+bool isSystemProgramFolder(const files::Folder &folder, const QStringList &systemFolders)
+{
+    // Compared where they lead: /bin is /usr/bin on a merged system.
+    const QString canonical = QFileInfo(folder.path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    return std::any_of(systemFolders.begin(), systemFolders.end(), [&canonical](const QString &system) {
+        return QFileInfo(system).canonicalFilePath() == canonical;
+    });
+}
+
 bool writable(const files::Folder &folder)
 {
     // As the program's own user, not the one who started it.
@@ -56,9 +67,14 @@ ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources)
 {
     if (!sources.commandLine.isEmpty())
         return namedFolder(sources.commandLine, QStringLiteral("параметр --folder"));
+    if (sources.settingIsNoFolder) {
+        return ClassFolderChoice{
+            std::nullopt,
+            QStringLiteral("Папка класса (настройка ClassFolder) недоступна: в настройке не имя папки.")};
+    }
     if (!sources.setting.isEmpty())
         return namedFolder(sources.setting, QStringLiteral("настройка ClassFolder"));
-    if (sources.programFolder
+    if (sources.programFolder && !isSystemProgramFolder(*sources.programFolder, sources.systemProgramFolders)
         && (writable(*sources.programFolder) || holdsClassFiles(*sources.programFolder)))
         return ClassFolderChoice{sources.programFolder, {}};
     if (sources.userDataFolder.isEmpty() || !QDir().mkpath(sources.userDataFolder)) {
@@ -69,6 +85,21 @@ ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources)
     return ClassFolderChoice{files::Folder::at(sources.userDataFolder), {}};
 }
 
+std::optional<QString> settingText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType: // not set
+        return QString();
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return value.toString();
+    case QMetaType::QStringList:
+        return value.toStringList().join(u',');
+    default:
+        return std::nullopt;
+    }
+}
+
 ClassFolderSources classFolderSources(const QString &commandLine)
 {
     ClassFolderSources sources;
@@ -76,11 +107,17 @@ ClassFolderSources classFolderSources(const QString &commandLine)
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                              QString::fromLatin1(settingsOrganization),
                              QString::fromLatin1(settingsApplication));
-    sources.setting = settings.value(QString::fromLatin1(classFolderKey)).toString();
+    const std::optional<QString> setting = settingText(settings.value(QString::fromLatin1(classFolderKey)));
+    sources.setting = setting.value_or(QString());
+    sources.settingIsNoFolder = !setting;
     sources.programFolder = programFolder();
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!data.isEmpty())
         sources.userDataFolder = data + QStringLiteral("/Zorvan");
+    sources.systemProgramFolders = {
+        QStringLiteral("/usr/bin"),   QStringLiteral("/usr/local/bin"),  QStringLiteral("/bin"),
+        QStringLiteral("/usr/sbin"),  QStringLiteral("/usr/local/sbin"), QStringLiteral("/sbin"),
+        QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")};
     return sources;
 }
 

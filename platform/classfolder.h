@@ -6,6 +6,8 @@
 #include "files/folder.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -16,8 +18,13 @@ struct ClassFolderSources
 {
     QString commandLine;                        // --folder DIR
     QString setting;                            // the ClassFolder setting
+    bool settingIsNoFolder = false;             // it is set, but to no text at all
     std::optional<files::Folder> programFolder; // the folder that holds the program
     QString userDataFolder;                     // the user's own data folder
+    // The system's folders of programs (/usr/bin and the like): a program
+    // installed in one is never a class folder, not even for root, who may
+    // write there.
+    QStringList systemProgramFolders;
 };
 
 struct ClassFolderChoice
@@ -33,15 +40,15 @@ struct ClassFolderChoice
 //     of a computer, say to a folder on the school's file server);
 //  3. the program's own folder, where it may be written to or already
 //     holds the class list or a journal (a copy on a USB stick or in a
-//     shared folder);
+//     shared folder), unless it is one of the system's folders of programs;
 //  4. otherwise the user's data folder, made when it is missing.
 // A folder asked for by 1 or 2 that does not exist is an error, never a
 // reason to keep the records somewhere else.
 ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources);
 
 // The sources of this run: `commandLine` as given, the setting as the
-// user's or the system's configuration has it, the program's folder and
-// the user's data folder.
+// user's or the system's configuration has it, the program's folder, the
+// user's data folder, and the system's folders of programs.
 ClassFolderSources classFolderSources(const QString &commandLine);
 
 // The settings both programs share: ~/.config/Zorvan/Zorvan.conf, and for
@@ -49,5 +56,12 @@ ClassFolderSources classFolderSources(const QString &commandLine);
 inline constexpr char settingsOrganization[] = "Zorvan";
 inline constexpr char settingsApplication[] = "Zorvan";
 inline constexpr char classFolderKey[] = "ClassFolder";
+
+// A setting's value as text. QSettings reads a value with a comma outside
+// quotes as a list: it is joined back with commas (the blanks beside them are
+// lost, so a folder whose name has ", " must be written in quotes). Nothing
+// for a value that is no text at all (Qt's own "@Rect(...)" and the like);
+// an empty text when it is not set.
+std::optional<QString> settingText(const QVariant &value);
 
 } // namespace zorvan

@@ -42,7 +42,9 @@ QString scaleSetting()
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                              QString::fromLatin1(settingsOrganization),
                              QString::fromLatin1(settingsApplication));
-    return settings.value(QString::fromLatin1(scaleKey)).toString();
+    const QVariant value = settings.value(QString::fromLatin1(scaleKey));
+    // A value that is no text at all is shown by its kind, and is no scale.
+    return settingText(value).value_or(QString::fromLatin1(value.typeName()));
 }
 
 } // namespace zorvan

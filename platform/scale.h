@@ -27,7 +27,8 @@ struct ScaleChoice
 // The --scale option first, then the Scale setting, else 1.
 ScaleChoice chooseScale(const QString &commandLine, const QString &setting);
 
-// The Scale setting, as the user's or the system's configuration has it.
+// The Scale setting, as the user's or the system's configuration has it
+// ("1,5" too, which QSettings reads as a list).
 QString scaleSetting();
 
 } // namespace zorvan

@@ -5,7 +5,10 @@
 # missing: with apt-get as root, through sudo otherwise.
 set -eu
 
-packages="g++ make cmake qt6-base-dev qt6-svg-dev fonts-liberation2 fonts-crosextra-carlito $*"
+# Every build of the programs: the compiler, Qt (the teacher's program needs
+# Qt Charts, which needs Qt's OpenGL libraries to build) and the fonts.
+packages="g++ make cmake qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev"
+packages="$packages fonts-liberation2 fonts-crosextra-carlito $*"
 
 missing=""
 for package in $packages; do

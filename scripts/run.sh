@@ -4,7 +4,7 @@
 # Builds Zorvan (installing what is missing) and starts it.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
+scripts/install-deps.sh qt6-translations-l10n
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"
 echo "Zorvan keeps its files in $(pwd)/build/release; the teacher's program is build/release/zorvan-journal"

@@ -6,8 +6,8 @@
 # UndefinedBehaviorSanitizer, then each fuzzer for a short while.
 set -eu
 cd "$(dirname "$0")/.."
-# The teacher's program: Qt Charts; its PDF checks: poppler-utils.
-teacher="qt6-charts-dev libqt6opengl6-dev poppler-utils"
+# The teacher's program's PDF checks: poppler-utils.
+teacher="poppler-utils"
 # The packaging tests: the desktop's validators, the package tools, a virtual screen.
 packaging="desktop-file-utils appstream dpkg-dev file xvfb xdotool x11-utils"
 # shellcheck disable=SC2086 # the lists are meant to split into words

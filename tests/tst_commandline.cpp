@@ -78,6 +78,18 @@ void CommandLineTest::mistakesAreRefused_data()
         << QStringList{"--folder"} << "zorvan: после --folder нужно указать папку." + help;
     QTest::newRow("--scale without its number")
         << QStringList{"--folder", "/tmp", "--scale"} << "zorvan: после --scale нужно указать число." + help;
+    QTest::newRow("--folder= with nothing after it")
+        << QStringList{"--folder="} << "zorvan: после --folder нужно указать папку." + help;
+    QTest::newRow("--folder with an empty word")
+        << QStringList{"--folder", ""} << "zorvan: после --folder нужно указать папку." + help;
+    QTest::newRow("--scale= with nothing after it")
+        << QStringList{"--scale="} << "zorvan: после --scale нужно указать число." + help;
+    QTest::newRow("--help with a value")
+        << QStringList{"--help=x"} << "zorvan: у параметра --help не бывает значения." + help;
+    QTest::newRow("--version with a value") << QStringList{"--folder", "/tmp", "--version=1"}
+                                            << "zorvan: у параметра --version не бывает значения." + help;
+    QTest::newRow("-v with a value") << QStringList{"-v=1"}
+                                     << "zorvan: у параметра --version не бывает значения." + help;
     QTest::newRow("a scale out of range")
         << QStringList{"--scale", "5"}
         << "zorvan: масштаб «5» (параметр --scale) не подходит: нужно число от 1 до 4, например 1.5 или 2.\n";

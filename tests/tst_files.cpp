@@ -65,6 +65,15 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     return entries;
 }
 
+// A user who is neither root nor the "nobody" AsOrdinaryUser acts as.
+constexpr uid_t anotherUser = 65533;
+
+// Hands a link to anotherUser, as if that pupil had made it: only root may.
+bool giveLinkTo(const QString &link, uid_t owner)
+{
+    return ::lchown(QFile::encodeName(link).constData(), owner, owner) == 0;
+}
+
 bool makeLink(const QString &target, const QString &link)
 {
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
@@ -356,6 +365,10 @@ void FilesTest::listProblems_data()
     QTest::newRow("list links to a missing file outside the folder")
         << "link outside"
         << "Не удалось открыть список учащихся «%1»: это ссылка на несуществующий файл «../Список.txt».";
+    QTest::newRow("list is another user's link to a list outside the folder")
+        << "another user's link"
+        << "Не удалось открыть список учащихся «%1»: это ссылка на «../Список.txt», которую сделал другой "
+           "пользователь; по чужим ссылкам программа файлы не открывает.";
 }
 
 void FilesTest::listProblems()
@@ -385,6 +398,11 @@ void FilesTest::listProblems()
         QVERIFY(makeLink(QStringLiteral("missing/Список.txt"), path));
     } else if (fault == u"link outside") {
         QVERIFY(makeLink(QStringLiteral("../Список.txt"), path));
+    } else if (fault == u"another user's link") {
+        if (::geteuid() != 0)
+            QSKIP("only root may make a link another user owns");
+        QVERIFY(writeAll(temporary.filePath(QStringLiteral("Список.txt")), "Ivanov\r\n"));
+        QVERIFY(makeLink(QStringLiteral("../Список.txt"), path) && giveLinkTo(path, anotherUser));
     }
     const QMap<QString, QByteArray> before = snapshot(temporary.path());
     const QMap<QString, QByteArray> beforeInFolder = snapshot(folder);
@@ -799,6 +817,13 @@ void FilesTest::journalLinksAndPermissions_data()
         << "это ссылка на несуществующий файл «%1/СтатистикаТУ.txt»";
     QTest::newRow("a link to a journal outside the folder") << "to a journal"
                                                             << "";
+    QTest::newRow("another user's link to a journal outside the folder")
+        << "another user's link to a journal"
+        << "это ссылка на «%1/СтатистикаТУ.txt», которую сделал другой пользователь; по чужим ссылкам "
+           "программа файлы не открывает";
+    QTest::newRow("the folder owner's link to a journal outside the folder")
+        << "folder owner's link to a journal"
+        << "";
     QTest::newRow("a read-only folder with a journal one may write") << "read-only folder"
                                                                      << "";
     QTest::newRow("a journal one may write but not read") << "write-only journal"
@@ -826,7 +851,14 @@ void FilesTest::journalLinksAndPermissions()
         QVERIFY(makeLink(target, journal));
     else if (layout == u"to a journal")
         QVERIFY(writeAll(target, "earlier\r\n") && makeLink(target, journal));
-    else if (layout == u"read-only folder")
+    else if (layout.endsWith(u"link to a journal")) {
+        if (::geteuid() != 0)
+            QSKIP("only root may make a link another user owns");
+        QVERIFY(writeAll(target, "earlier\r\n") && makeLink(target, journal)
+                && giveLinkTo(journal, anotherUser));
+        if (layout.startsWith(u"folder owner's"))
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), anotherUser, anotherUser) == 0);
+    } else if (layout == u"read-only folder")
         QVERIFY(writeAll(journal, "earlier\r\n")
                 && QFile::setPermissions(journal,
                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void classFolder();
     void scale_data();
     void scale();
+    void settingsAsWritten_data();
+    void settingsAsWritten();
 };
 
 void PlatformTest::journalDate_data()
@@ -129,8 +132,11 @@ void PlatformTest::classFolder_data()
 {
     QTest::addColumn<QString>("commandLine"); // "given", "missing" or nothing
     QTest::addColumn<QString>("setting");     // "given", "missing", "a file" or nothing
-    QTest::addColumn<QString>("program");     // "writable", "read-only", "read-only with a list", "unknown"
-    QTest::addColumn<QString>("chosen");      // "command line", "setting", "program", "user data", or none
+    // "writable", "read-only", "read-only with a list", "unknown", or a
+    // writable folder the system keeps programs in: "system", "system with a
+    // list", "system through a link" (named by a link to it, as /bin is /usr/bin)
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("chosen"); // "command line", "setting", "program", "user data", or none
     QTest::addColumn<QString>("problem");
 
     QTest::newRow("--folder first") << "given"
@@ -176,6 +182,21 @@ void PlatformTest::classFolder_data()
                                                            << "read-only"
                                                            << "user data"
                                                            << "";
+    QTest::newRow("a system folder of programs, as root may write it") << ""
+                                                                       << ""
+                                                                       << "system"
+                                                                       << "user data"
+                                                                       << "";
+    QTest::newRow("a system folder of programs that holds the list") << ""
+                                                                     << ""
+                                                                     << "system with a list"
+                                                                     << "user data"
+                                                                     << "";
+    QTest::newRow("a system folder of programs named by a link") << ""
+                                                                 << ""
+                                                                 << "system through a link"
+                                                                 << "user data"
+                                                                 << "";
     QTest::newRow("no program folder at all") << ""
                                               << ""
                                               << "unknown"
@@ -195,7 +216,7 @@ void PlatformTest::classFolder()
     QDir(root.path()).mkpath(QStringLiteral("program"));
     QVERIFY(testing::writeAll(root.filePath(QStringLiteral("a file")), "not a folder"));
     const QString programPath = root.filePath(QStringLiteral("program"));
-    if (program == u"read-only with a list")
+    if (program.endsWith(u"with a list"))
         QVERIFY(testing::writeAll(programPath + QStringLiteral("/Список.txt"), "Маша\r\n"));
     if (program.startsWith(u"read-only"))
         QVERIFY(testing::makeReadOnly(programPath));
@@ -208,6 +229,14 @@ void PlatformTest::classFolder()
     if (program != u"unknown")
         sources.programFolder = files::Folder::at(programPath);
     sources.userDataFolder = root.filePath(QStringLiteral("data/Zorvan"));
+    sources.systemProgramFolders = {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin")};
+    if (program == u"system through a link") {
+        const QString link = root.filePath(QStringLiteral("bin"));
+        QVERIFY(QFile::link(programPath, link));
+        sources.systemProgramFolders.append(link);
+    } else if (program.startsWith(u"system")) {
+        sources.systemProgramFolders.append(programPath);
+    }
     ClassFolderChoice choice;
     {
         testing::AsOrdinaryUser ordinary;
@@ -276,6 +305,51 @@ void PlatformTest::scale()
     const ScaleChoice choice = chooseScale(option, setting);
     QTEST(choice.scale, "scale");
     QTEST(choice.problem, "problem");
+}
+
+void PlatformTest::settingsAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("lines");    // of Zorvan.conf, after [General]
+    QTest::addColumn<QString>("classFolder"); // "no folder" when it is no text
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("a comma in the folder")
+        << QByteArray("ClassFolder=/srv/school/2а,2б\n") << "/srv/school/2а,2б"
+        << "";
+    QTest::newRow("a folder in quotes")
+        << QByteArray("ClassFolder=\"/srv/school/2а, 2б\"\n") << "/srv/school/2а, 2б"
+        << "";
+    QTest::newRow("a decimal comma") << QByteArray("Scale=1,5\n") << ""
+                                     << "1,5";
+    QTest::newRow("no text at all") << QByteArray("ClassFolder=@Rect(1 2 3 4)\nScale=@Size(1 2)\n")
+                                    << "no folder"
+                                    << "QSize";
+}
+
+void PlatformTest::settingsAsWritten()
+{
+    QFETCH(QByteArray, lines);
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/Zorvan")));
+    QVERIFY(
+        testing::writeAll(home.filePath(QStringLiteral("config/Zorvan/Zorvan.conf")), "[General]\n" + lines));
+    // A folder of its own for each row: QSettings keeps what it has read.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       home.filePath(QStringLiteral("config")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, home.filePath(QStringLiteral("etc")));
+
+    const ClassFolderSources sources = classFolderSources(QString());
+    QFETCH(QString, classFolder);
+    if (classFolder == u"no folder") {
+        QVERIFY(sources.settingIsNoFolder);
+        QCOMPARE(
+            chooseClassFolder(sources).problem,
+            QStringLiteral("Папка класса (настройка ClassFolder) недоступна: в настройке не имя папки."));
+    } else {
+        QVERIFY(!sources.settingIsNoFolder);
+        QCOMPARE(sources.setting, classFolder);
+    }
+    QFETCH(QString, scale);
+    QCOMPARE(scaleSetting(), scale);
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)
