@@ -34,6 +34,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -252,7 +253,7 @@ void JournalWindow::updateFolderList()
     for (const files::Folder &folder : folders) {
         auto *item = new QListWidgetItem(QDir::toNativeSeparators(folder.shown));
         item->setData(Qt::UserRole, folder.shown);
-        item->setToolTip(QDir::toNativeSeparators(folder.shown));
+        item->setToolTip(Qt::convertFromPlainText(QDir::toNativeSeparators(folder.shown)));
         m_folderList->addItem(item);
     }
     m_folderList->setCurrentRow(std::min(row, m_folderList->count() - 1));

@@ -12,12 +12,14 @@
 #include "teacher/factsview.h"
 #include "teacher/journallibrary.h"
 #include "teacher/journalwindow.h"
+#include "teacher/markschart.h"
 #include "teacher/periodbar.h"
 #include "teacher/pupilview.h"
 #include "teacher/reports.h"
 #include "teacher/testsview.h"
 
 #include <QApplication>
+#include <QChart>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +34,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace zorvan;
 using namespace zorvan::teacher;
@@ -59,6 +62,14 @@ QStringList column(const QAbstractItemModel *model, int column)
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->index(row, column).data().toString();
     return texts;
+}
+
+// The text a reader sees where Qt shows `text` as rich text.
+QString shownAsHtml(const QString &text)
+{
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 void choose(QComboBox *box, const QString &text)
@@ -98,6 +109,8 @@ private Q_SLOTS:
     void aNewJournalIsRead();
     void foldersAreAddedByDropAndRemovedByKey();
     void unreadableFolderIsNamed();
+    void namesAreShownAsWritten_data();
+    void namesAreShownAsWritten();
     void exports();
     void printouts();
     void classRowOpensThePupil();
@@ -338,6 +351,41 @@ void JournalWindowTest::unreadableFolderIsNamed()
     m_window->openFolder(files::Folder::at(m_folder->filePath(QStringLiteral("нет"))));
     QCOMPARE(m_window->problemList()->item(0)->text(),
              QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))));
+}
+
+void JournalWindowTest::namesAreShownAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold") << QStringLiteral("<b>Маша</b>");
+    QTest::newRow("entity") << QStringLiteral("Том &lt; Джерри");
+    // Read as an image, /dev/zero never ends.
+    QTest::newRow("image") << QStringLiteral("<img src=\"/dev/zero\">");
+}
+
+void JournalWindowTest::namesAreShownAsWritten()
+{
+    QFETCH(QString, name);
+    const QList<records::TestRecord> tests{
+        testRecord(name, Exercise::Multiplication, QStringLiteral("13.03.2008"), {QStringLiteral("7 x 8")})};
+    QCOMPARE(tests.first().read.pupil, name);
+
+    const std::unique_ptr<QChart> chart(marksChart(records::pupilSummary(tests, name, {})));
+    QCOMPARE(shownAsHtml(chart->title()), QStringLiteral("Оценки: ") + name);
+
+    records::TestsModel model;
+    model.setRecords(tests);
+    for (const int column : {int(records::TestsModel::Pupil), int(records::TestsModel::WrongProblems)}) {
+        const QString tip = model.index(0, column).data(Qt::ToolTipRole).toString();
+        const QString shown = Qt::mightBeRichText(tip) ? shownAsHtml(tip) : tip;
+        QCOMPARE(shown, model.index(0, column).data().toString());
+    }
+    QCOMPARE(shownAsHtml(model.index(0, records::TestsModel::Pupil).data(Qt::ToolTipRole).toString()), name);
+
+    Report report({m_a}, {});
+    report.addWholeClass(tests);
+    const QList<ReportSection> &sections = report.sections();
+    QVERIFY(shownAsHtml(sections.first().html).contains(name));
+    QVERIFY(shownAsHtml(sections.last().html).contains(QStringLiteral("Ученик: ") + name));
 }
 
 void JournalWindowTest::exports()
