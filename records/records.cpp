@@ -109,6 +109,27 @@ FolderRead readFolder(const files::Folder &folder)
     return result;
 }
 
+QString folderIdentity(const files::Folder &folder)
+{
+    const QFileInfo info(folder.path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QList<files::Folder> distinctFolders(const QList<files::Folder> &folders)
+{
+    QList<files::Folder> distinct;
+    QStringList seen;
+    for (const files::Folder &folder : folders) {
+        const QString identity = folderIdentity(folder);
+        if (seen.contains(identity))
+            continue;
+        seen << identity;
+        distinct << folder;
+    }
+    return distinct;
+}
+
 QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts)
 {
     QList<TestRecord> all;

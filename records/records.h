@@ -85,6 +85,14 @@ JournalRead readJournal(const files::Folder &folder, Exercise exercise);
 // not been tested there yet).
 FolderRead readFolder(const files::Folder &folder);
 
+// What tells one folder from another however it is named: its path with
+// links, "." and ".." resolved, or, for a folder that is not there, its
+// absolute path made clean.
+QString folderIdentity(const files::Folder &folder);
+
+// The folders without repeats of one already listed, in their order.
+QList<files::Folder> distinctFolders(const QList<files::Folder> &folders);
+
 // Every record of the given lists in chronological order.
 QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts);
 

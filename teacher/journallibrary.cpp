@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace zorvan::teacher {
 
 JournalLibrary::JournalLibrary(QObject *parent) : QObject(parent)
@@ -42,9 +44,13 @@ JournalLibrary::FolderState *JournalLibrary::state(const QString &shown)
 
 void JournalLibrary::addFolder(const files::Folder &folder)
 {
-    if (state(folder.shown) != nullptr)
+    const QString identity = records::folderIdentity(folder);
+    const bool open = std::any_of(m_folders.cbegin(), m_folders.cend(), [&](const FolderState &known) {
+        return known.folder.shown == folder.shown || known.identity == identity;
+    });
+    if (open)
         return;
-    FolderState added{folder, {}, {}};
+    FolderState added{folder, identity, {}, {}};
     const QFileInfo info(folder.path);
     const QString shown = QDir::toNativeSeparators(folder.shown);
     if (!info.exists())

@@ -26,7 +26,8 @@ public:
     explicit JournalLibrary(QObject *parent = nullptr);
     ~JournalLibrary() override;
 
-    // Adds a folder (nothing happens for one already open) and reads it.
+    // Adds a folder (nothing happens for one already open, under whatever
+    // name: through a link, with a slash at the end) and reads it.
     void addFolder(const files::Folder &folder);
     void removeFolder(const QString &shown);
     QList<files::Folder> folders() const;
@@ -47,6 +48,7 @@ private:
     struct FolderState
     {
         files::Folder folder;
+        QString identity; // records::folderIdentity when it was added
         QString error;
         std::array<std::optional<records::JournalRead>, 3> journals;
     };

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void init();
     void csvOfTwoFolders();
     void csvOfAPeriod();
+    void aFolderNamedTwiceIsReadOnce();
     void pdfPages();
     void unreadable_data();
     void unreadable();
@@ -138,6 +139,17 @@ void JournalCliTest::csvOfAPeriod()
     QCOMPARE(lines.size(), 5); // heading, three tests, and the empty rest after the last line end
     QVERIFY(lines.at(1).startsWith("14.03.2008;"));
     QVERIFY(lines.at(3).startsWith("16.03.2008;")); // the undated test is left out of a period
+}
+
+void JournalCliTest::aFolderNamedTwiceIsReadOnce()
+{
+    const QString link = m_home->filePath(QStringLiteral("ссылка"));
+    QVERIFY(QFile::link(folderA, link));
+    const QString csv = m_home->filePath(QStringLiteral("тесты.csv"));
+    const Run result = run({QStringLiteral("--csv"), csv, folderA, link, folderA + u'/'}, m_home->path());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(readAll(csv).count("\r\n"), 1 + 6); // the heading and each test of the folder once
+    QCOMPARE(result.err.count(QStringLiteral("строки 9–10")), 1);
 }
 
 void JournalCliTest::pdfPages()

@@ -109,6 +109,7 @@ private Q_SLOTS:
     void aNewJournalIsRead();
     void foldersAreAddedByDropAndRemovedByKey();
     void unreadableFolderIsNamed();
+    void aFolderUnderTwoNamesIsReadOnce();
     void namesAreShownAsWritten_data();
     void namesAreShownAsWritten();
     void exports();
@@ -351,6 +352,17 @@ void JournalWindowTest::unreadableFolderIsNamed()
     m_window->openFolder(files::Folder::at(m_folder->filePath(QStringLiteral("нет"))));
     QCOMPARE(m_window->problemList()->item(0)->text(),
              QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))));
+}
+
+void JournalWindowTest::aFolderUnderTwoNamesIsReadOnce()
+{
+    const QString link = m_folder->filePath(QStringLiteral("ссылка"));
+    QVERIFY(QFile::link(m_a, link));
+    for (const QString &name : {m_a, link, m_a + u'/', m_folder->filePath(QStringLiteral("3Б/../3А"))})
+        m_window->openFolder(files::Folder::at(name));
+    QCOMPARE(m_window->folderList()->count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 0 && !m_window->library().isReading(), patience);
+    QCOMPARE(shownTests(), 6);
 }
 
 void JournalWindowTest::namesAreShownAsWritten_data()
