@@ -24,6 +24,9 @@ namespace {
 const QString folderA = fixtureFolder("class-a");
 const QString folderB = fixtureFolder("class-b");
 
+// Minutes and seconds of tests, one pair a test.
+using Times = QList<std::pair<int, int>>;
+
 QStringList describe(const QList<TestRecord> &records)
 {
     QStringList lines;
@@ -68,6 +71,8 @@ private Q_SLOTS:
     void trend();
     void classTable();
     void pupilSummary();
+    void averageTime_data();
+    void averageTime();
 
     void csvField_data();
     void csvField();
@@ -388,6 +393,32 @@ void RecordsTest::pupilSummary()
     QCOMPARE(summary.mostMissed.first().text, QStringLiteral("2 x 3"));
     QCOMPARE(summary.mostMissed.first().misses.count, 2);
     QCOMPARE(summary.mostMissed.at(1).text, QStringLiteral("7 x 8"));
+}
+
+void RecordsTest::averageTime_data()
+{
+    // Minutes and seconds of each test; the minutes below zero, as older
+    // copies of the program left them for a test across midnight.
+    QTest::addColumn<Times>("times");
+    QTest::addColumn<QString>("average");
+    QTest::newRow("every time known") << Times{{4, 7}, {2, 50}} << "3 мин 29 сек";
+    QTest::newRow("across midnight left out") << Times{{2, 0}, {-1438, 30}, {3, 0}} << "2 мин 30 сек";
+    QTest::newRow("no time known") << Times{{-1, 0}, {-1439, 59}} << "—";
+}
+
+void RecordsTest::averageTime()
+{
+    QFETCH(Times, times);
+    QFETCH(QString, average);
+    QList<TestRecord> records;
+    for (const auto &[minutes, seconds] : std::as_const(times)) {
+        records << testRecord(QStringLiteral("Маша"), Exercise::Sums, QStringLiteral("12.03.2008"));
+        records.last().read.minutes = minutes;
+        records.last().read.seconds = seconds;
+    }
+    const PupilSummary summary = records::pupilSummary(records, QStringLiteral("Маша"), Period{});
+    QCOMPARE(summary.tests, times.size());
+    QCOMPARE(durationText(summary.averageSeconds), average);
 }
 
 void RecordsTest::csvField_data()
