@@ -512,6 +512,17 @@ void RecordsTest::practiceSheet_data()
                                  << QStringList{"-3 - 9 =", "+7 - 4 =", "-12 + 15 ="};
     QTest::newRow("sums") << int(Exercise::Sums) << QStringList{"7 + 3", "15 - 8"}
                           << QStringList{"15 - 8 =", "7 + 3 ="};
+    // A hand-edited journal: numbers the exercise never gives are left off the sheet.
+    QTest::newRow("multiplication beyond the table")
+        << int(Exercise::Multiplication)
+        << QStringList{"999999999 x 999999999", "999999999 x 999999999", "12 x 3", "12 x 3", "7 x 8"}
+        << QStringList{"7 × 8 ="};
+    QTest::newRow("division beyond the table")
+        << int(Exercise::Division) << QStringList{"999999999 : 3", "999999999 : 3", "56 : 8"}
+        << QStringList{"56 : 8 ="};
+    QTest::newRow("sums beyond the range")
+        << int(Exercise::Sums) << QStringList{"999999999 + 999999999", "999999999 + 999999999", "7 + 3"}
+        << QStringList{"7 + 3 ="};
     // Twelve facts missed: only the ten missed most fit twice each.
     QTest::newRow("more mistakes than a sheet holds")
         << int(Exercise::Multiplication)
