@@ -12,6 +12,27 @@
 
 namespace zorvan::teacher {
 
+namespace {
+
+// A journal read on the reading thread. A journal that cannot be read
+// there (no memory left for it) is reported as unreadable instead of
+// ending the program.
+records::JournalRead readJournalSafely(const files::Folder &folder, Exercise exercise)
+{
+    try {
+        return records::readJournal(folder, exercise);
+    } catch (const std::exception &) {
+        records::JournalRead read;
+        read.report.exercise = exercise;
+        read.report.path = QDir::toNativeSeparators(folder.shownPath(definition(exercise).journalFileName));
+        read.report.error =
+            QStringLiteral("Не удалось прочитать журнал «%1»: не хватило памяти.").arg(read.report.path);
+        return read;
+    }
+}
+
+} // namespace
+
 JournalLibrary::JournalLibrary(QObject *parent) : QObject(parent)
 {
     connect(&m_job, &QFutureWatcher<JobResult>::finished, this, &JournalLibrary::jobFinished);
@@ -91,6 +112,8 @@ void JournalLibrary::removeFolder(const QString &shown)
 QStringList JournalLibrary::problems() const
 {
     QStringList lines;
+    if (!m_failure.isEmpty())
+        lines << m_failure;
     QList<records::JournalReport> reports;
     for (const FolderState &state : m_folders) {
         if (!state.error.isEmpty())
@@ -196,7 +219,7 @@ void JournalLibrary::startJob()
                 Qt::QueuedConnection);
         };
         for (const auto &[key, folder] : toRead) {
-            records::JournalRead read = records::readJournal(folder, Exercise(key.second));
+            records::JournalRead read = readJournalSafely(folder, Exercise(key.second));
             parts.append(read.records);
             result.read.append({key, std::move(read)});
             progress();
@@ -209,7 +232,20 @@ void JournalLibrary::startJob()
 void JournalLibrary::jobFinished()
 {
     m_reading = false;
-    JobResult result = m_job.result();
+    JobResult result;
+    try {
+        result = m_job.result();
+        m_failure.clear();
+    } catch (const std::exception &) {
+        // Out of memory while the records were put together: what was
+        // shown stays, and the window says why nothing new came.
+        m_failure = QStringLiteral("Не удалось прочитать журналы: не хватило памяти.");
+        Q_EMIT recordsChanged();
+        startJob();
+        if (!m_reading)
+            Q_EMIT readingFinished();
+        return;
+    }
     bool stale = false;
     for (auto &[key, read] : result.read) {
         FolderState *folder = state(key.first);

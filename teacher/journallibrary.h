@@ -73,6 +73,7 @@ private:
     QSet<Key> m_pending;
     bool m_mergeAgain = false;
     bool m_reading = false;
+    QString m_failure; // why the last reading came to nothing, in Russian
     QFutureWatcher<JobResult> m_job;
     QFileSystemWatcher m_watcher;
 };
