@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 namespace zorvan::records {
@@ -98,7 +99,12 @@ QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts);
 
 // Every damaged stretch and unreadable journal, one Russian line each:
 // "Журнал «…/СтатистикаТУ.txt», строки 5–8: запись оборвана: …".
-QStringList problemLines(const QList<JournalReport> &reports);
+// After `stretchesPerJournal` stretches of one journal, one line says how
+// many more it has.
+QStringList problemLines(const QList<JournalReport> &reports,
+                         qsizetype stretchesPerJournal = std::numeric_limits<qsizetype>::max());
+// The stretches of a journal the window lists.
+inline constexpr qsizetype stretchesListed = 20;
 
 // The pupils who took a test, in Russian alphabetical order.
 QStringList pupilsOf(const QList<TestRecord> &records);

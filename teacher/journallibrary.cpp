@@ -123,7 +123,7 @@ QStringList JournalLibrary::problems() const
                 reports.append(journal->report);
         }
     }
-    return lines + records::problemLines(reports);
+    return lines + records::problemLines(reports, records::stretchesListed);
 }
 
 void JournalLibrary::watch(const FolderState &state)

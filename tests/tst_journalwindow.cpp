@@ -110,6 +110,7 @@ private Q_SLOTS:
     void foldersAreAddedByDropAndRemovedByKey();
     void unreadableFolderIsNamed();
     void aFolderUnderTwoNamesIsReadOnce();
+    void manyDamagedStretchesAreSummed();
     void namesAreShownAsWritten_data();
     void namesAreShownAsWritten();
     void exports();
@@ -363,6 +364,29 @@ void JournalWindowTest::aFolderUnderTwoNamesIsReadOnce()
     QCOMPARE(m_window->folderList()->count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 0 && !m_window->library().isReading(), patience);
     QCOMPARE(shownTests(), 6);
+}
+
+void JournalWindowTest::manyDamagedStretchesAreSummed()
+{
+    // Every record followed by a line of junk: 300 damaged stretches.
+    const QString journal = m_a + QStringLiteral("/СтатистикаТУ.txt");
+    QByteArray bytes;
+    for (int i = 0; i < 300; ++i)
+        bytes += journalBytes(QStringLiteral("12.03.2008"), QStringLiteral("Маша"), {}) + "junk\r\n";
+    QVERIFY(writeAll(journal, bytes));
+    m_window->openFolder(files::Folder::at(m_a));
+    QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 300 && !m_window->library().isReading(), patience);
+    QStringList aboutTheJournal;
+    for (int row = 0; row < m_window->problemList()->count(); ++row) {
+        const QString text = m_window->problemList()->item(row)->text();
+        if (text.contains(journal))
+            aboutTheJournal << text;
+    }
+    QCOMPARE(aboutTheJournal.size(), 21);
+    QCOMPARE(aboutTheJournal.first(),
+             QStringLiteral("Журнал «%1», строка 4: текст, не похожий на записи журнала.").arg(journal));
+    QCOMPARE(aboutTheJournal.last(),
+             QStringLiteral("Журнал «%1»: и ещё 280 повреждённых участков дальше в файле.").arg(journal));
 }
 
 void JournalWindowTest::namesAreShownAsWritten_data()
