@@ -31,9 +31,23 @@ records::JournalRead readJournalSafely(const files::Folder &folder, Exercise exe
     }
 }
 
+// Why the folder cannot be read, in Russian; empty when it can.
+QString folderError(const files::Folder &folder)
+{
+    const QFileInfo info(folder.path);
+    const QString shown = QDir::toNativeSeparators(folder.shown);
+    if (!info.exists())
+        return QStringLiteral("Папка «%1» не найдена.").arg(shown);
+    if (!info.isDir())
+        return QStringLiteral("«%1» — это не папка.").arg(shown);
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("Нет прав на чтение папки «%1».").arg(shown);
+    return {};
+}
+
 } // namespace
 
-JournalLibrary::JournalLibrary(QObject *parent) : QObject(parent)
+JournalLibrary::JournalLibrary(QObject *parent) : QObject(parent), m_watcher(this)
 {
     connect(&m_job, &QFutureWatcher<JobResult>::finished, this, &JournalLibrary::jobFinished);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &JournalLibrary::fileChanged);
@@ -71,15 +85,7 @@ void JournalLibrary::addFolder(const files::Folder &folder)
     });
     if (open)
         return;
-    FolderState added{folder, identity, {}, {}};
-    const QFileInfo info(folder.path);
-    const QString shown = QDir::toNativeSeparators(folder.shown);
-    if (!info.exists())
-        added.error = QStringLiteral("Папка «%1» не найдена.").arg(shown);
-    else if (!info.isDir())
-        added.error = QStringLiteral("«%1» — это не папка.").arg(shown);
-    else if (!info.isReadable() || !info.isExecutable())
-        added.error = QStringLiteral("Нет прав на чтение папки «%1».").arg(shown);
+    FolderState added{folder, identity, folderError(folder), {}};
     m_folders.append(added);
     if (!added.error.isEmpty()) {
         Q_EMIT recordsChanged();
@@ -107,6 +113,25 @@ void JournalLibrary::removeFolder(const QString &shown)
         startJob();
         return;
     }
+}
+
+void JournalLibrary::reload()
+{
+    for (FolderState &state : m_folders) {
+        state.error = folderError(state.folder);
+        if (!state.error.isEmpty()) {
+            // Gone (a share unmounted): its records go until it is back.
+            state.journals = {};
+            m_mergeAgain = true;
+            continue;
+        }
+        // A folder that went and came back is no longer watched.
+        watch(state);
+        for (const Exercise exercise : allExercises)
+            m_pending.insert({state.folder.shown, int(exercise)});
+    }
+    Q_EMIT recordsChanged();
+    startJob();
 }
 
 QStringList JournalLibrary::problems() const

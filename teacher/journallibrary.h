@@ -30,6 +30,10 @@ public:
     // name: through a link, with a slash at the end) and reads it.
     void addFolder(const files::Folder &folder);
     void removeFolder(const QString &shown);
+    // Reads every journal again, and watches again what the file watcher
+    // lost: a network share does not report its changes, and a folder that
+    // went away and came back is not watched any more.
+    void reload();
     QList<files::Folder> folders() const;
 
     // Every record of every open folder, in chronological order.

@@ -197,6 +197,10 @@ void JournalWindow::makeMenus()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Файл"));
     QAction *open = file->addAction(QStringLiteral("&Открыть папку…"), this, &JournalWindow::chooseFolder);
     open->setShortcut(QKeySequence::Open);
+    // The watcher hears nothing from a network share: the teacher asks.
+    QAction *reload = file->addAction(QStringLiteral("О&бновить"), m_library, &JournalLibrary::reload);
+    reload->setShortcut(QKeySequence(Qt::Key_F5));
+    reload->setStatusTip(QStringLiteral("Прочитать все журналы заново"));
     file->addSeparator();
     QAction *exportTests = file->addAction(QStringLiteral("&Экспорт тестов в CSV…"), this,
                                            &JournalWindow::askExportTests);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void clickingAFactsCellListsWhoMissedIt();
     void aGrowingJournalIsReadAgain();
     void aNewJournalIsRead();
+    void f5ReadsWhatTheWatcherMissed();
     void foldersAreAddedByDropAndRemovedByKey();
     void unreadableFolderIsNamed();
     void aFolderUnderTwoNamesIsReadOnce();
@@ -323,6 +325,39 @@ void JournalWindowTest::aNewJournalIsRead()
         m_b + QStringLiteral("/СтатистикаСВ.txt"),
         journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {QStringLiteral("7 + 3")})));
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
+}
+
+void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
+{
+    openFixtures();
+    // A network share tells the watcher nothing; here the watcher is deaf.
+    auto *watcher = m_window->library().findChild<QFileSystemWatcher *>();
+    QVERIFY(watcher != nullptr);
+    std::optional<QSignalBlocker> deaf(watcher);
+    // The folder goes away and comes back with a record more.
+    QVERIFY(QDir(m_b).removeRecursively());
+    copyFixture("class-b", m_b);
+    const QString journal = m_b + QStringLiteral("/СтатистикаТУ.txt");
+    QFile file(journal);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {}));
+    file.close();
+    QTest::qWait(200);
+    QCOMPARE(shownTests(), 7);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
+    QCOMPARE(column(m_window->testsView()->table()->model(), 1).last(), QStringLiteral("Оля"));
+
+    // And the folder is watched again.
+    deaf.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->library().isReading(), patience);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(journalBytes(QStringLiteral("19.03.2008"), QStringLiteral("Оля"), {}));
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 9, patience);
 }
 
 void JournalWindowTest::foldersAreAddedByDropAndRemovedByKey()
