@@ -249,6 +249,20 @@ QStringList JournalWindow::rememberedFolders()
     return journalSettings().value(foldersKey).toStringList();
 }
 
+QList<files::Folder> JournalWindow::startFolders(const std::optional<files::Folder> &classFolder,
+                                                 const QList<files::Folder> &named)
+{
+    QList<files::Folder> folders;
+    if (classFolder)
+        folders << *classFolder;
+    if (!named.isEmpty())
+        return folders + named;
+    const QStringList remembered = rememberedFolders();
+    for (const QString &folder : remembered)
+        folders << files::Folder::at(folder);
+    return folders;
+}
+
 void JournalWindow::updateFolderList()
 {
     const int row = m_folderList->currentRow();
@@ -441,7 +455,8 @@ void JournalWindow::closeEvent(QCloseEvent *event)
 {
     QSettings settings = journalSettings();
     settings.setValue(geometryKey, saveGeometry());
-    settings.setValue(foldersKey, headingFolders());
+    if (m_remembersFolders)
+        settings.setValue(foldersKey, headingFolders());
     QMainWindow::closeEvent(event);
 }
 

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void classRowOpensThePupil();
     void everyControlIsReachableByKeyboard();
     void remembersSizeAndFolders();
+    void rememberedFoldersAreKept();
 };
 
 void JournalWindowTest::initTestCase()
@@ -572,6 +573,40 @@ void JournalWindowTest::remembersSizeAndFolders()
     m_window = std::make_unique<JournalWindow>(m_boxes);
     QCOMPARE(m_window->size(), QSize(1100, 700));
     m_window->removeFolder(m_a);
+}
+
+void JournalWindowTest::rememberedFoldersAreKept()
+{
+    // A folder on a share that is not mounted at start stays in the list.
+    const QString share = m_folder->filePath(QStringLiteral("сервер/3В"));
+    m_window->openFolder(files::Folder::at(m_a));
+    m_window->openFolder(files::Folder::at(share));
+    m_window->close();
+    QCOMPARE(JournalWindow::rememberedFolders(), (QStringList{m_a, share}));
+    const QList<files::Folder> start = JournalWindow::startFolders(std::nullopt, {});
+    QCOMPARE(start, (QList<files::Folder>{files::Folder::at(m_a), files::Folder::at(share)}));
+
+    // Folders named on the command line are for that time only.
+    QCOMPARE(JournalWindow::startFolders(files::Folder::at(m_b), {files::Folder::at(m_a)}),
+             (QList<files::Folder>{files::Folder::at(m_b), files::Folder::at(m_a)}));
+    m_window = std::make_unique<JournalWindow>(m_boxes);
+    m_window->setRemembersFolders(false);
+    m_window->openFolder(files::Folder::at(m_b));
+    m_window->close();
+    QCOMPARE(JournalWindow::rememberedFolders(), (QStringList{m_a, share}));
+
+    // The share mounted later: F5 reads it.
+    m_window = std::make_unique<JournalWindow>(m_boxes);
+    for (const files::Folder &folder : start)
+        m_window->openFolder(folder);
+    QCOMPARE(m_window->folderList()->count(), 2);
+    QCOMPARE(m_window->problemList()->item(0)->text(), QStringLiteral("Папка «%1» не найдена.").arg(share));
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 6, patience);
+    copyFixture("class-b", share);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
 }
 
 QTEST_MAIN(JournalWindowTest)
