@@ -161,25 +161,20 @@ int runWindow(int &argc, char **argv, const Options &options)
     zorvan::SystemMessageBoxes messages;
     zorvan::teacher::JournalWindow window(messages);
 
-    QList<zorvan::files::Folder> folders = options.folders;
+    std::optional<zorvan::files::Folder> classFolder;
     if (needsClassFolder(options)) {
-        const zorvan::ClassFolderChoice classFolder = zorvan::chooseClassFolder(
+        const zorvan::ClassFolderChoice choice = zorvan::chooseClassFolder(
             zorvan::classFolderSources(options.classFolder));
-        if (classFolder.folder)
-            folders.prepend(*classFolder.folder);
-        else
-            messages.show(nullptr, classFolder.problem, QStringLiteral("Журнал Zorvan"),
+        classFolder = choice.folder;
+        if (!choice.folder)
+            messages.show(nullptr, choice.problem, QStringLiteral("Журнал Zorvan"),
                           zorvan::MessageIcon::Warning);
     }
-    if (options.folders.isEmpty()) {
-        // And the folders open when the window was last closed.
-        const QStringList remembered = zorvan::teacher::JournalWindow::rememberedFolders();
-        for (const QString &folder : remembered) {
-            if (QFileInfo(folder).isDir())
-                folders << zorvan::files::Folder::at(folder);
-        }
-    }
-    for (const zorvan::files::Folder &folder : std::as_const(folders))
+    // Folders named for this time only do not replace the teacher's own.
+    window.setRemembersFolders(options.folders.isEmpty());
+    const QList<zorvan::files::Folder> folders = zorvan::teacher::JournalWindow::startFolders(
+        classFolder, options.folders);
+    for (const zorvan::files::Folder &folder : folders)
         window.openFolder(folder);
     window.show();
     return QApplication::exec();

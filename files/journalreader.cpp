@@ -48,6 +48,10 @@ const QString secondsLabel = QStringLiteral(" сек. Оценка ");
 constexpr qsizetype ruleLength = 39;
 
 constexpr int mostErrors = 30;
+// The longest line a journal may hold, in bytes. The program's lines stay
+// under one kilobyte (thirty problems and a long name); a longer one is
+// damage and is not decoded at all.
+constexpr qsizetype longestLine = 4096;
 
 // The grade and the percentage a number of errors gives; a record whose
 // figures disagree with these was not written whole.
@@ -81,7 +85,8 @@ enum class Failure {
     MissingTimeLine,
     ImpossibleTime, // seconds beyond 59, or a grade that does not fit the errors
     MissingRule,
-    CutOff, // the file ends inside the record
+    CutOff,   // the file ends inside the record
+    LongLine, // a line far longer than any the program writes
 };
 
 QString describe(Failure failure)
@@ -109,6 +114,8 @@ QString describe(Failure failure)
         return QStringLiteral("запись не завершается чертой из дефисов");
     case Failure::CutOff:
         return QStringLiteral("запись оборвана: файл кончается посреди неё");
+    case Failure::LongLine:
+        return QStringLiteral("строка длиннее %1 байт, каких в журнале не бывает").arg(longestLine);
     }
     return {};
 }
@@ -121,10 +128,11 @@ bool isBlank(QStringView text)
 // One line of the file, decoded.
 struct Line
 {
-    QString text;
+    QString text;       // empty for a line too long to be decoded
     int number = 0;     // 1-based
     bool ended = false; // a line end follows it (false only for an unended last line)
     bool hasNul = false;
+    bool tooLong = false; // beyond longestLine: damage, never decoded
 };
 
 // A line that is valid UTF-8 holding a multi-byte character is UTF-8, any
@@ -193,10 +201,11 @@ private:
             ++end;
         Line &line = m_ring[(m_first + std::size_t(m_count)) % m_ring.size()];
         const QByteArrayView raw(data + m_position, end - m_position);
-        line.text = decodeLine(raw);
+        line.tooLong = raw.size() > longestLine;
+        line.text = line.tooLong ? QString() : decodeLine(raw);
         line.number = m_nextNumber++;
         line.ended = end < size;
-        line.hasNul = raw.contains('\0');
+        line.hasNul = !line.tooLong && raw.contains('\0');
         if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
             ++end;
         m_position = end + 1;
@@ -430,6 +439,8 @@ public:
     Attempt read(LineWindow &window, ReadRecord &record)
     {
         const Line *first = window.peek(0);
+        if (first->tooLong)
+            return {Failure::LongLine};
         Summary summary;
         switch (readSummary(first->text, summary)) {
         case Match::No:
@@ -775,7 +786,7 @@ JournalContents parseJournal(QByteArrayView bytes)
 
     ReadRecord record;
     while (const Line *line = window.peek(0)) {
-        if (isBlank(line->text)) {
+        if (!line->tooLong && isBlank(line->text)) {
             window.drop(1);
             continue;
         }

@@ -90,21 +90,27 @@ bool isSigned(const QString &text)
 
 std::optional<int> answerOf(Exercise exercise, const files::WrongProblem &problem)
 {
+    // A hand-edited journal may hold any number of up to nine digits: only
+    // facts the exercise can give have an answer, worked out in 64 bits.
+    const qint64 first = problem.first;
+    const qint64 second = problem.second;
     switch (exercise) {
     case Exercise::Multiplication:
-        if (problem.operation == u'x')
-            return problem.first * problem.second;
-        return std::nullopt;
     case Exercise::Division:
-        if (problem.operation == u':' && problem.second != 0 && problem.first % problem.second == 0)
-            return problem.first / problem.second;
-        return std::nullopt;
-    case Exercise::Sums:
+        if (!gridPlace(exercise, problem))
+            return std::nullopt;
+        return int(exercise == Exercise::Multiplication ? first * second : first / second);
+    case Exercise::Sums: {
+        // The widest range the sums window draws its numbers from.
+        constexpr qint64 largest = problems::signedTestRange.rangeMax;
+        if (first < -largest || first > largest || second < -largest || second > largest)
+            return std::nullopt;
         if (problem.operation == u'+')
-            return problem.first + problem.second;
+            return int(first + second);
         if (problem.operation == u'-')
-            return problem.first - problem.second;
+            return int(first - second);
         return std::nullopt;
+    }
     }
     return std::nullopt;
 }

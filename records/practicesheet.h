@@ -37,7 +37,8 @@ QList<MissedProblem> practiceMistakes(const QList<TestRecord> &records, const QS
 QList<PracticeProblem> practiceSheet(const QList<TestRecord> &records, const QString &pupil,
                                      Exercise exercise, const Period &period, quint32 seed);
 
-// The answer to a problem as the journal writes it, if it can be read.
+// The answer to a problem as the journal writes it, if it can be read and
+// is one the exercise gives (factors 2 to 9, sums of numbers up to 20).
 std::optional<int> answerOf(Exercise exercise, const files::WrongProblem &problem);
 
 } // namespace zorvan::records

@@ -109,6 +109,27 @@ FolderRead readFolder(const files::Folder &folder)
     return result;
 }
 
+QString folderIdentity(const files::Folder &folder)
+{
+    const QFileInfo info(folder.path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QList<files::Folder> distinctFolders(const QList<files::Folder> &folders)
+{
+    QList<files::Folder> distinct;
+    QStringList seen;
+    for (const files::Folder &folder : folders) {
+        const QString identity = folderIdentity(folder);
+        if (seen.contains(identity))
+            continue;
+        seen << identity;
+        distinct << folder;
+    }
+    return distinct;
+}
+
 QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts)
 {
     QList<TestRecord> all;
@@ -122,17 +143,39 @@ QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts)
     return all;
 }
 
-QStringList problemLines(const QList<JournalReport> &reports)
+namespace {
+
+// "1 повреждённый участок", "3 повреждённых участка", "12 повреждённых участков".
+QString stretchesText(qsizetype count)
+{
+    const qsizetype lastTwo = count % 100;
+    const qsizetype last = count % 10;
+    if (last == 1 && lastTwo != 11)
+        return QStringLiteral("%1 повреждённый участок").arg(count);
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return QStringLiteral("%1 повреждённых участка").arg(count);
+    return QStringLiteral("%1 повреждённых участков").arg(count);
+}
+
+} // namespace
+
+QStringList problemLines(const QList<JournalReport> &reports, qsizetype stretchesPerJournal)
 {
     QStringList lines;
     for (const JournalReport &report : reports) {
         if (!report.error.isEmpty())
             lines << report.error;
-        for (const files::JournalDamage &damage : report.damage) {
+        const qsizetype shown = std::min(report.damage.size(), stretchesPerJournal);
+        for (qsizetype i = 0; i < shown; ++i) {
+            const files::JournalDamage &damage = report.damage.at(i);
             const QString where = damage.firstLine == damage.lastLine
                 ? QStringLiteral("строка %1").arg(damage.firstLine)
                 : QStringLiteral("строки %1–%2").arg(damage.firstLine).arg(damage.lastLine);
             lines << QStringLiteral("Журнал «%1», %2: %3.").arg(report.path, where, damage.what);
+        }
+        if (shown < report.damage.size()) {
+            lines << QStringLiteral("Журнал «%1»: и ещё %2 дальше в файле.")
+                         .arg(report.path, stretchesText(report.damage.size() - shown));
         }
     }
     return lines;

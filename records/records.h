@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 namespace zorvan::records {
@@ -85,12 +86,25 @@ JournalRead readJournal(const files::Folder &folder, Exercise exercise);
 // not been tested there yet).
 FolderRead readFolder(const files::Folder &folder);
 
+// What tells one folder from another however it is named: its path with
+// links, "." and ".." resolved, or, for a folder that is not there, its
+// absolute path made clean.
+QString folderIdentity(const files::Folder &folder);
+
+// The folders without repeats of one already listed, in their order.
+QList<files::Folder> distinctFolders(const QList<files::Folder> &folders);
+
 // Every record of the given lists in chronological order.
 QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts);
 
 // Every damaged stretch and unreadable journal, one Russian line each:
 // "Журнал «…/СтатистикаТУ.txt», строки 5–8: запись оборвана: …".
-QStringList problemLines(const QList<JournalReport> &reports);
+// After `stretchesPerJournal` stretches of one journal, one line says how
+// many more it has.
+QStringList problemLines(const QList<JournalReport> &reports,
+                         qsizetype stretchesPerJournal = std::numeric_limits<qsizetype>::max());
+// The stretches of a journal the window lists.
+inline constexpr qsizetype stretchesListed = 20;
 
 // The pupils who took a test, in Russian alphabetical order.
 QStringList pupilsOf(const QList<TestRecord> &records);

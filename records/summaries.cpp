@@ -62,6 +62,7 @@ PupilSummary pupilSummary(const QList<TestRecord> &records, const QString &pupil
     double marks = 0;
     int marked = 0;
     double seconds = 0;
+    int timed = 0;
     for (const TestRecord &record : records) {
         if (!selection.contains(record))
             continue;
@@ -71,14 +72,19 @@ PupilSummary pupilSummary(const QList<TestRecord> &records, const QString &pupil
             marks += mark;
             ++marked;
         }
-        seconds += secondsOf(record);
+        // Older copies of the program left negative minutes for a test
+        // across midnight: its time is not known.
+        if (record.read.minutes >= 0) {
+            seconds += secondsOf(record);
+            ++timed;
+        }
         summary.marks.at(std::size_t(record.exercise))
             .append(MarkPoint{record.sortDate, mark, secondsOf(record)});
     }
     if (marked > 0)
         summary.averageMark = marks / marked;
-    if (summary.tests > 0)
-        summary.averageSeconds = seconds / summary.tests;
+    if (timed > 0)
+        summary.averageSeconds = seconds / timed;
     summary.mostMissed = mostMissed(records, selection, 10);
     return summary;
 }
@@ -129,6 +135,8 @@ QString averageText(double average)
 
 QString durationText(double seconds)
 {
+    if (seconds < 0)
+        return QStringLiteral("—");
     const long long whole = std::llround(seconds);
     return QStringLiteral("%1 мин %2 сек").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }

@@ -39,8 +39,8 @@ struct PupilSummary
     int tests = 0;
     std::array<QList<MarkPoint>, 3> marks; // per exercise, in the order taken
     double averageMark = 0;                // 0 without tests
-    double averageSeconds = 0;
-    QList<MissedProblem> mostMissed; // at most ten, most first
+    double averageSeconds = -1;            // -1 without a test whose time is known
+    QList<MissedProblem> mostMissed;       // at most ten, most first
 };
 
 PupilSummary pupilSummary(const QList<TestRecord> &records, const QString &pupil, const Period &period);
@@ -61,7 +61,8 @@ QList<ClassRow> classTable(const QList<TestRecord> &records, const Period &perio
 
 // A mark average with one decimal and a comma, as Russian writes it: "4,3".
 QString averageText(double average);
-// Seconds as minutes and seconds: "4 мин 07 сек".
+// Seconds as minutes and seconds: "4 мин 07 сек"; "—" for a time not known
+// (below zero).
 QString durationText(double seconds);
 
 } // namespace zorvan::records

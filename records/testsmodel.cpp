@@ -7,6 +7,17 @@
 
 namespace zorvan::records {
 
+namespace {
+
+// A tooltip shown as written: Qt takes a tooltip that looks like markup for
+// rich text, and a pupil's name may look like anything.
+QString plainToolTip(const QString &text)
+{
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
+}
+
+} // namespace
+
 TestsModel::TestsModel(QObject *parent) : QAbstractTableModel(parent) { }
 
 void TestsModel::setRecords(QList<TestRecord> records)
@@ -44,7 +55,13 @@ QVariant TestsModel::data(const QModelIndex &index, int role) const
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+    if (role == Qt::ToolTipRole) {
+        const QString text = index.column() == Folder
+            ? QStringLiteral("%1, строка %2").arg(record.folder).arg(record.read.line)
+            : data(index, Qt::DisplayRole).toString();
+        return text.isEmpty() ? QVariant() : QVariant(plainToolTip(text));
+    }
+    if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
     case Date:
@@ -67,8 +84,6 @@ QVariant TestsModel::data(const QModelIndex &index, int role) const
     case WrongProblems:
         return wrongProblemsText(record);
     case Folder:
-        if (role == Qt::ToolTipRole)
-            return QStringLiteral("%1, строка %2").arg(record.folder).arg(record.read.line);
         return record.folder;
     default:
         return {};

@@ -22,7 +22,9 @@ int runExport(const ExportRequest &request, std::FILE *errors)
     bool failed = false;
     QList<QList<records::TestRecord>> parts;
     QStringList folders;
-    for (const files::Folder &folder : request.folders) {
+    // A folder named twice (through a link, with a slash at the end) is read once.
+    const QList<files::Folder> distinct = records::distinctFolders(request.folders);
+    for (const files::Folder &folder : distinct) {
         records::FolderRead read = records::readFolder(folder);
         folders << folder.shown;
         if (!read.error.isEmpty()) {

@@ -75,6 +75,7 @@ FactsView::FactsView(QWidget *parent)
 
     m_who->setAccessibleName(QStringLiteral("Кто ошибся"));
     m_whoTitle->setWordWrap(true);
+    m_whoTitle->setTextFormat(Qt::PlainText); // it shows problems as the journals give them
     m_whoTitle->setBuddy(m_who);
     auto *whoLayout = new QVBoxLayout;
     whoLayout->addWidget(m_whoTitle);

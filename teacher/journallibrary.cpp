@@ -8,9 +8,46 @@
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace zorvan::teacher {
 
-JournalLibrary::JournalLibrary(QObject *parent) : QObject(parent)
+namespace {
+
+// A journal read on the reading thread. A journal that cannot be read
+// there (no memory left for it) is reported as unreadable instead of
+// ending the program.
+records::JournalRead readJournalSafely(const files::Folder &folder, Exercise exercise)
+{
+    try {
+        return records::readJournal(folder, exercise);
+    } catch (const std::exception &) {
+        records::JournalRead read;
+        read.report.exercise = exercise;
+        read.report.path = QDir::toNativeSeparators(folder.shownPath(definition(exercise).journalFileName));
+        read.report.error =
+            QStringLiteral("Не удалось прочитать журнал «%1»: не хватило памяти.").arg(read.report.path);
+        return read;
+    }
+}
+
+// Why the folder cannot be read, in Russian; empty when it can.
+QString folderError(const files::Folder &folder)
+{
+    const QFileInfo info(folder.path);
+    const QString shown = QDir::toNativeSeparators(folder.shown);
+    if (!info.exists())
+        return QStringLiteral("Папка «%1» не найдена.").arg(shown);
+    if (!info.isDir())
+        return QStringLiteral("«%1» — это не папка.").arg(shown);
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("Нет прав на чтение папки «%1».").arg(shown);
+    return {};
+}
+
+} // namespace
+
+JournalLibrary::JournalLibrary(QObject *parent) : QObject(parent), m_watcher(this)
 {
     connect(&m_job, &QFutureWatcher<JobResult>::finished, this, &JournalLibrary::jobFinished);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &JournalLibrary::fileChanged);
@@ -42,17 +79,13 @@ JournalLibrary::FolderState *JournalLibrary::state(const QString &shown)
 
 void JournalLibrary::addFolder(const files::Folder &folder)
 {
-    if (state(folder.shown) != nullptr)
+    const QString identity = records::folderIdentity(folder);
+    const bool open = std::any_of(m_folders.cbegin(), m_folders.cend(), [&](const FolderState &known) {
+        return known.folder.shown == folder.shown || known.identity == identity;
+    });
+    if (open)
         return;
-    FolderState added{folder, {}, {}};
-    const QFileInfo info(folder.path);
-    const QString shown = QDir::toNativeSeparators(folder.shown);
-    if (!info.exists())
-        added.error = QStringLiteral("Папка «%1» не найдена.").arg(shown);
-    else if (!info.isDir())
-        added.error = QStringLiteral("«%1» — это не папка.").arg(shown);
-    else if (!info.isReadable() || !info.isExecutable())
-        added.error = QStringLiteral("Нет прав на чтение папки «%1».").arg(shown);
+    FolderState added{folder, identity, folderError(folder), {}};
     m_folders.append(added);
     if (!added.error.isEmpty()) {
         Q_EMIT recordsChanged();
@@ -82,9 +115,30 @@ void JournalLibrary::removeFolder(const QString &shown)
     }
 }
 
+void JournalLibrary::reload()
+{
+    for (FolderState &state : m_folders) {
+        state.error = folderError(state.folder);
+        if (!state.error.isEmpty()) {
+            // Gone (a share unmounted): its records go until it is back.
+            state.journals = {};
+            m_mergeAgain = true;
+            continue;
+        }
+        // A folder that went and came back is no longer watched.
+        watch(state);
+        for (const Exercise exercise : allExercises)
+            m_pending.insert({state.folder.shown, int(exercise)});
+    }
+    Q_EMIT recordsChanged();
+    startJob();
+}
+
 QStringList JournalLibrary::problems() const
 {
     QStringList lines;
+    if (!m_failure.isEmpty())
+        lines << m_failure;
     QList<records::JournalReport> reports;
     for (const FolderState &state : m_folders) {
         if (!state.error.isEmpty())
@@ -94,7 +148,7 @@ QStringList JournalLibrary::problems() const
                 reports.append(journal->report);
         }
     }
-    return lines + records::problemLines(reports);
+    return lines + records::problemLines(reports, records::stretchesListed);
 }
 
 void JournalLibrary::watch(const FolderState &state)
@@ -190,7 +244,7 @@ void JournalLibrary::startJob()
                 Qt::QueuedConnection);
         };
         for (const auto &[key, folder] : toRead) {
-            records::JournalRead read = records::readJournal(folder, Exercise(key.second));
+            records::JournalRead read = readJournalSafely(folder, Exercise(key.second));
             parts.append(read.records);
             result.read.append({key, std::move(read)});
             progress();
@@ -203,7 +257,20 @@ void JournalLibrary::startJob()
 void JournalLibrary::jobFinished()
 {
     m_reading = false;
-    JobResult result = m_job.result();
+    JobResult result;
+    try {
+        result = m_job.result();
+        m_failure.clear();
+    } catch (const std::exception &) {
+        // Out of memory while the records were put together: what was
+        // shown stays, and the window says why nothing new came.
+        m_failure = QStringLiteral("Не удалось прочитать журналы: не хватило памяти.");
+        Q_EMIT recordsChanged();
+        startJob();
+        if (!m_reading)
+            Q_EMIT readingFinished();
+        return;
+    }
     bool stale = false;
     for (auto &[key, read] : result.read) {
         FolderState *folder = state(key.first);

@@ -26,9 +26,14 @@ public:
     explicit JournalLibrary(QObject *parent = nullptr);
     ~JournalLibrary() override;
 
-    // Adds a folder (nothing happens for one already open) and reads it.
+    // Adds a folder (nothing happens for one already open, under whatever
+    // name: through a link, with a slash at the end) and reads it.
     void addFolder(const files::Folder &folder);
     void removeFolder(const QString &shown);
+    // Reads every journal again, and watches again what the file watcher
+    // lost: a network share does not report its changes, and a folder that
+    // went away and came back is not watched any more.
+    void reload();
     QList<files::Folder> folders() const;
 
     // Every record of every open folder, in chronological order.
@@ -47,6 +52,7 @@ private:
     struct FolderState
     {
         files::Folder folder;
+        QString identity; // records::folderIdentity when it was added
         QString error;
         std::array<std::optional<records::JournalRead>, 3> journals;
     };
@@ -71,6 +77,7 @@ private:
     QSet<Key> m_pending;
     bool m_mergeAgain = false;
     bool m_reading = false;
+    QString m_failure; // why the last reading came to nothing, in Russian
     QFutureWatcher<JobResult> m_job;
     QFileSystemWatcher m_watcher;
 };

@@ -34,6 +34,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -196,6 +197,10 @@ void JournalWindow::makeMenus()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Файл"));
     QAction *open = file->addAction(QStringLiteral("&Открыть папку…"), this, &JournalWindow::chooseFolder);
     open->setShortcut(QKeySequence::Open);
+    // The watcher hears nothing from a network share: the teacher asks.
+    QAction *reload = file->addAction(QStringLiteral("О&бновить"), m_library, &JournalLibrary::reload);
+    reload->setShortcut(QKeySequence(Qt::Key_F5));
+    reload->setStatusTip(QStringLiteral("Прочитать все журналы заново"));
     file->addSeparator();
     QAction *exportTests = file->addAction(QStringLiteral("&Экспорт тестов в CSV…"), this,
                                            &JournalWindow::askExportTests);
@@ -244,6 +249,20 @@ QStringList JournalWindow::rememberedFolders()
     return journalSettings().value(foldersKey).toStringList();
 }
 
+QList<files::Folder> JournalWindow::startFolders(const std::optional<files::Folder> &classFolder,
+                                                 const QList<files::Folder> &named)
+{
+    QList<files::Folder> folders;
+    if (classFolder)
+        folders << *classFolder;
+    if (!named.isEmpty())
+        return folders + named;
+    const QStringList remembered = rememberedFolders();
+    for (const QString &folder : remembered)
+        folders << files::Folder::at(folder);
+    return folders;
+}
+
 void JournalWindow::updateFolderList()
 {
     const int row = m_folderList->currentRow();
@@ -252,7 +271,7 @@ void JournalWindow::updateFolderList()
     for (const files::Folder &folder : folders) {
         auto *item = new QListWidgetItem(QDir::toNativeSeparators(folder.shown));
         item->setData(Qt::UserRole, folder.shown);
-        item->setToolTip(QDir::toNativeSeparators(folder.shown));
+        item->setToolTip(Qt::convertFromPlainText(QDir::toNativeSeparators(folder.shown)));
         m_folderList->addItem(item);
     }
     m_folderList->setCurrentRow(std::min(row, m_folderList->count() - 1));
@@ -436,7 +455,8 @@ void JournalWindow::closeEvent(QCloseEvent *event)
 {
     QSettings settings = journalSettings();
     settings.setValue(geometryKey, saveGeometry());
-    settings.setValue(foldersKey, headingFolders());
+    if (m_remembersFolders)
+        settings.setValue(foldersKey, headingFolders());
     QMainWindow::closeEvent(event);
 }
 

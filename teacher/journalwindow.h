@@ -12,6 +12,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <optional>
+
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -52,6 +54,15 @@ public:
     void removeFolder(const QString &shown);
     // The folders the window had open when it was last closed.
     static QStringList rememberedFolders();
+    // The folders to open at start: the class folder if there is one, then
+    // the folders named on the command line or, without them, every folder
+    // remembered, found or not (a share that is not mounted yet comes back
+    // with F5).
+    static QList<files::Folder> startFolders(const std::optional<files::Folder> &classFolder,
+                                             const QList<files::Folder> &named);
+    // Whether closing keeps the open folders for the next time: not when
+    // they were named on the command line for this time only.
+    void setRemembersFolders(bool remembers) { m_remembersFolders = remembers; }
 
     JournalLibrary &library() const { return *m_library; }
     TestsView *testsView() const { return m_tests; }
@@ -97,6 +108,7 @@ private:
     QStringList headingFolders() const;
 
     MessageBoxes &m_messages;
+    bool m_remembersFolders = true;
     JournalLibrary *m_library;
     PeriodBar *m_period;
     QTabWidget *m_tabs;

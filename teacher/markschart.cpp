@@ -90,7 +90,8 @@ QLineSeries *marksSeries(Exercise exercise, const QList<records::MarkPoint> &poi
 QChart *marksChart(const records::PupilSummary &summary)
 {
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("Оценки: %1").arg(summary.pupil));
+    // Qt Charts takes a title for HTML; the name is shown as the pupil typed it.
+    chart->setTitle(QStringLiteral("Оценки: %1").arg(summary.pupil.toHtmlEscaped()));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
 

@@ -3,14 +3,17 @@
 
 #include "teacher/reports.h"
 
+#include "files/journal.h"
+#include "files/journalnames.h"
 #include "teacher/markcolours.h"
 #include "teacher/markschart.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
 
@@ -264,7 +267,7 @@ void Report::addWholeClass(const QList<records::TestRecord> &records)
         addPupilPage(records::pupilSummary(records, row.pupil, m_period));
 }
 
-int Report::paint(QPrinter &printer) const
+int Report::paint(QPagedPaintDevice &printer) const
 {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
@@ -272,8 +275,9 @@ int Report::paint(QPrinter &printer) const
     QPainter painter;
     if (!painter.begin(&printer))
         return 0;
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = printer.resolution() / 96.0; // the documents are laid out at 96 dots an inch
+    const int resolution = printer.logicalDpiX();
+    const QRect page = printer.pageLayout().paintRectPixels(resolution);
+    const double scale = resolution / 96.0; // the documents are laid out at 96 dots an inch
     const QSizeF body(page.width() / scale, page.height() / scale);
     // Sizes in pixels of the 96-dot layout, the same on every printer: 10
     // and 8 points.
@@ -331,6 +335,29 @@ int Report::paint(QPrinter &printer) const
 
 namespace {
 
+// The name of the file a write to `path` would change, links followed.
+QString writtenName(const QFileInfo &file)
+{
+    const QString canonical = file.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return QFileInfo(canonical).fileName();
+    return file.isSymLink() ? QFileInfo(file.symLinkTarget()).fileName() : file.fileName();
+}
+
+// Why `name` must not be written over: the pupils' journals and their
+// locks are theirs alone.
+QString journalObstacle(const QString &name)
+{
+    for (const char16_t *journal : files::journalNames) {
+        const QString journalName = QString::fromUtf16(journal);
+        if (name == journalName)
+            return QStringLiteral("это журнал учеников, программа его только читает");
+        if (name == files::journalLockFileName(journalName))
+            return QStringLiteral("это файл блокировки журнала учеников, его нельзя заменять");
+    }
+    return {};
+}
+
 // Why a file cannot be written at `path`, in Russian, as far as can be told
 // beforehand; empty when nothing stands in the way.
 QString obstacleTo(const QString &path)
@@ -343,6 +370,8 @@ QString obstacleTo(const QString &path)
         return QStringLiteral("«%1» — это не папка").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     if (file.isDir())
         return QStringLiteral("под этим именем находится папка, а не файл");
+    if (QString journal = journalObstacle(writtenName(file)); !journal.isEmpty())
+        return journal;
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
         return QStringLiteral("нет прав на запись");
     return {};
@@ -372,12 +401,17 @@ QString writePdf(const Report &report, const QString &path)
     const QString obstacle = obstacleTo(path);
     if (!obstacle.isEmpty())
         return cannotSave(path, obstacle);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setCreator(QStringLiteral("Журнал Zorvan"));
-    printer.setDocName(QStringLiteral("Журнал Zorvan"));
-    if (report.paint(printer) == 0 || printer.printerState() == QPrinter::Error || !QFileInfo(path).isFile())
+    // Through a QSaveFile: a PDF that was there stays whole until the new one is.
+    QSaveFile file(path);
+    int pages = 0;
+    if (file.open(QIODevice::WriteOnly)) {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setCreator(QStringLiteral("Журнал Zorvan"));
+        writer.setTitle(QStringLiteral("Журнал Zorvan"));
+        pages = report.paint(writer);
+    }
+    if (pages == 0 || !file.commit())
         return cannotSave(path, QStringLiteral("запись не удалась (диск полон или недоступен)"));
     return {};
 }

@@ -18,7 +18,6 @@
 
 QT_BEGIN_NAMESPACE
 class QPagedPaintDevice;
-class QPrinter;
 QT_END_NAMESPACE
 
 namespace zorvan::teacher {
@@ -47,7 +46,7 @@ public:
     QString heading() const;
 
     // Lays the report out on A4 pages and paints it; returns the pages painted.
-    int paint(QPrinter &printer) const;
+    int paint(QPagedPaintDevice &printer) const;
 
 private:
     QStringList m_folders;

@@ -90,9 +90,12 @@ private Q_SLOTS:
     void init();
     void csvOfTwoFolders();
     void csvOfAPeriod();
+    void aFolderNamedTwiceIsReadOnce();
     void pdfPages();
     void unreadable_data();
     void unreadable();
+    void journalsAreNeverWritten_data();
+    void journalsAreNeverWritten();
     void commandLineMistakes_data();
     void commandLineMistakes();
     void classFolderByDefault();
@@ -136,6 +139,17 @@ void JournalCliTest::csvOfAPeriod()
     QCOMPARE(lines.size(), 5); // heading, three tests, and the empty rest after the last line end
     QVERIFY(lines.at(1).startsWith("14.03.2008;"));
     QVERIFY(lines.at(3).startsWith("16.03.2008;")); // the undated test is left out of a period
+}
+
+void JournalCliTest::aFolderNamedTwiceIsReadOnce()
+{
+    const QString link = m_home->filePath(QStringLiteral("ссылка"));
+    QVERIFY(QFile::link(folderA, link));
+    const QString csv = m_home->filePath(QStringLiteral("тесты.csv"));
+    const Run result = run({QStringLiteral("--csv"), csv, folderA, link, folderA + u'/'}, m_home->path());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(readAll(csv).count("\r\n"), 1 + 6); // the heading and each test of the folder once
+    QCOMPARE(result.err.count(QStringLiteral("строки 9–10")), 1);
 }
 
 void JournalCliTest::pdfPages()
@@ -209,6 +223,51 @@ void JournalCliTest::unreadable()
     // What could be read is written all the same.
     const QByteArray written = readAll(csv);
     QCOMPARE(written.count("\r\n"), fault == u"missing folder" ? 7 : 8);
+}
+
+void JournalCliTest::journalsAreNeverWritten_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("target");  // in the class folder
+    QTest::addColumn<QString>("journal"); // what it names there, through a link when they differ
+    QTest::addColumn<QString>("reason");
+    const QString journal = QStringLiteral("это журнал учеников, программа его только читает");
+    QTest::newRow("csv over a journal") << "--csv"
+                                        << "СтатистикаТУ.txt"
+                                        << "СтатистикаТУ.txt" << journal;
+    QTest::newRow("pdf over a journal") << "--pdf"
+                                        << "СтатистикаТД.txt"
+                                        << "СтатистикаТД.txt" << journal;
+    QTest::newRow("csv through a link") << "--csv"
+                                        << "тесты.csv"
+                                        << "СтатистикаТУ.txt" << journal;
+    QTest::newRow("pdf over a lock") << "--pdf"
+                                     << "СтатистикаСВ.txt.lock"
+                                     << "СтатистикаСВ.txt.lock"
+                                     << "это файл блокировки журнала учеников, его нельзя заменять";
+}
+
+void JournalCliTest::journalsAreNeverWritten()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, target);
+    QFETCH(QString, journal);
+    QFETCH(QString, reason);
+    const QString folder = m_home->filePath(QStringLiteral("класс"));
+    copyFixture("class-a", folder);
+    const QString journalPath = folder + u'/' + journal;
+    const QString targetPath = folder + u'/' + target;
+    if (!QFileInfo::exists(journalPath))
+        QVERIFY(writeAll(journalPath, "lock"));
+    if (target != journal)
+        QVERIFY(QFile::link(journalPath, targetPath));
+    const QByteArray before = readAll(journalPath);
+    const Run result = run({option, targetPath, folder}, m_home->path());
+    QCOMPARE(result.status, 1);
+    const QString message =
+        QStringLiteral("zorvan-journal: Не удалось сохранить файл «%1»: %2.").arg(targetPath, reason);
+    QVERIFY2(result.err.split(u'\n').contains(message), qPrintable(result.err));
+    QCOMPARE(readAll(journalPath), before);
 }
 
 void JournalCliTest::commandLineMistakes_data()

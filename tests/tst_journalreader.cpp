@@ -142,6 +142,7 @@ int lineCount(const QByteArray &bytes)
 
 const QString otherText = QStringLiteral("текст, не похожий на записи журнала");
 const QString nulBytes = QStringLiteral("нулевые байты вместо текста: файл повреждён");
+const QString longLine = QStringLiteral("строка длиннее 4096 байт, каких в журнале не бывает");
 const QString withoutStart = QStringLiteral("части записи без её первой строки (с датой и именем)");
 const QString impossibleSummary = QStringLiteral(
     "в первой строке записи невозможные числа: больше 30 ошибок или процент не соответствует числу ошибок");
@@ -498,6 +499,12 @@ void JournalReaderTest::damage_data()
     // straight after them: its first line is no first line any more.
     QTest::newRow("zeros run into the next record")
         << a + QByteArray(512, '\0') + c + b << QList<int>{1, 8} << D{{5, 7, nulBytes}};
+    // A megabyte without a line end is not decoded, let alone read as a record.
+    QTest::newRow("a line of a megabyte between records") << a + QByteArray(qsizetype{1024} * 1024, '\xE0')
+            + "\r\n" + c << QList<int>{1, 6} << D{{5, 5, longLine}};
+    QTest::newRow("a long line inside a record")
+        << a + linesOf(b, 1, 1) + QByteArray(5000, '7') + "\r\n" + linesOf(b, 3, 4) + c << QList<int>{1, 9}
+        << D{{5, 8, missingErrorLine}};
     QTest::newRow("UTF-8 journal") << fromWindows1251(a + b + c).toUtf8() << QList<int>{1, 5, 9} << D{};
     QTest::newRow("a file of another kind")
         << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1F\xF3\xFF\x61", 33)

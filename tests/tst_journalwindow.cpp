@@ -12,13 +12,16 @@
 #include "teacher/factsview.h"
 #include "teacher/journallibrary.h"
 #include "teacher/journalwindow.h"
+#include "teacher/markschart.h"
 #include "teacher/periodbar.h"
 #include "teacher/pupilview.h"
 #include "teacher/reports.h"
 #include "teacher/testsview.h"
 
 #include <QApplication>
+#include <QChart>
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +35,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace zorvan;
 using namespace zorvan::teacher;
@@ -59,6 +63,14 @@ QStringList column(const QAbstractItemModel *model, int column)
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->index(row, column).data().toString();
     return texts;
+}
+
+// The text a reader sees where Qt shows `text` as rich text.
+QString shownAsHtml(const QString &text)
+{
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 void choose(QComboBox *box, const QString &text)
@@ -96,13 +108,19 @@ private Q_SLOTS:
     void clickingAFactsCellListsWhoMissedIt();
     void aGrowingJournalIsReadAgain();
     void aNewJournalIsRead();
+    void f5ReadsWhatTheWatcherMissed();
     void foldersAreAddedByDropAndRemovedByKey();
     void unreadableFolderIsNamed();
+    void aFolderUnderTwoNamesIsReadOnce();
+    void manyDamagedStretchesAreSummed();
+    void namesAreShownAsWritten_data();
+    void namesAreShownAsWritten();
     void exports();
     void printouts();
     void classRowOpensThePupil();
     void everyControlIsReachableByKeyboard();
     void remembersSizeAndFolders();
+    void rememberedFoldersAreKept();
 };
 
 void JournalWindowTest::initTestCase()
@@ -310,6 +328,39 @@ void JournalWindowTest::aNewJournalIsRead()
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
 }
 
+void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
+{
+    openFixtures();
+    // A network share tells the watcher nothing; here the watcher is deaf.
+    auto *watcher = m_window->library().findChild<QFileSystemWatcher *>();
+    QVERIFY(watcher != nullptr);
+    std::optional<QSignalBlocker> deaf(watcher);
+    // The folder goes away and comes back with a record more.
+    QVERIFY(QDir(m_b).removeRecursively());
+    copyFixture("class-b", m_b);
+    const QString journal = m_b + QStringLiteral("/СтатистикаТУ.txt");
+    QFile file(journal);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {}));
+    file.close();
+    QTest::qWait(200);
+    QCOMPARE(shownTests(), 7);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
+    QCOMPARE(column(m_window->testsView()->table()->model(), 1).last(), QStringLiteral("Оля"));
+
+    // And the folder is watched again.
+    deaf.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->library().isReading(), patience);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(journalBytes(QStringLiteral("19.03.2008"), QStringLiteral("Оля"), {}));
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 9, patience);
+}
+
 void JournalWindowTest::foldersAreAddedByDropAndRemovedByKey()
 {
     auto *data = new QMimeData;
@@ -338,6 +389,75 @@ void JournalWindowTest::unreadableFolderIsNamed()
     m_window->openFolder(files::Folder::at(m_folder->filePath(QStringLiteral("нет"))));
     QCOMPARE(m_window->problemList()->item(0)->text(),
              QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))));
+}
+
+void JournalWindowTest::aFolderUnderTwoNamesIsReadOnce()
+{
+    const QString link = m_folder->filePath(QStringLiteral("ссылка"));
+    QVERIFY(QFile::link(m_a, link));
+    for (const QString &name : {m_a, link, m_a + u'/', m_folder->filePath(QStringLiteral("3Б/../3А"))})
+        m_window->openFolder(files::Folder::at(name));
+    QCOMPARE(m_window->folderList()->count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 0 && !m_window->library().isReading(), patience);
+    QCOMPARE(shownTests(), 6);
+}
+
+void JournalWindowTest::manyDamagedStretchesAreSummed()
+{
+    // Every record followed by a line of junk: 300 damaged stretches.
+    const QString journal = m_a + QStringLiteral("/СтатистикаТУ.txt");
+    QByteArray bytes;
+    for (int i = 0; i < 300; ++i)
+        bytes += journalBytes(QStringLiteral("12.03.2008"), QStringLiteral("Маша"), {}) + "junk\r\n";
+    QVERIFY(writeAll(journal, bytes));
+    m_window->openFolder(files::Folder::at(m_a));
+    QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 300 && !m_window->library().isReading(), patience);
+    QStringList aboutTheJournal;
+    for (int row = 0; row < m_window->problemList()->count(); ++row) {
+        const QString text = m_window->problemList()->item(row)->text();
+        if (text.contains(journal))
+            aboutTheJournal << text;
+    }
+    QCOMPARE(aboutTheJournal.size(), 21);
+    QCOMPARE(aboutTheJournal.first(),
+             QStringLiteral("Журнал «%1», строка 4: текст, не похожий на записи журнала.").arg(journal));
+    QCOMPARE(aboutTheJournal.last(),
+             QStringLiteral("Журнал «%1»: и ещё 280 повреждённых участков дальше в файле.").arg(journal));
+}
+
+void JournalWindowTest::namesAreShownAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold") << QStringLiteral("<b>Маша</b>");
+    QTest::newRow("entity") << QStringLiteral("Том &lt; Джерри");
+    // Read as an image, /dev/zero never ends.
+    QTest::newRow("image") << QStringLiteral("<img src=\"/dev/zero\">");
+}
+
+void JournalWindowTest::namesAreShownAsWritten()
+{
+    QFETCH(QString, name);
+    const QList<records::TestRecord> tests{
+        testRecord(name, Exercise::Multiplication, QStringLiteral("13.03.2008"), {QStringLiteral("7 x 8")})};
+    QCOMPARE(tests.first().read.pupil, name);
+
+    const std::unique_ptr<QChart> chart(marksChart(records::pupilSummary(tests, name, {})));
+    QCOMPARE(shownAsHtml(chart->title()), QStringLiteral("Оценки: ") + name);
+
+    records::TestsModel model;
+    model.setRecords(tests);
+    for (const int column : {int(records::TestsModel::Pupil), int(records::TestsModel::WrongProblems)}) {
+        const QString tip = model.index(0, column).data(Qt::ToolTipRole).toString();
+        const QString shown = Qt::mightBeRichText(tip) ? shownAsHtml(tip) : tip;
+        QCOMPARE(shown, model.index(0, column).data().toString());
+    }
+    QCOMPARE(shownAsHtml(model.index(0, records::TestsModel::Pupil).data(Qt::ToolTipRole).toString()), name);
+
+    Report report({m_a}, {});
+    report.addWholeClass(tests);
+    const QList<ReportSection> &sections = report.sections();
+    QVERIFY(shownAsHtml(sections.first().html).contains(name));
+    QVERIFY(shownAsHtml(sections.last().html).contains(QStringLiteral("Ученик: ") + name));
 }
 
 void JournalWindowTest::exports()
@@ -453,6 +573,40 @@ void JournalWindowTest::remembersSizeAndFolders()
     m_window = std::make_unique<JournalWindow>(m_boxes);
     QCOMPARE(m_window->size(), QSize(1100, 700));
     m_window->removeFolder(m_a);
+}
+
+void JournalWindowTest::rememberedFoldersAreKept()
+{
+    // A folder on a share that is not mounted at start stays in the list.
+    const QString share = m_folder->filePath(QStringLiteral("сервер/3В"));
+    m_window->openFolder(files::Folder::at(m_a));
+    m_window->openFolder(files::Folder::at(share));
+    m_window->close();
+    QCOMPARE(JournalWindow::rememberedFolders(), (QStringList{m_a, share}));
+    const QList<files::Folder> start = JournalWindow::startFolders(std::nullopt, {});
+    QCOMPARE(start, (QList<files::Folder>{files::Folder::at(m_a), files::Folder::at(share)}));
+
+    // Folders named on the command line are for that time only.
+    QCOMPARE(JournalWindow::startFolders(files::Folder::at(m_b), {files::Folder::at(m_a)}),
+             (QList<files::Folder>{files::Folder::at(m_b), files::Folder::at(m_a)}));
+    m_window = std::make_unique<JournalWindow>(m_boxes);
+    m_window->setRemembersFolders(false);
+    m_window->openFolder(files::Folder::at(m_b));
+    m_window->close();
+    QCOMPARE(JournalWindow::rememberedFolders(), (QStringList{m_a, share}));
+
+    // The share mounted later: F5 reads it.
+    m_window = std::make_unique<JournalWindow>(m_boxes);
+    for (const files::Folder &folder : start)
+        m_window->openFolder(folder);
+    QCOMPARE(m_window->folderList()->count(), 2);
+    QCOMPARE(m_window->problemList()->item(0)->text(), QStringLiteral("Папка «%1» не найдена.").arg(share));
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 6, patience);
+    copyFixture("class-b", share);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
 }
 
 QTEST_MAIN(JournalWindowTest)

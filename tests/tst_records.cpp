@@ -24,6 +24,9 @@ namespace {
 const QString folderA = fixtureFolder("class-a");
 const QString folderB = fixtureFolder("class-b");
 
+// Minutes and seconds of tests, one pair a test.
+using Times = QList<std::pair<int, int>>;
+
 QStringList describe(const QList<TestRecord> &records)
 {
     QStringList lines;
@@ -68,6 +71,8 @@ private Q_SLOTS:
     void trend();
     void classTable();
     void pupilSummary();
+    void averageTime_data();
+    void averageTime();
 
     void csvField_data();
     void csvField();
@@ -390,6 +395,32 @@ void RecordsTest::pupilSummary()
     QCOMPARE(summary.mostMissed.at(1).text, QStringLiteral("7 x 8"));
 }
 
+void RecordsTest::averageTime_data()
+{
+    // Minutes and seconds of each test; the minutes below zero, as older
+    // copies of the program left them for a test across midnight.
+    QTest::addColumn<Times>("times");
+    QTest::addColumn<QString>("average");
+    QTest::newRow("every time known") << Times{{4, 7}, {2, 50}} << "3 мин 29 сек";
+    QTest::newRow("across midnight left out") << Times{{2, 0}, {-1438, 30}, {3, 0}} << "2 мин 30 сек";
+    QTest::newRow("no time known") << Times{{-1, 0}, {-1439, 59}} << "—";
+}
+
+void RecordsTest::averageTime()
+{
+    QFETCH(Times, times);
+    QFETCH(QString, average);
+    QList<TestRecord> records;
+    for (const auto &[minutes, seconds] : std::as_const(times)) {
+        records << testRecord(QStringLiteral("Маша"), Exercise::Sums, QStringLiteral("12.03.2008"));
+        records.last().read.minutes = minutes;
+        records.last().read.seconds = seconds;
+    }
+    const PupilSummary summary = records::pupilSummary(records, QStringLiteral("Маша"), Period{});
+    QCOMPARE(summary.tests, times.size());
+    QCOMPARE(durationText(summary.averageSeconds), average);
+}
+
 void RecordsTest::csvField_data()
 {
     QTest::addColumn<QString>("text");
@@ -481,6 +512,17 @@ void RecordsTest::practiceSheet_data()
                                  << QStringList{"-3 - 9 =", "+7 - 4 =", "-12 + 15 ="};
     QTest::newRow("sums") << int(Exercise::Sums) << QStringList{"7 + 3", "15 - 8"}
                           << QStringList{"15 - 8 =", "7 + 3 ="};
+    // A hand-edited journal: numbers the exercise never gives are left off the sheet.
+    QTest::newRow("multiplication beyond the table")
+        << int(Exercise::Multiplication)
+        << QStringList{"999999999 x 999999999", "999999999 x 999999999", "12 x 3", "12 x 3", "7 x 8"}
+        << QStringList{"7 × 8 ="};
+    QTest::newRow("division beyond the table")
+        << int(Exercise::Division) << QStringList{"999999999 : 3", "999999999 : 3", "56 : 8"}
+        << QStringList{"56 : 8 ="};
+    QTest::newRow("sums beyond the range")
+        << int(Exercise::Sums) << QStringList{"999999999 + 999999999", "999999999 + 999999999", "7 + 3"}
+        << QStringList{"7 + 3 ="};
     // Twelve facts missed: only the ten missed most fit twice each.
     QTest::newRow("more mistakes than a sheet holds")
         << int(Exercise::Multiplication)
