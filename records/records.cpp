@@ -181,6 +181,14 @@ QStringList problemLines(const QList<JournalReport> &reports, qsizetype stretche
     return lines;
 }
 
+qsizetype problemCount(const QList<JournalReport> &reports)
+{
+    qsizetype count = 0;
+    for (const JournalReport &report : reports)
+        count += (report.error.isEmpty() ? 0 : 1) + report.damage.size();
+    return count;
+}
+
 QStringList pupilsOf(const QList<TestRecord> &records)
 {
     QSet<QString> seen;

@@ -103,6 +103,8 @@ QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts);
 // many more it has.
 QStringList problemLines(const QList<JournalReport> &reports,
                          qsizetype stretchesPerJournal = std::numeric_limits<qsizetype>::max());
+// How many things problemLines() tells of, counting every stretch, listed or not.
+qsizetype problemCount(const QList<JournalReport> &reports);
 // The stretches of a journal the window lists.
 inline constexpr qsizetype stretchesListed = 20;
 

@@ -139,16 +139,31 @@ QStringList JournalLibrary::problems() const
     QStringList lines;
     if (!m_failure.isEmpty())
         lines << m_failure;
-    QList<records::JournalReport> reports;
     for (const FolderState &state : m_folders) {
         if (!state.error.isEmpty())
             lines << state.error;
+    }
+    return lines + records::problemLines(reports(), records::stretchesListed);
+}
+
+qsizetype JournalLibrary::problemCount() const
+{
+    qsizetype count = m_failure.isEmpty() ? 0 : 1;
+    for (const FolderState &state : m_folders)
+        count += state.error.isEmpty() ? 0 : 1;
+    return count + records::problemCount(reports());
+}
+
+QList<records::JournalReport> JournalLibrary::reports() const
+{
+    QList<records::JournalReport> reports;
+    for (const FolderState &state : m_folders) {
         for (const auto &journal : state.journals) {
             if (journal)
                 reports.append(journal->report);
         }
     }
-    return lines + records::problemLines(reports, records::stretchesListed);
+    return reports;
 }
 
 void JournalLibrary::watch(const FolderState &state)

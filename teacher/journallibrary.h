@@ -40,6 +40,8 @@ public:
     const QList<records::TestRecord> &records() const { return m_records; }
     // What went wrong: unreadable folders and journals, damaged stretches.
     QStringList problems() const;
+    // How many problems there are, each damaged stretch counted, listed or not.
+    qsizetype problemCount() const;
     bool isReading() const { return m_reading || !m_pending.isEmpty(); }
 
 Q_SIGNALS:
@@ -49,6 +51,7 @@ Q_SIGNALS:
     void readingFinished();
 
 private:
+    QList<records::JournalReport> reports() const;
     struct FolderState
     {
         files::Folder folder;

@@ -310,13 +310,19 @@ void JournalWindow::recordsChanged()
     m_problems->addItems(problems);
     if (problems.isEmpty())
         m_problems->addItem(QStringLiteral("Замечаний нет."));
-    m_status->setText(QStringLiteral("Тестов: %1. Учеников: %2. Папок: %3.%4")
-                          .arg(records.size())
-                          .arg(pupils.size())
-                          .arg(m_library->folders().size())
-                          .arg(problems.isEmpty()
-                                   ? QString()
-                                   : QStringLiteral(" Замечаний о журналах: %1.").arg(problems.size())));
+    m_status->setText(
+        QStringLiteral("Тестов: %1. Учеников: %2. Папок: %3.%4")
+            .arg(records.size())
+            .arg(pupils.size())
+            .arg(m_library->folders().size())
+            .arg(problems.isEmpty()
+                     ? QString()
+                     : QStringLiteral(" Замечаний о журналах: %1.").arg(m_library->problemCount())));
+}
+
+QString JournalWindow::statusText() const
+{
+    return m_status->text();
 }
 
 void JournalWindow::periodChanged()

@@ -73,6 +73,7 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     QListWidget *folderList() const { return m_folderList; }
     QListWidget *problemList() const { return m_problems; }
+    QString statusText() const;
     QProgressBar *progressBar() const { return m_progress; }
 
     // What the menu commands do once a file is chosen; each reports a

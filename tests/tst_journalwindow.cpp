@@ -423,6 +423,9 @@ void JournalWindowTest::manyDamagedStretchesAreSummed()
              QStringLiteral("Журнал «%1», строка 4: текст, не похожий на записи журнала.").arg(journal));
     QCOMPARE(aboutTheJournal.last(),
              QStringLiteral("Журнал «%1»: и ещё 280 повреждённых участков дальше в файле.").arg(journal));
+    // The status bar counts every stretch, not the lines listed.
+    QVERIFY2(m_window->statusText().endsWith(QStringLiteral(" Замечаний о журналах: 300.")),
+             qPrintable(m_window->statusText()));
 }
 
 void JournalWindowTest::namesAreShownAsWritten_data()
