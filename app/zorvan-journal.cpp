@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -69,6 +70,51 @@ struct Options
     bool batch() const { return !csv.isEmpty() || !pdf.isEmpty(); }
 };
 
+// An option that wants a value, and what it wants, in words.
+struct ValueOption
+{
+    const QCommandLineOption *option;
+    QString what;
+    QString valueWanted() const
+    {
+        return QStringLiteral("после --%1 нужно указать %2").arg(option->names().first(), what);
+    }
+};
+
+// What is wrong with the command line `parser` was given, or nothing.
+QString mistakeIn(QCommandLineParser &parser, const QStringList &arguments,
+                  const QList<ValueOption> &valueOptions)
+{
+    if (parser.parse(arguments)) {
+        // --csv= or --csv "" (a script's variable left empty) is a mistake
+        // too, not a request for the window.
+        for (const ValueOption &option : valueOptions) {
+            if (parser.isSet(*option.option) && parser.value(*option.option).isEmpty())
+                return option.valueWanted();
+        }
+        return {};
+    }
+    // An option the program does not know, the last word an option that
+    // wants a value after it, a value given to an option that takes none.
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().first());
+    for (const ValueOption &option : valueOptions) {
+        if (arguments.last() == QStringLiteral("--") + option.option->names().first())
+            return option.valueWanted();
+    }
+    for (const QString &name : {QStringLiteral("help"), QStringLiteral("version")}) {
+        const bool valueGiven = std::any_of(arguments.begin() + 1, arguments.end(),
+                                            [&](const QString &argument) {
+                                                return argument.startsWith(QStringLiteral("--") + name + u'=')
+                                                    || argument.startsWith(u'-' + name.first(1) + u'=');
+                                            });
+        if (valueGiven)
+            return QStringLiteral("у параметра --%1 не бывает значения").arg(name);
+    }
+    // Qt's own words, without their full stop: the message adds one
+    return parser.errorText().chopped(parser.errorText().endsWith(u'.') ? 1 : 0);
+}
+
 // Reads the command line into `options`; an exit status when the program
 // is done already (help, version, a mistake).
 std::optional<int> readCommandLine(const QStringList &arguments, Options &options)
@@ -82,12 +128,14 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({folderOption, csvOption, pdfOption, fromOption, toOption, helpOption, versionOption});
-    if (!parser.parse(arguments)) {
-        return usageError(
-            parser.unknownOptionNames().isEmpty()
-                ? QStringLiteral("после --folder, --csv, --pdf, --from и --to нужно значение")
-                : QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().first()));
-    }
+    const QList<ValueOption> valueOptions{
+        {&folderOption, QStringLiteral("папку")}, {&csvOption, QStringLiteral("файл")},
+        {&pdfOption, QStringLiteral("файл")},     {&fromOption, QStringLiteral("дату")},
+        {&toOption, QStringLiteral("дату")},
+    };
+    const QString mistake = mistakeIn(parser, arguments, valueOptions);
+    if (!mistake.isEmpty())
+        return usageError(mistake);
     if (parser.isSet(helpOption)) {
         print(stdout, helpText);
         return 0;

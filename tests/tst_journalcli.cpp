@@ -281,9 +281,18 @@ void JournalCliTest::commandLineMistakes_data()
     QTest::newRow("unknown option") << QStringList{"--csvv", "x"} << 2
                                     << "zorvan-journal: неизвестный параметр «csvv».";
     QTest::newRow("no file after --csv")
-        << QStringList{"--csv"} << 2
-        << "zorvan-journal: после --folder, --csv, --pdf, --from и --to нужно "
-           "значение.";
+        << QStringList{"--csv"} << 2 << "zorvan-journal: после --csv нужно указать файл.";
+    QTest::newRow("no date after --to")
+        << QStringList{"--csv", "x.csv", "--to"} << 2 << "zorvan-journal: после --to нужно указать дату.";
+    // A script's variable left empty must not open the window instead.
+    QTest::newRow("empty --pdf=") << QStringList{"--pdf="} << 2
+                                  << "zorvan-journal: после --pdf нужно указать файл.";
+    QTest::newRow("empty --folder") << QStringList{"--folder", "", "--csv", "x.csv"} << 2
+                                    << "zorvan-journal: после --folder нужно указать папку.";
+    QTest::newRow("value after --help")
+        << QStringList{"--help=x"} << 2 << "zorvan-journal: у параметра --help не бывает значения.";
+    QTest::newRow("value after -v") << QStringList{"-v=1"} << 2
+                                    << "zorvan-journal: у параметра --version не бывает значения.";
     QTest::newRow("not a date") << QStringList{"--from", "2008-03-12", "--csv", "x.csv"} << 2
                                 << "zorvan-journal: «2008-03-12» — не дата вида ДД.ММ.ГГГГ.";
     QTest::newRow("period without output")
