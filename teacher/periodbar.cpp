@@ -5,14 +5,25 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
 
 namespace zorvan::teacher {
 
 PeriodBar::PeriodBar(QWidget *parent)
-    : QWidget(parent), m_choice(new QComboBox), m_from(new QDateEdit), m_to(new QDateEdit)
+    : QWidget(parent), m_choice(new QComboBox), m_from(new QDateEdit), m_to(new QDateEdit),
+      m_newDay(new QTimer(this))
 {
+    // A window left open overnight moves "the last 7 days" on at midnight,
+    // on screen and in print alike.
+    m_newDay->setObjectName(QStringLiteral("newDay"));
+    m_newDay->setSingleShot(true);
+    connect(m_newDay, &QTimer::timeout, this, &PeriodBar::update);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(QStringLiteral("&Период:"));
@@ -47,8 +58,11 @@ PeriodBar::PeriodBar(QWidget *parent)
 
 records::Period PeriodBar::period() const
 {
-    // Today as the period is asked for: a window left open overnight counts from the new day.
-    const QDate today = m_today.isValid() ? m_today : QDate::currentDate();
+    return m_period;
+}
+
+records::Period PeriodBar::periodOn(const QDate &today) const
+{
     switch (Choice(m_choice->currentIndex())) {
     case LastWeek:
         return {today.addDays(-6), today};
@@ -92,6 +106,17 @@ void PeriodBar::update()
     const bool dates = m_choice->currentIndex() == Dates;
     m_from->setEnabled(dates);
     m_to->setEnabled(dates);
+    const QDateTime now = QDateTime::currentDateTime();
+    m_period = periodOn(m_today.isValid() ? m_today : now.date());
+    const bool countsFromToday = m_choice->currentIndex() != AllTime && !dates;
+    if (countsFromToday && !m_today.isValid()) {
+        // A second past midnight, so that the new day has surely begun.
+        using namespace std::chrono_literals;
+        const std::chrono::milliseconds untilNewDay{now.msecsTo(now.date().addDays(1).startOfDay())};
+        m_newDay->start(std::clamp<std::chrono::milliseconds>(untilNewDay + 1s, 1s, 25h));
+    } else {
+        m_newDay->stop();
+    }
     Q_EMIT periodChanged();
 }
 

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QTimer;
 
 namespace zorvan::teacher {
 
@@ -23,6 +24,8 @@ public:
 
     explicit PeriodBar(QWidget *parent = nullptr);
 
+    // The period the views show, counted from the day it is (moved on at
+    // midnight) or the day setToday() gave.
     records::Period period() const;
     void choose(Choice choice);
     void setDates(const QDate &from, const QDate &to);
@@ -34,11 +37,14 @@ Q_SIGNALS:
 
 private:
     void update();
+    records::Period periodOn(const QDate &today) const;
 
     QComboBox *m_choice;
     QDateEdit *m_from;
     QDateEdit *m_to;
+    QTimer *m_newDay;
     QDate m_today; // invalid: the day it is
+    records::Period m_period;
 };
 
 } // namespace zorvan::teacher

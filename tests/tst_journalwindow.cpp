@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace zorvan;
 using namespace zorvan::teacher;
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void periodFiltersEveryView();
     void periodChoices_data();
     void periodChoices();
+    void periodMovesOnAtMidnight();
     void clickingAFactsCellListsWhoMissedIt();
     void aGrowingJournalIsReadAgain();
     void aNewJournalIsRead();
@@ -255,6 +257,26 @@ void JournalWindowTest::periodChoices()
     bar.setDates(QDate(2008, 3, 20), QDate(2008, 3, 1));
     QCOMPARE(bar.period().from, QDate(2008, 3, 1));
     QCOMPARE(bar.period().to, QDate(2008, 3, 20));
+}
+
+void JournalWindowTest::periodMovesOnAtMidnight()
+{
+    // "The last 7 days" in a window left open overnight: at midnight the
+    // bar counts again from the new day and tells the views.
+    PeriodBar bar;
+    auto *newDay = bar.findChild<QTimer *>(QStringLiteral("newDay"));
+    QVERIFY(newDay != nullptr);
+    QVERIFY(!newDay->isActive());
+    bar.choose(PeriodBar::LastWeek);
+    QVERIFY(newDay->isActive());
+    QVERIFY(newDay->remainingTime() <= 24 * 3600 * 1000 + 1000);
+    QSignalSpy changed(&bar, &PeriodBar::periodChanged);
+    newDay->start(0); // midnight now
+    QTRY_COMPARE(changed.size(), 1);
+    QCOMPARE(bar.period().to, QDate::currentDate());
+    QVERIFY(newDay->isActive()); // and again the next night
+    bar.choose(PeriodBar::AllTime);
+    QVERIFY(!newDay->isActive());
 }
 
 void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
