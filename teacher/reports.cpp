@@ -18,6 +18,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace zorvan::teacher {
@@ -123,12 +124,24 @@ QString problemsTable(const QList<records::MissedProblem> &problems)
     return table + QStringLiteral("</table>");
 }
 
-// Body pages of one section's document, painted under the heading.
-struct LaidOut
+// One section's document at the given body size; with `drawImages` false its
+// pictures are blank stand-ins of no size, which lay out the same, since
+// every <img> gives its width and height.
+std::unique_ptr<QTextDocument> laidOut(const ReportSection &section, const QFont &font, QSizeF size,
+                                       bool drawImages)
 {
-    std::unique_ptr<QTextDocument> document;
-    int pages = 0;
-};
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(font);
+    document->setDocumentMargin(0);
+    for (const auto &[url, draw] : section.images) {
+        QImage blank(1, 1, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        document->addResource(QTextDocument::ImageResource, url, drawImages ? draw() : blank);
+    }
+    document->setHtml(section.html);
+    document->setPageSize(size);
+    return document;
+}
 
 } // namespace
 
@@ -189,7 +202,7 @@ void Report::addPupilPage(const records::PupilSummary &summary)
         html += QStringLiteral("<p>Ошибок нет.</p>");
     else
         html += missedTable(summary.mostMissed);
-    m_sections.append({html, {{chart, marksChartImage(summary, QSize(640, 320), 3)}}});
+    m_sections.append({html, {{chart, [summary] { return marksChartImage(summary, QSize(640, 320), 3); }}}});
 }
 
 void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QString> &pupil)
@@ -288,24 +301,17 @@ int Report::paint(QPagedPaintDevice &printer) const
     const double headingHeight = 36; // at 96 dots an inch
     const QSizeF textSize(body.width(), body.height() - headingHeight);
 
-    std::vector<LaidOut> laidOut;
-    int totalPages = 0;
-    for (const ReportSection &section : m_sections) {
-        LaidOut entry{std::make_unique<QTextDocument>(), 0};
-        entry.document->setDefaultFont(font);
-        entry.document->setDocumentMargin(0);
-        for (const auto &[url, image] : section.images)
-            entry.document->addResource(QTextDocument::ImageResource, url, image);
-        entry.document->setHtml(section.html);
-        entry.document->setPageSize(textSize);
-        entry.pages = std::max(1, entry.document->pageCount());
-        totalPages += entry.pages;
-        laidOut.push_back(std::move(entry));
-    }
+    // Pages are counted first, for "Стр. N из M"; then each section is laid
+    // out again with its pictures, painted, and let go.
+    std::vector<int> pages;
+    for (const ReportSection &section : m_sections)
+        pages.push_back(std::max(1, laidOut(section, font, textSize, false)->pageCount()));
+    const int totalPages = std::accumulate(pages.begin(), pages.end(), 0);
 
     int pageNumber = 0;
-    for (const LaidOut &entry : laidOut) {
-        for (int i = 0; i < entry.pages; ++i) {
+    for (qsizetype s = 0; s < m_sections.size(); ++s) {
+        const std::unique_ptr<QTextDocument> document = laidOut(m_sections.at(s), font, textSize, true);
+        for (int i = 0; i < pages.at(std::size_t(s)); ++i) {
             if (pageNumber > 0)
                 printer.newPage();
             ++pageNumber;
@@ -325,7 +331,7 @@ int Report::paint(QPagedPaintDevice &printer) const
             QAbstractTextDocumentLayout::PaintContext context;
             context.clip = QRectF(0, i * textSize.height(), textSize.width(), textSize.height());
             painter.setClipRect(context.clip);
-            entry.document->documentLayout()->draw(&painter, context);
+            document->documentLayout()->draw(&painter, context);
             painter.restore();
         }
     }

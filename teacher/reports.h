@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 QT_BEGIN_NAMESPACE
 class QPagedPaintDevice;
 QT_END_NAMESPACE
@@ -25,7 +27,9 @@ namespace zorvan::teacher {
 struct ReportSection
 {
     QString html;
-    QList<std::pair<QUrl, QImage>> images; // what its <img src> names
+    // What its <img src> names, drawn only while its pages are painted, so
+    // that a report of many pupils holds one chart at a time.
+    QList<std::pair<QUrl, std::function<QImage()>>> images;
 };
 
 class Report
