@@ -20,11 +20,11 @@ QString name(const char *objectName)
     return QString::fromLatin1(objectName);
 }
 
-ButtonSpec button(const QString &objectName, const QString &frame, const QRect &geometry,
-                  const QString &caption, const FontSpec &font, ModeAction action,
-                  const QString &accessibleName)
+ButtonLayout button(const QString &objectName, const QString &frame, const QRect &geometry,
+                    const QString &caption, const FontStyle &font, ModeAction action,
+                    const QString &accessibleName)
 {
-    return ButtonSpec{objectName, frame, geometry, caption, font, action, accessibleName};
+    return ButtonLayout{objectName, frame, geometry, caption, font, action, accessibleName};
 }
 
 // The multiplication and the division window share one layout: training
@@ -44,24 +44,24 @@ ExerciseDefinition tableWindow(Exercise exercise, const char *objectName, const 
                          .shortening = shortening,
                          .emptyEnterLeavesCorrection = emptyEnterLeavesCorrection,
                          .resultsIconOnlyAfterWrongLastAnswer = iconOnlyAfterWrong};
-    d.frames << FrameSpec{name(names::trainingFrame), QStringLiteral("Тренировка"),
-                          QRect(120, 120, 4095, 1575), FontSpec{msSansSerif}};
+    d.frames << FrameLayout{name(names::trainingFrame), QStringLiteral("Тренировка"),
+                            QRect(120, 120, 4095, 1575), FontStyle{msSansSerif}};
     for (int i = 0; i < 8; ++i) {
         d.modeButtons << button(names::trainingButton(i), name(names::trainingFrame),
                                 QRect(120 + 480 * i, 300, 495, 495), QString::number(i + 2),
-                                FontSpec{arial, 18, true}, {ModeAction::Training, i},
+                                FontStyle{arial, 18, true}, {ModeAction::Training, i},
                                 trainingName.arg(i + 2));
     }
-    const FontSpec captionFont{timesNewRoman, 12, true};
+    const FontStyle captionFont{timesNewRoman, 12, true};
     d.modeButtons << button(name(names::secondButton), QString(), QRect(240, 1080, 3855, 495),
                             QStringLiteral("ВСЯ ТАБЛИЦА"), captionFont, {ModeAction::WholeTable, 0},
                             QStringLiteral("Вся таблица"));
     d.modeButtons << button(name(names::thirdButton), QString(), QRect(240, 4080, 3855, 495),
                             QStringLiteral("ТЕСТИРОВАНИЕ"), captionFont, {ModeAction::Test, 0},
                             QStringLiteral("Тестирование"));
-    d.display = DisplaySpec{QRect(240, 1770, 2895, 855), QRect(3120, 1770, 975, 855),
-                            QRect(840, 2640, 2655, 375), QRect(240, 3120, 2895, 855),
-                            QRect(3120, 3120, 975, 855), 36};
+    d.display = DisplayLayout{QRect(240, 1770, 2895, 855), QRect(3120, 1770, 975, 855),
+                              QRect(840, 2640, 2655, 375), QRect(240, 3120, 2895, 855),
+                              QRect(3120, 3120, 975, 855), 36};
     return d;
 }
 
@@ -78,14 +78,14 @@ ExerciseDefinition sumsWindow()
                          .emptyEnterLeavesCorrection = false,
                          .resultsIconOnlyAfterWrongLastAnswer = false,
                          .testRanges = {problems::signedTestRange, problems::unsignedTestRange}};
-    const FontSpec frameFont{msSansSerif, 8.25, true};
-    d.frames << FrameSpec{name(names::trainingFrame), QStringLiteral("Тренировка"),
-                          QRect(120, 120, 4095, 1095), FontSpec{msSansSerif}}
-             << FrameSpec{name(names::unsignedTestFrame), QStringLiteral("0 - 20"),
-                          QRect(120, 1200, 2055, 855), frameFont, QStringLiteral("Тест от 0 до 20")}
-             << FrameSpec{name(names::signedTestFrame), QStringLiteral("-20 + 20"),
-                          QRect(2280, 1200, 1935, 855), frameFont,
-                          QStringLiteral("Тест от минус 20 до плюс 20")};
+    const FontStyle frameFont{msSansSerif, 8.25, true};
+    d.frames << FrameLayout{name(names::trainingFrame), QStringLiteral("Тренировка"),
+                            QRect(120, 120, 4095, 1095), FontStyle{msSansSerif}}
+             << FrameLayout{name(names::unsignedTestFrame), QStringLiteral("0 - 20"),
+                            QRect(120, 1200, 2055, 855), frameFont, QStringLiteral("Тест от 0 до 20")}
+             << FrameLayout{name(names::signedTestFrame), QStringLiteral("-20 + 20"),
+                            QRect(2280, 1200, 1935, 855), frameFont,
+                            QStringLiteral("Тест от минус 20 до плюс 20")};
     const QStringList ranges{QStringLiteral("0 - 10"), QStringLiteral("0 - 20"), QStringLiteral("-10+10"),
                              QStringLiteral("-20+20")};
     const QStringList spokenRanges{QStringLiteral("от 0 до 10"), QStringLiteral("от 0 до 20"),
@@ -93,20 +93,20 @@ ExerciseDefinition sumsWindow()
                                    QStringLiteral("от минус 20 до плюс 20")};
     for (int i = 0; i < 4; ++i) {
         d.modeButtons << button(names::trainingButton(i), name(names::trainingFrame),
-                                QRect(120 + 960 * i, 360, 975, 495), ranges.at(i), FontSpec{arial, 12, true},
+                                QRect(120 + 960 * i, 360, 975, 495), ranges.at(i), FontStyle{arial, 12, true},
                                 {ModeAction::Training, i},
                                 QStringLiteral("Тренировка ") + spokenRanges.at(i));
     }
-    const FontSpec testFont{timesNewRoman, 9.75, true};
+    const FontStyle testFont{timesNewRoman, 9.75, true};
     d.modeButtons << button(name(names::thirdButton), name(names::unsignedTestFrame),
                             QRect(120, 240, 1815, 495), QStringLiteral("ТЕСТИРОВАНИЕ"), testFont,
                             {ModeAction::Test, 1}, QStringLiteral("Тестирование от 0 до 20"))
                   << button(name(names::secondButton), name(names::signedTestFrame),
                             QRect(120, 240, 1815, 495), QStringLiteral("ТЕСТИРОВАНИЕ"), testFont,
                             {ModeAction::Test, 0}, QStringLiteral("Тестирование от минус 20 до плюс 20"));
-    d.display = DisplaySpec{QRect(240, 2160, 2895, 735), QRect(3120, 2160, 975, 735),
-                            QRect(960, 3120, 2655, 375), QRect(240, 3600, 2895, 735),
-                            QRect(3120, 3600, 975, 735), 30};
+    d.display = DisplayLayout{QRect(240, 2160, 2895, 735), QRect(3120, 2160, 975, 735),
+                              QRect(960, 3120, 2655, 375), QRect(240, 3600, 2895, 735),
+                              QRect(3120, 3600, 975, 735), 30};
     return d;
 }
 

@@ -37,7 +37,7 @@ enum class Shortening {
 };
 
 // A font of the layout: a family at a size in points.
-struct FontSpec
+struct FontStyle
 {
     QString family;
     double points = 8.25;
@@ -47,28 +47,28 @@ struct FontSpec
 
 // Positions and sizes of the layout are in twips (1/1440 inch), from the top
 // left corner of the window's client area or of the enclosing frame.
-struct FrameSpec
+struct FrameLayout
 {
     QString name; // objectName
     QString title;
     QRect geometry;
-    FontSpec font;
+    FontStyle font;
     QString accessibleName{}; // when the title alone says too little
 };
 
-struct ButtonSpec
+struct ButtonLayout
 {
     QString name;  // objectName
     QString frame; // objectName of the frame it stands in; empty: the window
     QRect geometry;
     QString caption;
-    FontSpec font;
+    FontStyle font;
     ModeAction action;
     QString accessibleName; // what a screen reader calls it
 };
 
 // Where the problem, the answer box and the correction display stand.
-struct DisplaySpec
+struct DisplayLayout
 {
     QRect problem, answer, correctionCaption, correctionProblem, correctionAnswer;
     int digitPoints = 0;
@@ -96,9 +96,9 @@ struct ExerciseDefinition
     QList<problems::SumRange> testRanges{};
 
     // The window's buttons and frames, in the order Tab takes the buttons.
-    QList<FrameSpec> frames{};
-    QList<ButtonSpec> modeButtons{};
-    DisplaySpec display{};
+    QList<FrameLayout> frames{};
+    QList<ButtonLayout> modeButtons{};
+    DisplayLayout display{};
 };
 
 const ExerciseDefinition &definition(Exercise exercise);

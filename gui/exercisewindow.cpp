@@ -138,7 +138,7 @@ void ExerciseWindow::buildModeButtons()
     // The frames first, so that a button standing in front of one is not
     // hidden by it.
     QList<QGroupBox *> frames;
-    for (const FrameSpec &spec : exercise.frames) {
+    for (const FrameLayout &spec : exercise.frames) {
         auto *frame = new QGroupBox(spec.title, this);
         frame->setObjectName(spec.name);
         frame->setGeometry(twips(spec.geometry));
@@ -147,7 +147,7 @@ void ExerciseWindow::buildModeButtons()
             frame->setAccessibleName(spec.accessibleName);
         frames << frame;
     }
-    for (const ButtonSpec &spec : exercise.modeButtons) {
+    for (const ButtonLayout &spec : exercise.modeButtons) {
         QWidget *parent = this;
         for (QGroupBox *frame : frames) {
             if (frame->objectName() == spec.frame)
@@ -164,7 +164,7 @@ void ExerciseWindow::buildModeButtons()
 
 void ExerciseWindow::buildDisplay()
 {
-    const DisplaySpec &display = m_drill.exercise().display;
+    const DisplayLayout &display = m_drill.exercise().display;
     m_problemLabel = makeProblemLabel(this, names::problemLabel, twips(display.problem), display.digitPoints);
     m_problemLabel->setAccessibleName(QStringLiteral("Пример"));
     m_answerEdit = makeAnswerBox(this, names::answerBox, twips(display.answer), display.digitPoints);

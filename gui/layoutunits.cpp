@@ -26,7 +26,7 @@ QFont layoutFont(const QString &family, double points, bool bold, bool italic)
     return font;
 }
 
-QFont layoutFont(const FontSpec &spec)
+QFont layoutFont(const FontStyle &spec)
 {
     return layoutFont(spec.family, spec.points, spec.bold, spec.italic);
 }

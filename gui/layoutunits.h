@@ -8,7 +8,7 @@
 
 namespace zorvan {
 
-struct FontSpec;
+struct FontStyle;
 
 // Twips, the unit of the layouts, to pixels at 96 dots per inch.
 QRect twips(int left, int top, int width, int height);
@@ -17,6 +17,6 @@ QRect twips(const QRect &inTwips);
 // A font of the given family and size in points, fixed in pixels so that
 // the text keeps to the layout whatever the screen's resolution.
 QFont layoutFont(const QString &family, double points, bool bold = false, bool italic = false);
-QFont layoutFont(const FontSpec &spec);
+QFont layoutFont(const FontStyle &spec);
 
 } // namespace zorvan
