@@ -7,6 +7,7 @@
 #include "gui/messageboxes.h"
 #include "gui/startup.h"
 #include "platform/classfolder.h"
+#include "platform/commandline.h"
 #include "teacher/commandline.h"
 #include "teacher/journalwindow.h"
 
@@ -18,7 +19,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -48,14 +48,10 @@ const QString helpText = QStringLiteral(
     "или файл не удалось записать (файл всё же пишется из того, что прочитано);\n"
     "повреждённые участки журналов называются в stderr, но ошибкой не считаются.\n");
 
-void print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stream);
-}
-
 int usageError(const QString &problem)
 {
-    print(stderr, QStringLiteral("zorvan-journal: %1.\nСправка: zorvan-journal --help\n").arg(problem));
+    zorvan::printText(stderr,
+                      QStringLiteral("zorvan-journal: %1.\nСправка: zorvan-journal --help\n").arg(problem));
     return 2;
 }
 
@@ -70,51 +66,6 @@ struct Options
     bool batch() const { return !csv.isEmpty() || !pdf.isEmpty(); }
 };
 
-// An option that wants a value, and what it wants, in words.
-struct ValueOption
-{
-    const QCommandLineOption *option;
-    QString what;
-    QString valueWanted() const
-    {
-        return QStringLiteral("после --%1 нужно указать %2").arg(option->names().first(), what);
-    }
-};
-
-// What is wrong with the command line `parser` was given, or nothing.
-QString mistakeIn(QCommandLineParser &parser, const QStringList &arguments,
-                  const QList<ValueOption> &valueOptions)
-{
-    if (parser.parse(arguments)) {
-        // --csv= or --csv "" (a script's variable left empty) is a mistake
-        // too, not a request for the window.
-        for (const ValueOption &option : valueOptions) {
-            if (parser.isSet(*option.option) && parser.value(*option.option).isEmpty())
-                return option.valueWanted();
-        }
-        return {};
-    }
-    // An option the program does not know, the last word an option that
-    // wants a value after it, a value given to an option that takes none.
-    if (!parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().first());
-    for (const ValueOption &option : valueOptions) {
-        if (arguments.last() == QStringLiteral("--") + option.option->names().first())
-            return option.valueWanted();
-    }
-    for (const QString &name : {QStringLiteral("help"), QStringLiteral("version")}) {
-        const bool valueGiven = std::any_of(arguments.begin() + 1, arguments.end(),
-                                            [&](const QString &argument) {
-                                                return argument.startsWith(QStringLiteral("--") + name + u'=')
-                                                    || argument.startsWith(u'-' + name.first(1) + u'=');
-                                            });
-        if (valueGiven)
-            return QStringLiteral("у параметра --%1 не бывает значения").arg(name);
-    }
-    // Qt's own words, without their full stop: the message adds one
-    return parser.errorText().chopped(parser.errorText().endsWith(u'.') ? 1 : 0);
-}
-
 // Reads the command line into `options`; an exit status when the program
 // is done already (help, version, a mistake).
 std::optional<int> readCommandLine(const QStringList &arguments, Options &options)
@@ -128,20 +79,20 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({folderOption, csvOption, pdfOption, fromOption, toOption, helpOption, versionOption});
-    const QList<ValueOption> valueOptions{
+    const QList<zorvan::ValueOption> valueOptions{
         {&folderOption, QStringLiteral("папку")}, {&csvOption, QStringLiteral("файл")},
         {&pdfOption, QStringLiteral("файл")},     {&fromOption, QStringLiteral("дату")},
         {&toOption, QStringLiteral("дату")},
     };
-    const QString mistake = mistakeIn(parser, arguments, valueOptions);
+    const QString mistake = zorvan::commandLineMistake(parser, arguments, valueOptions);
     if (!mistake.isEmpty())
         return usageError(mistake);
     if (parser.isSet(helpOption)) {
-        print(stdout, helpText);
+        zorvan::printText(stdout, helpText);
         return 0;
     }
     if (parser.isSet(versionOption)) {
-        print(stdout, QStringLiteral("Журнал Zorvan %1\n").arg(QStringLiteral(ZORVAN_VERSION)));
+        zorvan::printText(stdout, QStringLiteral("Журнал Zorvan %1\n").arg(QStringLiteral(ZORVAN_VERSION)));
         return 0;
     }
     options.classFolder = parser.value(folderOption);
@@ -186,7 +137,7 @@ int runBatch(int &argc, char **argv, Options options)
         const zorvan::ClassFolderChoice classFolder = zorvan::chooseClassFolder(
             zorvan::classFolderSources(options.classFolder));
         if (!classFolder.folder) {
-            print(stderr, QStringLiteral("zorvan-journal: %1\n").arg(classFolder.problem));
+            zorvan::printText(stderr, QStringLiteral("zorvan-journal: %1\n").arg(classFolder.problem));
             return 1;
         }
         options.folders.prepend(*classFolder.folder);

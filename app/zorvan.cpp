@@ -6,13 +6,13 @@
 #include "gui/messageboxes.h"
 #include "gui/startup.h"
 #include "platform/classfolder.h"
+#include "platform/commandline.h"
 #include "platform/environment.h"
 #include "platform/scale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -34,12 +34,6 @@ const QString helpText = QStringLiteral(
     "  -h, --help       показать эту справку и выйти\n"
     "  -v, --version    показать версию программы и выйти\n");
 
-// Russian text on a terminal, whatever its locale says.
-void print(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stream);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -55,52 +49,26 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({folderOption, scaleOption, helpOption, versionOption});
-    const QString folderWanted = QStringLiteral("после --folder нужно указать папку");
-    const QString scaleWanted = QStringLiteral("после --scale нужно указать число");
-    QString problem;
-    if (!parser.parse(arguments)) {
-        // An option the program does not know, the last word an option that
-        // wants a value after it, a value given to an option that takes none.
-        const QString last = arguments.last();
-        const auto valueGiven = [&arguments](const QString &longName, const QString &shortName) {
-            return std::any_of(arguments.begin() + 1, arguments.end(), [&](const QString &argument) {
-                return argument.startsWith(longName + u'=') || argument.startsWith(shortName + u'=');
-            });
-        };
-        if (!parser.unknownOptionNames().isEmpty())
-            problem = QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().first());
-        else if (last == u"--folder")
-            problem = folderWanted;
-        else if (last == u"--scale")
-            problem = scaleWanted;
-        else if (valueGiven(QStringLiteral("--help"), QStringLiteral("-h")))
-            problem = QStringLiteral("у параметра --help не бывает значения");
-        else if (valueGiven(QStringLiteral("--version"), QStringLiteral("-v")))
-            problem = QStringLiteral("у параметра --version не бывает значения");
-        else // Qt's own words, without their full stop: the message adds one
-            problem = parser.errorText().chopped(parser.errorText().endsWith(u'.') ? 1 : 0);
-    } else if (!parser.positionalArguments().isEmpty()) {
+    QString problem = zorvan::commandLineMistake(
+        parser, arguments,
+        {{&folderOption, QStringLiteral("папку")}, {&scaleOption, QStringLiteral("число")}});
+    if (problem.isEmpty() && !parser.positionalArguments().isEmpty())
         problem = QStringLiteral("лишний параметр «%1»").arg(parser.positionalArguments().first());
-    } else if (parser.isSet(folderOption) && parser.value(folderOption).isEmpty()) {
-        problem = folderWanted; // --folder= or --folder ""
-    } else if (parser.isSet(scaleOption) && parser.value(scaleOption).isEmpty()) {
-        problem = scaleWanted;
-    }
     if (!problem.isEmpty()) {
-        print(stderr, QStringLiteral("zorvan: %1.\nСправка: zorvan --help\n").arg(problem));
+        zorvan::printText(stderr, QStringLiteral("zorvan: %1.\nСправка: zorvan --help\n").arg(problem));
         return 2;
     }
     if (parser.isSet(helpOption)) {
-        print(stdout, helpText);
+        zorvan::printText(stdout, helpText);
         return 0;
     }
     if (parser.isSet(versionOption)) {
-        print(stdout, QStringLiteral("Zorvan %1\n").arg(QStringLiteral(ZORVAN_VERSION)));
+        zorvan::printText(stdout, QStringLiteral("Zorvan %1\n").arg(QStringLiteral(ZORVAN_VERSION)));
         return 0;
     }
     const zorvan::ScaleChoice scale = zorvan::chooseScale(parser.value(scaleOption), zorvan::scaleSetting());
     if (!scale.problem.isEmpty()) {
-        print(stderr, QStringLiteral("zorvan: %1.\n").arg(scale.problem));
+        zorvan::printText(stderr, QStringLiteral("zorvan: %1.\n").arg(scale.problem));
         // A wrong option is the user's to mend now; a wrong setting should not
         // keep a class from working, so it only costs the larger scale.
         if (parser.isSet(scaleOption))
