@@ -3,7 +3,11 @@
 
 #include "records/csv.h"
 
+#include "files/csvfield.h"
+
 namespace zorvan::records {
+
+using files::csvTextField;
 
 namespace {
 
@@ -55,22 +59,6 @@ const QString testsHeader = QStringLiteral(
     "Дата;Ученик;Упражнение;Ошибок;Результативность, %;Время;Оценка;Ошибки в примерах;Папка\r\n");
 
 } // namespace
-
-QString csvTextField(const QString &text)
-{
-    QString field = text;
-    if (!field.isEmpty()) {
-        const QChar first = field.front();
-        if (first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t'
-            || first == u'\r')
-            field.prepend(u'\'');
-    }
-    if (field.contains(u';') || field.contains(u'"') || field.contains(u'\n') || field.contains(u'\r')) {
-        field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        field = u'"' + field + u'"';
-    }
-    return field;
-}
 
 QString wrongProblemsText(const TestRecord &record)
 {

@@ -74,8 +74,6 @@ private Q_SLOTS:
     void averageTime_data();
     void averageTime();
 
-    void csvField_data();
-    void csvField();
     void testsCsvBytes();
     void classCsvBytes();
 
@@ -419,49 +417,6 @@ void RecordsTest::averageTime()
     const PupilSummary summary = records::pupilSummary(records, QStringLiteral("Маша"), Period{});
     QCOMPARE(summary.tests, times.size());
     QCOMPARE(durationText(summary.averageSeconds), average);
-}
-
-void RecordsTest::csvField_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("field");
-    QTest::newRow("plain") << "Маша"
-                           << "Маша";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("blanks kept") << " Маша "
-                                 << " Маша ";
-    QTest::newRow("separator") << "Иванова; Маша"
-                               << "\"Иванова; Маша\"";
-    QTest::newRow("quote") << "Маша \"Гроза\""
-                           << "\"Маша \"\"Гроза\"\"\"";
-    QTest::newRow("line end") << "Маша\nПетя"
-                              << "\"Маша\nПетя\"";
-    QTest::newRow("comma needs nothing") << "2 x 3, 7 x 8"
-                                         << "2 x 3, 7 x 8";
-    QTest::newRow("formula") << "=1+2"
-                             << "'=1+2";
-    QTest::newRow("formula with separator") << "=СУММ(1;2)"
-                                            << "\"'=СУММ(1;2)\"";
-    QTest::newRow("plus") << "+7 - 4"
-                          << "'+7 - 4";
-    QTest::newRow("minus") << "-7 + 1"
-                           << "'-7 + 1";
-    QTest::newRow("at") << "@cmd"
-                        << "'@cmd";
-    QTest::newRow("tab") << "\t=1"
-                         << "'\t=1";
-    QTest::newRow("CR") << "\r=1"
-                        << "\"'\r=1\"";
-    QTest::newRow("sign inside") << "Маша=1"
-                                 << "Маша=1";
-}
-
-void RecordsTest::csvField()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, field);
-    QCOMPARE(csvTextField(text), field);
 }
 
 void RecordsTest::testsCsvBytes()

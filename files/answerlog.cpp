@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "files/answerlog.h"
+
+#include "files/csvfield.h"
+
+#include <QStringList>
+
+namespace zorvan::files {
+
+namespace {
+
+template<typename Names>
+QString nameIn(const Names &names, quint8 index)
+{
+    return QString::fromUtf16(names.at(index));
+}
+
+template<typename Value, typename Names>
+std::optional<Value> valueNamed(const Names &names, QStringView name)
+{
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (name == QStringView(names.at(i)))
+            return Value(i);
+    }
+    return std::nullopt;
+}
+
+QString answerLine(const Answer &a)
+{
+    const QStringList fields{
+        a.date.toString(QStringView(answerDateFormat)),
+        a.time.toString(QStringView(answerTimeFormat)),
+        csvTextField(a.computer),
+        csvTextField(a.pupil),
+        exerciseName(a.exercise),
+        modeName(a.mode),
+        a.start.toString(QStringView(answerTimeFormat)),
+        QString::number(a.number),
+        csvTextField(a.problem),
+        csvTextField(a.answer),
+        csvTextField(a.rightAnswer),
+        a.right ? QStringLiteral("1") : QStringLiteral("0"),
+        QString::number(a.firstKeyMs),
+        QString::number(a.enterMs),
+        QString::number(a.corrections),
+    };
+    return fields.join(u';') + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+QString exerciseName(AnswerExercise exercise)
+{
+    return nameIn(answerExerciseNames, quint8(exercise));
+}
+
+QString modeName(AnswerMode mode)
+{
+    return nameIn(answerModeNames, quint8(mode));
+}
+
+std::optional<AnswerExercise> exerciseNamed(QStringView name)
+{
+    return valueNamed<AnswerExercise>(answerExerciseNames, name);
+}
+
+std::optional<AnswerMode> modeNamed(QStringView name)
+{
+    return valueNamed<AnswerMode>(answerModeNames, name);
+}
+
+QByteArray answerLogBytes(const QList<Answer> &answers, LogStart start)
+{
+    QString text;
+    if (start == LogStart::Creating)
+        text = QString::fromUtf16(answerLogHeader) + QStringLiteral("\r\n");
+    for (const Answer &answer : answers)
+        text += answerLine(answer);
+    QByteArray bytes = text.toUtf8();
+    if (start == LogStart::Creating)
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
+}
+
+} // namespace zorvan::files

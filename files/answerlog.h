@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The answer log, «Ответы.csv»: every answer the pupils' program scores,
+// timed, one line each, beside the journals. A table for a Russian
+// spreadsheet: UTF-8, ';' between the fields, CR LF line ends, text fields
+// quoted and guarded against formulas as files/csvfield.h says. The append
+// that creates the file starts it with a byte-order mark and the header
+// line; every other append adds answer lines only.
+//
+// The columns, in this order (the header names them):
+//   Дата                  dd.MM.yyyy, the day of the answer
+//   Время                 hh:mm:ss, local time of the Enter that scored it
+//   Компьютер             the computer's host name
+//   Ученик                the pupil as the journal writes the name; empty in training
+//   Упражнение            «Таблица умножения», «Таблица деления» or «Сложение и вычитание»
+//   Режим                 «тренировка», «тест» or «повторение»
+//   Начало                hh:mm:ss, when the test or training run began
+//   Номер                 1..30 in a test, from 1 on in a training run
+//   Пример                the problem as shown: "7 x 8 ="
+//   Ответ                 as typed
+//   Верный ответ
+//   Верно                 1 or 0, as the program scored it
+//   До первой клавиши, мс from the problem appearing to the first key that changed the answer box
+//   До Enter, мс          from the problem appearing to the Enter that scored it
+//   Исправления           how many characters Backspace or Delete removed
+//
+// The file is data: its name, header and words are never translated.
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <QTime>
+
+#include <array>
+#include <optional>
+
+namespace zorvan::files {
+
+inline constexpr char16_t answerLogName[] = u"Ответы.csv";
+
+inline constexpr char16_t answerLogHeader[] =
+    u"Дата;Время;Компьютер;Ученик;Упражнение;Режим;Начало;Номер;Пример;Ответ;Верный ответ;Верно;"
+    u"До первой клавиши, мс;До Enter, мс;Исправления";
+
+inline constexpr int answerLogColumns = 15;
+
+// The longest line the log may hold, in bytes: an answer line stays far
+// below it (the writer cuts a typed answer that would not), and a longer
+// line is damage, never decoded.
+inline constexpr qsizetype answerLogLongestLine = 4096;
+
+// The exercises, in the order of the program's exercises (and of
+// journalNames).
+enum class AnswerExercise : quint8 { Multiplication, Division, Sums };
+inline constexpr std::array<const char16_t *, 3> answerExerciseNames{u"Таблица умножения", u"Таблица деления",
+                                                                     u"Сложение и вычитание"};
+
+enum class AnswerMode : quint8 { Training, Test, Review };
+inline constexpr std::array<const char16_t *, 3> answerModeNames{u"тренировка", u"тест", u"повторение"};
+
+QString exerciseName(AnswerExercise exercise);
+QString modeName(AnswerMode mode);
+// The exercise or mode a name stands for; nothing for any other text.
+std::optional<AnswerExercise> exerciseNamed(QStringView name);
+std::optional<AnswerMode> modeNamed(QStringView name);
+
+// One scored answer: the fifteen columns.
+struct Answer
+{
+    QDate date;
+    QTime time; // to the second
+    QString computer;
+    QString pupil; // empty in training
+    AnswerExercise exercise = AnswerExercise::Multiplication;
+    AnswerMode mode = AnswerMode::Training;
+    QTime start; // to the second
+    int number = 0;
+    QString problem; // as shown: "7 x 8 =", "+7 - 4 ="
+    QString answer;  // as typed
+    QString rightAnswer;
+    bool right = false;
+    qint64 firstKeyMs = 0;
+    qint64 enterMs = 0;
+    int corrections = 0;
+
+    bool operator==(const Answer &) const = default;
+};
+
+// The bytes one append adds: the answers, a line each, after the
+// byte-order mark and the header when the append creates the file.
+enum class LogStart { Creating, Appending };
+QByteArray answerLogBytes(const QList<Answer> &answers, LogStart start);
+
+// The formats of the date and time columns.
+inline constexpr char16_t answerDateFormat[] = u"dd.MM.yyyy";
+inline constexpr char16_t answerTimeFormat[] = u"hh:mm:ss";
+
+} // namespace zorvan::files
