@@ -41,9 +41,13 @@ bool comesBefore(const TestRecord &a, const TestRecord &b)
 
 bool Period::contains(const TestRecord &record) const
 {
+    return contains(record.read.date);
+}
+
+bool Period::contains(const QDate &date) const
+{
     if (isAll())
         return true;
-    const QDate &date = record.read.date;
     if (!date.isValid())
         return false;
     return (!from.isValid() || date >= from) && (!to.isValid() || date <= to);
@@ -195,14 +199,19 @@ QStringList pupilsOf(const QList<TestRecord> &records)
     for (const TestRecord &record : records)
         seen.insert(record.read.pupil);
     QStringList pupils(seen.cbegin(), seen.cend());
+    sortNames(pupils);
+    return pupils;
+}
+
+void sortNames(QStringList &names)
+{
     QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
-    std::sort(pupils.begin(), pupils.end(), [&collator](const QString &a, const QString &b) {
+    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
         const int order = collator.compare(a, b);
         return order != 0 ? order < 0 : a < b;
     });
-    return pupils;
 }
 
 } // namespace zorvan::records

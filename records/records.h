@@ -51,6 +51,7 @@ struct Period
     bool isAll() const { return !from.isValid() && !to.isValid(); }
     // Records whose date could not be read belong only to "all".
     bool contains(const TestRecord &record) const;
+    bool contains(const QDate &date) const;
     // "за всё время", "с 01.09.2025 по 31.12.2025", "с 01.09.2025", "по 31.12.2025"
     QString text() const;
 };
@@ -110,5 +111,7 @@ inline constexpr qsizetype stretchesListed = 20;
 
 // The pupils who took a test, in Russian alphabetical order.
 QStringList pupilsOf(const QList<TestRecord> &records);
+// Names in that order.
+void sortNames(QStringList &names);
 
 } // namespace zorvan::records

@@ -1,0 +1,431 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/fluency.h"
+
+#include "records/facts.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+namespace zorvan::records {
+
+static_assert(int(files::AnswerExercise::Multiplication) == int(Exercise::Multiplication)
+              && int(files::AnswerExercise::Division) == int(Exercise::Division)
+              && int(files::AnswerExercise::Sums) == int(Exercise::Sums));
+
+namespace {
+
+// The lower edges of the median's bins (see fluency.h), and the end of the last.
+constexpr std::array<int, 65> binEdges = [] {
+    std::array<int, 65> edges{};
+    std::size_t at = 0;
+    int edge = 0;
+    const auto step = [&](int width, int upTo) {
+        for (; edge < upTo; edge += width)
+            edges.at(at++) = edge;
+    };
+    step(100, 3000);
+    step(200, 6000);
+    step(500, 10000);
+    step(2000, 20000);
+    step(10000, 60000);
+    step(60000, 120000);
+    edges.at(at++) = 120000;
+    edges.at(at) = std::numeric_limits<int>::max();
+    return edges;
+}();
+static_assert(binEdges[30] == 3000 && binEdges[45] == 6000 && binEdges[53] == 10000 && binEdges[58] == 20000
+              && binEdges[62] == 60000 && binEdges[63] == 120000);
+
+std::size_t binOf(qint64 ms)
+{
+    return std::size_t(std::upper_bound(binEdges.begin(), binEdges.end() - 1, ms) - binEdges.begin() - 1);
+}
+
+// What a bin stands for: its middle, or for the last, open bin its start.
+int binValue(std::size_t bin)
+{
+    return bin + 1 == binEdges.size() - 1 ? binEdges.at(bin) : (binEdges.at(bin) + binEdges.at(bin + 1)) / 2;
+}
+
+// A fact's text read as a problem: "7 x 8", "56 : 8", "+7 - 4", "-7 + 1";
+// nothing for any other text.
+std::optional<files::WrongProblem> problemOf(QStringView fact)
+{
+    files::WrongProblem problem;
+    qsizetype at = 0;
+    const auto number = [&fact, &at](int &value) {
+        const qsizetype start = at;
+        value = 0;
+        while (at < fact.size() && at - start < 6 && fact.at(at) >= u'0' && fact.at(at) <= u'9')
+            value = value * 10 + (fact.at(at++).unicode() - u'0');
+        return at > start && (at == fact.size() || fact.at(at) < u'0' || fact.at(at) > u'9');
+    };
+    const bool negative = fact.startsWith(u'-');
+    if (negative || fact.startsWith(u'+'))
+        ++at;
+    if (!number(problem.first) || fact.sliced(at).size() < 4 || fact.at(at) != u' '
+        || fact.at(at + 2) != u' ')
+        return std::nullopt;
+    problem.operation = fact.at(at + 1);
+    if (problem.operation != u'x' && problem.operation != u':' && problem.operation != u'+'
+        && problem.operation != u'-')
+        return std::nullopt;
+    at += 3;
+    if (!number(problem.second) || at != fact.size())
+        return std::nullopt;
+    if (negative)
+        problem.first = -problem.first;
+    problem.text = fact.toString();
+    return problem;
+}
+
+// Where a fact sorts among its exercise's: a table's by its grid place, a
+// sum's by its numbers (plain sums before signed ones); anything else last.
+std::tuple<int, int, int, int> sortKey(Exercise exercise, QStringView fact)
+{
+    const std::optional<files::WrongProblem> problem = problemOf(fact);
+    if (!problem)
+        return {2, 0, 0, 0};
+    if (exercise == Exercise::Sums) {
+        const bool signedSum = fact.startsWith(u'+') || fact.startsWith(u'-');
+        return {signedSum ? 1 : 0, problem->first, problem->operation == u'-' ? 1 : 0, problem->second};
+    }
+    if (const std::optional<std::pair<int, int>> place = gridPlace(exercise, *problem))
+        return {0, place->first, place->second, 0};
+    return {2, 0, 0, 0};
+}
+
+int clampedCount(quint32 count)
+{
+    return int(std::min<quint32>(count, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+QString statusText(FactStatus status)
+{
+    switch (status) {
+    case FactStatus::None:
+        break;
+    case FactStatus::Wrong:
+        return QStringLiteral("ошибается");
+    case FactStatus::NotFluent:
+        return QStringLiteral("не наизусть");
+    case FactStatus::Fluent:
+        return QStringLiteral("наизусть");
+    }
+    return {};
+}
+
+QStringView factOf(QStringView problem)
+{
+    QStringView fact = problem.trimmed();
+    if (fact.endsWith(u'='))
+        fact.chop(1);
+    return fact.trimmed();
+}
+
+QString fluentCountText(const FluentCount &count)
+{
+    return QStringLiteral("наизусть %1 из %2").arg(count.fluent).arg(count.of);
+}
+
+template<typename Count>
+void Fluency::Histogram<Count>::add(qint64 ms)
+{
+    Count &bin = bins.at(binOf(ms));
+    if (bin == std::numeric_limits<Count>::max()) {
+        // Halved, a bin that held something still does.
+        for (Count &each : bins)
+            each = Count((each + 1) / 2);
+    }
+    ++bin;
+}
+
+template<typename Count>
+std::optional<int> Fluency::Histogram<Count>::median() const
+{
+    quint64 total = 0;
+    for (const Count count : bins)
+        total += count;
+    if (total == 0)
+        return std::nullopt;
+    // The middle answer, or the two middle ones.
+    const quint64 lower = (total - 1) / 2;
+    const quint64 upper = total / 2;
+    std::optional<int> lowerValue;
+    quint64 before = 0;
+    for (std::size_t bin = 0; bin < bins.size(); ++bin) {
+        before += bins.at(bin);
+        if (!lowerValue && lower < before)
+            lowerValue = binValue(bin);
+        if (upper < before)
+            return (*lowerValue + binValue(bin)) / 2;
+    }
+    return lowerValue;
+}
+
+void Fluency::Cell::add(const Last &answer)
+{
+    std::size_t kept = std::min<quint32>(answers, 3);
+    ++answers;
+    if (answer.right())
+        ++right;
+    if (kept < last.size()) {
+        // Room for it: in its place by time.
+        for (; kept > 0 && last.at(kept - 1).comesAfter(answer); --kept)
+            last.at(kept) = last.at(kept - 1);
+        last.at(kept) = answer;
+        return;
+    }
+    if (!answer.comesAfter(last.front()))
+        return; // older than all three kept
+    std::size_t at = 0;
+    for (; at + 1 < last.size() && answer.comesAfter(last.at(at + 1)); ++at)
+        last.at(at) = last.at(at + 1);
+    last.at(at) = answer;
+}
+
+FactStatus Fluency::Cell::status(int thresholdMs) const
+{
+    const std::size_t kept = std::min<quint32>(answers, 3);
+    if (kept == 0)
+        return FactStatus::None;
+    if (!last.at(kept - 1).right())
+        return FactStatus::Wrong;
+    const auto fast = std::count_if(
+        last.begin(), last.begin() + qsizetype(kept),
+        [thresholdMs](const Last &a) { return a.right() && a.enterMs() <= quint32(thresholdMs); });
+    return fast >= 2 ? FactStatus::Fluent : FactStatus::NotFluent;
+}
+
+Fluency::Fluency(const FluencySelection &selection) : m_selection(selection) { }
+
+void Fluency::add(const files::AnswerView &answer)
+{
+    const auto exercise = Exercise(int(answer.exercise));
+    if ((m_selection.exercise && *m_selection.exercise != exercise)
+        || !m_selection.period.contains(answer.date))
+        return;
+    ++m_answers;
+    const quint32 order = m_order++;
+    const qint64 ms = std::clamp<qint64>(answer.enterMs, 0, longestTime);
+
+    const quint32 factAt = factIndex(exercise, factOf(answer.problem));
+    Fact &fact = m_facts.at(factAt);
+    ++fact.answers;
+    if (answer.right) {
+        ++fact.right;
+        fact.times.add(ms);
+    }
+    if (answer.pupil.isEmpty())
+        return;
+    Cell &cell = cellOf(pupilIndex(answer.pupil), factAt);
+    const qint64 second = answer.date.toJulianDay() * 86400 + answer.time.msecsSinceStartOfDay() / 1000;
+    cell.add(Last{second, order, quint32(ms) | (answer.right ? rightBit : 0U)});
+    if (answer.right)
+        cell.times.add(ms);
+}
+
+quint32 Fluency::factIndex(Exercise exercise, QStringView text)
+{
+    Index &index = m_factIndex.at(std::size_t(exercise));
+    const auto found = index.find(text);
+    if (found != index.end())
+        return found->second;
+    const auto at = quint32(m_facts.size());
+    m_facts.push_back(Fact{exercise, text.toString(), 0, 0, {}});
+    index.emplace(m_facts.back().text, at);
+    return at;
+}
+
+quint32 Fluency::pupilIndex(QStringView name)
+{
+    if (m_lastPupil && m_pupils.at(*m_lastPupil).name == name)
+        return *m_lastPupil;
+    const auto found = m_pupilIndex.find(name);
+    if (found != m_pupilIndex.end()) {
+        m_lastPupil = found->second;
+        return found->second;
+    }
+    const auto at = quint32(m_pupils.size());
+    m_pupils.push_back(Pupil{name.toString(), {}});
+    m_pupilIndex.emplace(m_pupils.back().name, at);
+    m_lastPupil = at;
+    return at;
+}
+
+Fluency::Cell &Fluency::cellOf(quint32 pupil, quint32 fact)
+{
+    std::vector<quint32> &cells = m_pupils.at(pupil).cells;
+    if (cells.size() <= fact)
+        cells.resize(m_facts.size());
+    if (cells.at(fact) == 0) {
+        m_cells.emplace_back();
+        cells.at(fact) = quint32(m_cells.size());
+    }
+    return m_cells.at(cells.at(fact) - 1);
+}
+
+std::optional<quint32> Fluency::findFact(Exercise exercise, QStringView text) const
+{
+    const Index &index = m_factIndex.at(std::size_t(exercise));
+    const auto found = index.find(text);
+    if (found == index.end())
+        return std::nullopt;
+    return found->second;
+}
+
+const Fluency::Cell *Fluency::findCell(QStringView pupil, quint32 fact) const
+{
+    const auto found = m_pupilIndex.find(pupil);
+    if (found == m_pupilIndex.end())
+        return nullptr;
+    const std::vector<quint32> &cells = m_pupils.at(found->second).cells;
+    if (fact >= cells.size() || cells.at(fact) == 0)
+        return nullptr;
+    return &m_cells.at(cells.at(fact) - 1);
+}
+
+PupilFact Fluency::pupilFactOf(const Pupil &pupil, quint32 fact, const Cell &cell, int thresholdMs) const
+{
+    const Fact &f = m_facts.at(fact);
+    return PupilFact{pupil.name, f.exercise, f.text,
+                     FactTotals{clampedCount(cell.answers), clampedCount(cell.right), cell.times.median()},
+                     cell.status(thresholdMs)};
+}
+
+QStringList Fluency::pupils() const
+{
+    QStringList names;
+    names.reserve(qsizetype(m_pupils.size()));
+    for (const Pupil &pupil : m_pupils)
+        names << pupil.name;
+    sortNames(names);
+    return names;
+}
+
+QStringList Fluency::facts(Exercise exercise) const
+{
+    QStringList texts;
+    for (const Fact &fact : m_facts) {
+        if (fact.exercise == exercise)
+            texts << fact.text;
+    }
+    std::stable_sort(texts.begin(), texts.end(), [exercise](const QString &a, const QString &b) {
+        const auto keyA = sortKey(exercise, a);
+        const auto keyB = sortKey(exercise, b);
+        return keyA != keyB ? keyA < keyB : a < b;
+    });
+    return texts;
+}
+
+ClassFact Fluency::classFact(Exercise exercise, QStringView fact, int thresholdMs) const
+{
+    ClassFact result{exercise, fact.toString(), {}, 0, 0, 0};
+    const std::optional<quint32> at = findFact(exercise, fact);
+    if (!at)
+        return result;
+    const Fact &f = m_facts.at(*at);
+    result.totals = FactTotals{clampedCount(f.answers), clampedCount(f.right), f.times.median()};
+    for (const Pupil &pupil : m_pupils) {
+        if (*at >= pupil.cells.size() || pupil.cells.at(*at) == 0)
+            continue;
+        switch (m_cells.at(pupil.cells.at(*at) - 1).status(thresholdMs)) {
+        case FactStatus::None:
+            break;
+        case FactStatus::Wrong:
+            ++result.wrong;
+            break;
+        case FactStatus::NotFluent:
+            ++result.notFluent;
+            break;
+        case FactStatus::Fluent:
+            ++result.fluent;
+            break;
+        }
+    }
+    return result;
+}
+
+std::optional<PupilFact> Fluency::pupilFact(QStringView pupil, Exercise exercise, QStringView fact,
+                                            int thresholdMs) const
+{
+    const std::optional<quint32> at = findFact(exercise, fact);
+    if (!at)
+        return std::nullopt;
+    const Cell *cell = findCell(pupil, *at);
+    if (cell == nullptr)
+        return std::nullopt;
+    return pupilFactOf(m_pupils.at(m_pupilIndex.find(pupil)->second), *at, *cell, thresholdMs);
+}
+
+QList<PupilFact> Fluency::pupilFacts(int thresholdMs) const
+{
+    std::array<std::vector<quint32>, 3> ordered;
+    for (const Exercise exercise : allExercises) {
+        for (const QString &text : facts(exercise))
+            ordered.at(std::size_t(exercise)).push_back(*findFact(exercise, text));
+    }
+    QList<PupilFact> rows;
+    for (const QString &name : pupils()) {
+        const Pupil &pupil = m_pupils.at(m_pupilIndex.find(name)->second);
+        for (const std::vector<quint32> &facts : ordered) {
+            for (const quint32 fact : facts) {
+                if (fact < pupil.cells.size() && pupil.cells.at(fact) != 0)
+                    rows << pupilFactOf(pupil, fact, m_cells.at(pupil.cells.at(fact) - 1), thresholdMs);
+            }
+        }
+    }
+    return rows;
+}
+
+FluentCount Fluency::fluentCount(QStringView pupil, Exercise exercise, int thresholdMs) const
+{
+    FluentCount count;
+    const bool table = exercise != Exercise::Sums;
+    if (table) {
+        const FactsGrid shape = factsGrid({}, exercise, {});
+        count.of = shape.rows * shape.columns;
+    }
+    const auto found = m_pupilIndex.find(pupil);
+    if (found == m_pupilIndex.end())
+        return count;
+    const Pupil &p = m_pupils.at(found->second);
+    for (std::size_t fact = 0; fact < p.cells.size(); ++fact) {
+        const Fact &f = m_facts.at(fact);
+        if (p.cells.at(fact) == 0 || f.exercise != exercise)
+            continue;
+        if (table) {
+            const std::optional<files::WrongProblem> problem = problemOf(f.text);
+            if (!problem || !gridPlace(exercise, *problem))
+                continue;
+        } else {
+            ++count.of;
+        }
+        if (m_cells.at(p.cells.at(fact) - 1).status(thresholdMs) == FactStatus::Fluent)
+            ++count.fluent;
+    }
+    return count;
+}
+
+QList<AnswerLogRead> readAnswerLogs(const QList<files::Folder> &folders, Fluency &fluency)
+{
+    const QString name = QString::fromUtf16(files::answerLogName);
+    QList<AnswerLogRead> reads;
+    FluencySink sink(fluency);
+    for (const files::Folder &folder : folders) {
+        AnswerLogRead read;
+        read.path = QDir::toNativeSeparators(folder.shownPath(name));
+        read.report = files::readAnswerLogFile(folder.filePath(name), sink);
+        reads << read;
+    }
+    return reads;
+}
+
+} // namespace zorvan::records

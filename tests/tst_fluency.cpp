@@ -1,0 +1,333 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Which facts each pupil knows by heart, from the answer logs: the status
+// rule at the edges of its threshold, the totals and medians, the
+// selection, «наизусть N из M», and logs written, read back from several
+// folders and aggregated.
+
+#include "records/fluency.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zorvan;
+using namespace zorvan::files;
+using namespace zorvan::records;
+
+namespace {
+
+// One answer of a status case: seconds after 10:00:00, how it went, and
+// the log it stands in (logs are read in their order).
+struct Given
+{
+    int second = 0;
+    bool right = true;
+    int enterMs = 1000;
+    int log = 0;
+};
+
+Answer answerOf(const QString &pupil, const QString &problem, const Given &given)
+{
+    Answer a;
+    a.date = QDate(2026, 3, 2);
+    a.time = QTime(10, 0, 0).addSecs(given.second);
+    a.computer = QStringLiteral("класс-%1").arg(given.log + 1);
+    a.pupil = pupil;
+    a.exercise = problem.contains(u'x') ? AnswerExercise::Multiplication
+        : problem.contains(u':')        ? AnswerExercise::Division
+                                        : AnswerExercise::Sums;
+    a.mode = pupil.isEmpty() ? AnswerMode::Training : AnswerMode::Test;
+    a.start = QTime(10, 0, 0);
+    a.number = 1;
+    a.problem = problem;
+    a.answer = given.right ? QStringLiteral("56") : QStringLiteral("54");
+    a.rightAnswer = QStringLiteral("56");
+    a.right = given.right;
+    a.firstKeyMs = given.enterMs / 2;
+    a.enterMs = given.enterMs;
+    return a;
+}
+
+// The answers read into a Fluency, one log after another, each log in the
+// order given.
+void readInto(Fluency &fluency, const QList<QList<Answer>> &logs)
+{
+    FluencySink sink(fluency);
+    for (const QList<Answer> &log : logs) {
+        const AnswerLogReport report = parseAnswerLog(answerLogBytes(log, LogStart::Creating), sink);
+        QVERIFY(report.damage.isEmpty());
+    }
+}
+
+Fluency fluencyOf(const QList<QList<Answer>> &logs, const FluencySelection &selection = {})
+{
+    Fluency fluency(selection);
+    readInto(fluency, logs);
+    return fluency;
+}
+
+const QString masha = QStringLiteral("Маша");
+const QString petya = QStringLiteral("Петя");
+const QString sevenEights = QStringLiteral("7 x 8 =");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Given)
+Q_DECLARE_METATYPE(zorvan::records::FactStatus)
+Q_DECLARE_METATYPE(std::optional<int>)
+
+class FluencyTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void factOf_data();
+    void factOf();
+    void status_data();
+    void status();
+    void median_data();
+    void median();
+    void classAndPupils();
+    void selection();
+    void fluentCount();
+    void factsInOrder();
+    void roundTripThroughFolders();
+};
+
+void FluencyTest::factOf_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("fact");
+    QTest::newRow("multiplication") << "7 x 8 ="
+                                    << "7 x 8";
+    QTest::newRow("division") << "56 : 8 ="
+                              << "56 : 8";
+    QTest::newRow("signed sum") << "+7 - 4 ="
+                                << "+7 - 4";
+    QTest::newRow("blanks around") << "  7 + 3 =  "
+                                   << "7 + 3";
+    QTest::newRow("no equals sign") << "7 + 3"
+                                    << "7 + 3";
+}
+
+void FluencyTest::factOf()
+{
+    QFETCH(QString, problem);
+    QTEST(records::factOf(problem).toString(), "fact");
+}
+
+void FluencyTest::status_data()
+{
+    QTest::addColumn<QList<Given>>("answers");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<FactStatus>("status");
+    using G = QList<Given>;
+    const int t = defaultFluencyThreshold;
+
+    QTest::newRow("never answered") << G{} << t << FactStatus::None;
+    QTest::newRow("one answer, right and quick") << G{{1, true, 900}} << t << FactStatus::NotFluent;
+    QTest::newRow("one answer, wrong") << G{{1, false, 900}} << t << FactStatus::Wrong;
+    QTest::newRow("two right and quick") << G{{1, true, 900}, {2, true, 1500}} << t << FactStatus::Fluent;
+    QTest::newRow("two right at exactly T") << G{{1, true, t}, {2, true, t}} << t << FactStatus::Fluent;
+    QTest::newRow("one of them at T + 1 ms")
+        << G{{1, true, t}, {2, true, t + 1}} << t << FactStatus::NotFluent;
+    QTest::newRow("the latest wrong")
+        << G{{1, true, 900}, {2, true, 900}, {3, false, 900}} << t << FactStatus::Wrong;
+    QTest::newRow("a wrong one before two quick ones")
+        << G{{1, false, 900}, {2, true, 900}, {3, true, 900}} << t << FactStatus::Fluent;
+    QTest::newRow("two of three quick")
+        << G{{1, true, 900}, {2, true, 9000}, {3, true, 900}} << t << FactStatus::Fluent;
+    QTest::newRow("one of three quick")
+        << G{{1, true, 9000}, {2, true, 900}, {3, true, 9000}} << t << FactStatus::NotFluent;
+    QTest::newRow("quick only before the last three")
+        << G{{1, true, 900}, {2, true, 900}, {3, true, 9000}, {4, true, 900}, {5, true, 9000}} << t
+        << FactStatus::NotFluent;
+    QTest::newRow("wrong long ago") << G{{1, false, 900}, {2, true, 900}, {3, true, 900}, {4, true, 9000}}
+                                    << t << FactStatus::Fluent;
+    // By date and time, whatever the order of the lines.
+    QTest::newRow("the latest by time written first")
+        << G{{9, false, 900}, {1, true, 900}, {2, true, 900}} << t << FactStatus::Wrong;
+    QTest::newRow("an old answer written last")
+        << G{{5, true, 900}, {6, true, 900}, {7, true, 900}, {1, false, 900}} << t << FactStatus::Fluent;
+    // Answers of one second: the later file's (and the later line's) comes later.
+    QTest::newRow("a tie: the second log's answer is the latest")
+        << G{{1, true, 900, 0}, {5, true, 900, 0}, {5, false, 900, 1}} << t << FactStatus::Wrong;
+    QTest::newRow("a tie: the first log's answer is older")
+        << G{{1, true, 900, 1}, {5, false, 900, 0}, {5, true, 900, 1}} << t << FactStatus::Fluent;
+    QTest::newRow("a tie within one log: the later line")
+        << G{{5, true, 900}, {5, true, 900}, {5, false, 900}} << t << FactStatus::Wrong;
+    // The other thresholds.
+    QTest::newRow("5 s against 3 s") << G{{1, true, 5000}, {2, true, 5000}} << 3000 << FactStatus::NotFluent;
+    QTest::newRow("5 s against 6 s") << G{{1, true, 5000}, {2, true, 5000}} << 6000 << FactStatus::Fluent;
+    QTest::newRow("exactly 10 s") << G{{1, true, 10000}, {2, true, 10000}} << 10000 << FactStatus::Fluent;
+    QTest::newRow("10 s and 1 ms") << G{{1, true, 10000}, {2, true, 10001}} << 10000 << FactStatus::NotFluent;
+}
+
+void FluencyTest::status()
+{
+    QFETCH(QList<Given>, answers);
+    QFETCH(int, threshold);
+    QFETCH(FactStatus, status);
+    QList<QList<Answer>> logs(2);
+    for (const Given &given : answers) {
+        logs[given.log] << answerOf(masha, sevenEights, given);
+        // The same answers without a pupil count for the class alone.
+        logs[given.log] << answerOf(QString(), sevenEights, given);
+    }
+    const Fluency fluency = fluencyOf(logs);
+    const std::optional<PupilFact> fact = fluency.pupilFact(masha, Exercise::Multiplication, u"7 x 8",
+                                                            threshold);
+    QCOMPARE(fact ? fact->status : FactStatus::None, status);
+    QCOMPARE(fluency.pupils(), answers.isEmpty() ? QStringList() : QStringList{masha});
+    const ClassFact all = fluency.classFact(Exercise::Multiplication, u"7 x 8", threshold);
+    QCOMPARE(all.totals.answers, int(2 * answers.size()));
+    QCOMPARE(all.wrong, status == FactStatus::Wrong ? 1 : 0);
+    QCOMPARE(all.notFluent, status == FactStatus::NotFluent ? 1 : 0);
+    QCOMPARE(all.fluent, status == FactStatus::Fluent ? 1 : 0);
+}
+
+void FluencyTest::median_data()
+{
+    QTest::addColumn<QList<Given>>("answers");
+    QTest::addColumn<std::optional<int>>("median");
+    using G = QList<Given>;
+    QTest::newRow("none right") << G{{1, false, 900}} << std::optional<int>();
+    QTest::newRow("one: the middle of its 100 ms") << G{{1, true, 2437}} << std::optional(2450);
+    QTest::newRow("wrong answers are no part of it")
+        << G{{1, true, 2437}, {2, false, 100}, {3, false, 100}} << std::optional(2450);
+    QTest::newRow("three") << G{{1, true, 100}, {2, true, 250}, {3, true, 50000}} << std::optional(250);
+    QTest::newRow("two: between their bins") << G{{1, true, 1000}, {2, true, 3000}} << std::optional(2075);
+    QTest::newRow("200 ms bins from 3 s") << G{{1, true, 5999}} << std::optional(5900);
+    QTest::newRow("500 ms bins from 6 s") << G{{1, true, 7000}} << std::optional(7250);
+    QTest::newRow("2 s bins from 10 s") << G{{1, true, 10000}} << std::optional(11000);
+    QTest::newRow("10 s bins from 20 s") << G{{1, true, 59999}} << std::optional(55000);
+    QTest::newRow("beyond 2 minutes") << G{{1, true, 3'600'000}} << std::optional(120000);
+}
+
+void FluencyTest::median()
+{
+    QFETCH(QList<Given>, answers);
+    QList<Answer> log;
+    for (const Given &given : answers)
+        log << answerOf(masha, sevenEights, given);
+    const Fluency fluency = fluencyOf({log});
+    QTEST(fluency.pupilFact(masha, Exercise::Multiplication, u"7 x 8", 3000)->totals.medianMs, "median");
+    QTEST(fluency.classFact(Exercise::Multiplication, u"7 x 8", 3000).totals.medianMs, "median");
+}
+
+void FluencyTest::classAndPupils()
+{
+    const QList<Answer> log{
+        answerOf(masha, sevenEights, {1, true, 1000}),
+        answerOf(masha, sevenEights, {2, true, 1200}),
+        answerOf(petya, sevenEights, {3, false, 4000}),
+        answerOf(petya, sevenEights, {4, true, 8000}),
+        answerOf(QString(), sevenEights, {5, true, 2000}),
+        answerOf(masha, QStringLiteral("8 x 7 ="), {6, true, 900}),
+    };
+    const Fluency fluency = fluencyOf({log});
+    QCOMPARE(fluency.answers(), qint64(6));
+    QCOMPARE(fluency.pupils(), (QStringList{masha, petya}));
+    QCOMPARE(fluency.facts(Exercise::Multiplication),
+             (QStringList{QStringLiteral("7 x 8"), QStringLiteral("8 x 7")}));
+    const ClassFact all = fluency.classFact(Exercise::Multiplication, u"7 x 8", 3000);
+    QCOMPARE(all, (ClassFact{Exercise::Multiplication, QStringLiteral("7 x 8"), {5, 4, 1650}, 0, 1, 1}));
+    QCOMPARE(
+        fluency.pupilFacts(3000),
+        (QList<PupilFact>{
+            {masha, Exercise::Multiplication, QStringLiteral("7 x 8"), {2, 2, 1150}, FactStatus::Fluent},
+            {masha, Exercise::Multiplication, QStringLiteral("8 x 7"), {1, 1, 950}, FactStatus::NotFluent},
+            {petya, Exercise::Multiplication, QStringLiteral("7 x 8"), {2, 1, 8250}, FactStatus::NotFluent},
+        }));
+    QVERIFY(!fluency.pupilFact(petya, Exercise::Multiplication, u"8 x 7", 3000));
+    QCOMPARE(fluency.classFact(Exercise::Multiplication, u"9 x 9", 3000),
+             (ClassFact{Exercise::Multiplication, QStringLiteral("9 x 9"), {}, 0, 0, 0}));
+}
+
+void FluencyTest::selection()
+{
+    Answer early = answerOf(masha, sevenEights, {1, false, 900});
+    early.date = QDate(2026, 2, 27);
+    Answer division = answerOf(masha, QStringLiteral("56 : 8 ="), {3, true, 900});
+    const QList<Answer> log{early, answerOf(masha, sevenEights, {2, true, 900}), division};
+    const Fluency march = fluencyOf({log},
+                                    FluencySelection{std::nullopt, Period{QDate(2026, 3, 1), QDate()}});
+    QCOMPARE(march.answers(), qint64(2));
+    QCOMPARE(march.pupilFact(masha, Exercise::Multiplication, u"7 x 8", 3000)->totals.answers, 1);
+    const Fluency tables = fluencyOf({log}, FluencySelection{Exercise::Division, Period{}});
+    QCOMPARE(tables.answers(), qint64(1));
+    QCOMPARE(tables.facts(Exercise::Multiplication), QStringList());
+    QCOMPARE(tables.facts(Exercise::Division), QStringList{QStringLiteral("56 : 8")});
+    const Fluency february = fluencyOf({log},
+                                       FluencySelection{std::nullopt, Period{QDate(), QDate(2026, 2, 28)}});
+    QCOMPARE(february.pupilFact(masha, Exercise::Multiplication, u"7 x 8", 3000)->status, FactStatus::Wrong);
+}
+
+void FluencyTest::fluentCount()
+{
+    QList<Answer> log;
+    const auto twiceQuick = [&log](const QString &pupil, const QString &problem) {
+        log << answerOf(pupil, problem, {1, true, 900}) << answerOf(pupil, problem, {2, true, 900});
+    };
+    twiceQuick(masha, sevenEights);
+    twiceQuick(masha, QStringLiteral("8 x 7 ="));
+    log << answerOf(masha, QStringLiteral("9 x 9 ="), {3, true, 900});
+    twiceQuick(masha, QStringLiteral("12 x 12 =")); // off the grid
+    twiceQuick(masha, QStringLiteral("81 : 9 ="));
+    twiceQuick(masha, QStringLiteral("+7 - 4 ="));
+    log << answerOf(masha, QStringLiteral("7 + 3 ="), {3, false, 900});
+    const Fluency fluency = fluencyOf({log});
+    QCOMPARE(fluency.fluentCount(masha, Exercise::Multiplication, 3000), (FluentCount{2, 64}));
+    QCOMPARE(fluency.fluentCount(masha, Exercise::Division, 3000), (FluentCount{1, 72}));
+    QCOMPARE(fluency.fluentCount(masha, Exercise::Sums, 3000), (FluentCount{1, 2}));
+    QCOMPARE(fluency.fluentCount(petya, Exercise::Multiplication, 3000), (FluentCount{0, 64}));
+    QCOMPARE(fluentCountText(FluentCount{2, 64}), QStringLiteral("наизусть 2 из 64"));
+}
+
+void FluencyTest::factsInOrder()
+{
+    QList<Answer> log;
+    for (const char *problem : {"9 x 2 =", "2 x 9 =", "2 x 3 =", "12 x 12 =", "72 : 8 =", "8 : 8 =",
+                                "16 : 2 =", "+7 - 4 =", "7 - 4 =", "-7 + 1 =", "12 + 3 =", "7 + 3 ="})
+        log << answerOf(QString(), QString::fromLatin1(problem), {});
+    const Fluency fluency = fluencyOf({log});
+    QCOMPARE(fluency.facts(Exercise::Multiplication).join(u'|'), QStringLiteral("2 x 3|2 x 9|9 x 2|12 x 12"));
+    QCOMPARE(fluency.facts(Exercise::Division).join(u'|'), QStringLiteral("16 : 2|8 : 8|72 : 8"));
+    QCOMPARE(fluency.facts(Exercise::Sums).join(u'|'), QStringLiteral("7 + 3|7 - 4|12 + 3|-7 + 1|+7 - 4"));
+}
+
+// Logs of two computers in two folders: written, read back in the order of
+// the folders, and aggregated together.
+void FluencyTest::roundTripThroughFolders()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const auto write = [](const QTemporaryDir &folder, const QByteArray &bytes) {
+        QFile file(folder.filePath(QString::fromUtf16(answerLogName)));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    write(first, answerLogBytes({answerOf(masha, sevenEights, {1, true, 900})}, LogStart::Creating));
+    write(first, answerLogBytes({answerOf(masha, sevenEights, {5, true, 900, 0})}, LogStart::Appending));
+    write(second, answerLogBytes({answerOf(masha, sevenEights, {5, false, 900, 1})}, LogStart::Creating));
+    write(second, "junk\r\n");
+    Fluency fluency;
+    const QList<AnswerLogRead> reads = readAnswerLogs({Folder::at(first.path()), Folder::at(second.path()),
+                                                       Folder::at(first.filePath(QStringLiteral("нет")))},
+                                                      fluency);
+    QCOMPARE(reads.size(), 3);
+    QCOMPARE(reads.at(0).path, first.filePath(QString::fromUtf16(answerLogName)));
+    QCOMPARE(reads.at(0).report.answers, qsizetype(2));
+    QCOMPARE(reads.at(1).report.damage,
+             (QList<JournalDamage>{{3, 3, QStringLiteral("в строке не 15 полей, разделённых «;»")}}));
+    QVERIFY(reads.at(2).report.error.startsWith(QStringLiteral("Не удалось открыть файл ответов")));
+    QCOMPARE(
+        fluency.pupilFacts(3000),
+        (QList<PupilFact>{
+            {masha, Exercise::Multiplication, QStringLiteral("7 x 8"), {3, 2, 950}, FactStatus::Wrong}}));
+}
+
+QTEST_GUILESS_MAIN(FluencyTest)
+#include "tst_fluency.moc"
