@@ -27,20 +27,27 @@ std::optional<Value> valueNamed(const Names &names, QStringView name)
     return std::nullopt;
 }
 
+// A text as its field holds it. The file holds no NUL (zeros are how a
+// damaged file looks): one in a text is written as "?".
+QString textField(QString text)
+{
+    return csvTextField(text.replace(QChar(0), u'?'));
+}
+
 QString answerLine(const Answer &a)
 {
     const QStringList fields{
         a.date.toString(QStringView(answerDateFormat)),
         a.time.toString(QStringView(answerTimeFormat)),
-        csvTextField(a.computer),
-        csvTextField(a.pupil),
+        textField(a.computer),
+        textField(a.pupil),
         exerciseName(a.exercise),
         modeName(a.mode),
         a.start.toString(QStringView(answerTimeFormat)),
         QString::number(a.number),
-        csvTextField(a.problem),
-        csvTextField(a.answer),
-        csvTextField(a.rightAnswer),
+        textField(a.problem),
+        textField(a.answer),
+        textField(a.rightAnswer),
         a.right ? QStringLiteral("1") : QStringLiteral("0"),
         QString::number(a.firstKeyMs),
         QString::number(a.enterMs),

@@ -92,7 +92,8 @@ struct Answer
 };
 
 // The bytes one append adds: the answers, a line each, after the
-// byte-order mark and the header when the append creates the file.
+// byte-order mark and the header when the append creates the file. A NUL in
+// a text, which the file cannot hold, is written as "?".
 enum class LogStart { Creating, Appending };
 QByteArray answerLogBytes(const QList<Answer> &answers, LogStart start);
 

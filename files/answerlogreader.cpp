@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -115,64 +114,157 @@ bool isBlank(QByteArrayView line)
     return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-bool hasOddQuotes(QByteArrayView line)
+struct Quotes
 {
+    bool any = false;
+    bool odd = false; // an odd number: a quote is still open at the end
+};
+
+Quotes quotesIn(QByteArrayView line)
+{
+    Quotes quotes;
+    if (line.isEmpty())
+        return quotes;
     const char *at = line.data();
     const char *end = at + line.size();
-    bool odd = false;
     while ((at = static_cast<const char *>(std::memchr(at, '"', std::size_t(end - at)))) != nullptr) {
-        odd = !odd;
+        quotes.any = true;
+        quotes.odd = !quotes.odd;
         ++at;
     }
-    return odd;
+    return quotes;
 }
 
-bool isDigit(QChar c)
+bool isDigit(char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= '0' && c <= '9';
 }
 
 // Digits at fixed places: "dd.MM.yyyy", "hh:mm:ss".
-int twoDigits(QStringView text, qsizetype at)
+int twoDigits(QByteArrayView text, qsizetype at)
 {
-    return (text.at(at).unicode() - u'0') * 10 + (text.at(at + 1).unicode() - u'0');
+    return (text.at(at) - '0') * 10 + (text.at(at + 1) - '0');
 }
 
-bool digitsAt(QStringView text, std::initializer_list<qsizetype> places)
+bool digitsAt(QByteArrayView text, std::initializer_list<qsizetype> places)
 {
     return std::all_of(places.begin(), places.end(), [text](qsizetype at) { return isDigit(text.at(at)); });
 }
 
-std::optional<QDate> dateOf(QStringView text)
+std::optional<QDate> dateOf(QByteArrayView text)
 {
-    if (text.size() != 10 || text.at(2) != u'.' || text.at(5) != u'.'
+    if (text.size() != 10 || text.at(2) != '.' || text.at(5) != '.'
         || !digitsAt(text, {0, 1, 3, 4, 6, 7, 8, 9}))
         return std::nullopt;
     const QDate date(twoDigits(text, 6) * 100 + twoDigits(text, 8), twoDigits(text, 3), twoDigits(text, 0));
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
-std::optional<QTime> timeOf(QStringView text)
+std::optional<QTime> timeOf(QByteArrayView text)
 {
-    if (text.size() != 8 || text.at(2) != u':' || text.at(5) != u':' || !digitsAt(text, {0, 1, 3, 4, 6, 7}))
+    if (text.size() != 8 || text.at(2) != ':' || text.at(5) != ':' || !digitsAt(text, {0, 1, 3, 4, 6, 7}))
         return std::nullopt;
-    const QTime time(twoDigits(text, 0), twoDigits(text, 3), twoDigits(text, 6));
-    return time.isValid() ? std::optional(time) : std::nullopt;
+    const int hours = twoDigits(text, 0);
+    const int minutes = twoDigits(text, 3);
+    const int seconds = twoDigits(text, 6);
+    if (hours > 23 || minutes > 59 || seconds > 59)
+        return std::nullopt;
+    return QTime(hours, minutes, seconds);
 }
 
 // A count: decimal digits only, at most `largest`.
-std::optional<qint64> countOf(QStringView text, qint64 largest)
+std::optional<qint64> countOf(QByteArrayView text, qint64 largest)
 {
     if (text.isEmpty() || text.size() > 18)
         return std::nullopt;
     qint64 value = 0;
-    for (const QChar c : text) {
+    for (const char c : text) {
         if (!isDigit(c))
             return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
+        value = value * 10 + (c - '0');
     }
     return value <= largest ? std::optional(value) : std::nullopt;
 }
+
+// What a UTF-8 lead byte begins: the length of the sequence, the bits of
+// the lead byte, and the range its second byte must lie in (no overlong
+// forms, no surrogates, nothing beyond U+10FFFF).
+struct Utf8Sequence
+{
+    int length = 0;
+    char32_t bits = 0;
+    int low = 0x80;
+    int high = 0xBF;
+};
+
+std::optional<Utf8Sequence> sequenceAfter(unsigned char lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return Utf8Sequence{2, lead & 0x1FU};
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return Utf8Sequence{3, lead & 0x0FU, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF};
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return Utf8Sequence{4, lead & 0x07U, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF};
+    return std::nullopt;
+}
+
+// Decodes UTF-8 into `out` on, plain ASCII first and fast; false at the
+// first byte that is no part of a well-formed sequence. A byte-order mark
+// is a character like any other here: one in front of a field is kept.
+bool decodeUtf8(QByteArrayView bytes, QChar *&out)
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *const end = in + bytes.size();
+    while (in < end) {
+        if (*in < 0x80) {
+            *out++ = QChar(char16_t(*in++));
+            continue;
+        }
+        const std::optional<Utf8Sequence> sequence = sequenceAfter(*in);
+        if (!sequence || end - in < sequence->length || in[1] < sequence->low || in[1] > sequence->high)
+            return false;
+        char32_t c = sequence->bits;
+        for (int k = 1; k < sequence->length; ++k) {
+            if ((in[k] & 0xC0U) != 0x80U)
+                return false;
+            c = (c << 6U) | (in[k] & 0x3FU);
+        }
+        in += sequence->length;
+        if (QChar::requiresSurrogates(c)) {
+            *out++ = QChar(QChar::highSurrogate(c));
+            *out++ = QChar(QChar::lowSurrogate(c));
+        } else {
+            *out++ = QChar(char16_t(c));
+        }
+    }
+    return true;
+}
+
+// The exercise or mode names as a line holds them: in UTF-8, or in
+// Windows-1251 when a spreadsheet has saved the log again.
+template<std::size_t count>
+struct NamesAsBytes
+{
+    std::array<QByteArray, count> utf8;
+    std::array<QByteArray, count> windows1251;
+
+    explicit NamesAsBytes(const std::array<const char16_t *, count> &names)
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            utf8.at(i) = QString::fromUtf16(names.at(i)).toUtf8();
+            windows1251.at(i) = toWindows1251(QString::fromUtf16(names.at(i)));
+        }
+    }
+
+    std::optional<std::size_t> find(QByteArrayView field) const
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (field == utf8.at(i) || field == windows1251.at(i))
+                return i;
+        }
+        return std::nullopt;
+    }
+};
 
 constexpr qint64 largestInt = std::numeric_limits<int>::max();
 constexpr qint64 largestMilliseconds = std::numeric_limits<qint64>::max();
@@ -229,14 +321,15 @@ struct AnswerLogParser::State
 
     std::optional<JournalDamage> stretch; // the damaged stretch being read
 
-    // The record being read: its text, the contents of its quoted fields,
-    // its fields.
+    // The record being read: its fields as bytes (quoted ones unquoted
+    // into `unquoted`), and its texts decoded into `text`.
+    std::array<QByteArrayView, answerLogColumns> fields;
+    std::vector<char> unquoted;
     QString text;
-    std::vector<QChar> unquoted;
-    std::array<QStringView, answerLogColumns> fields;
-    QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     const QByteArray header = QString::fromUtf16(answerLogHeader).toUtf8();
     const QByteArray headerInWindows1251 = toWindows1251(QString::fromUtf16(answerLogHeader));
+    const NamesAsBytes<3> exercises{answerExerciseNames};
+    const NamesAsBytes<3> modes{answerModeNames};
 
     void line(QByteArrayView bytes, QByteArrayView lineEnd, bool tooLong)
     {
@@ -280,18 +373,20 @@ struct AnswerLogParser::State
             closeStretch();
             return;
         }
-        if (hasOddQuotes(bytes)) {
+        const Quotes quotes = quotesIn(bytes);
+        if (quotes.odd) {
             hold(bytes, lineEnd, number, tooLong);
             return;
         }
-        record(bytes, number, number);
+        if (const std::optional<Failure> failure = readRecord(bytes, number, number, quotes.any))
+            damage(number, number, *failure);
     }
 
     void hold(QByteArrayView bytes, QByteArrayView lineEnd, int number, bool tooLong)
     {
         HeldLine line{bytes.toByteArray() + lineEnd.toByteArray(), bytes.size(), number, tooLong};
         heldBytes += line.bytes.size();
-        if (hasOddQuotes(bytes))
+        if (quotesIn(bytes).odd)
             heldQuoteOpen = !heldQuoteOpen;
         held.push_back(std::move(line));
     }
@@ -306,7 +401,8 @@ struct AnswerLogParser::State
             joined += i + 1 < held.size() ? QByteArrayView(line.bytes)
                                           : QByteArrayView(line.bytes).first(line.length);
         }
-        const std::optional<Failure> failure = readRecord(joined, held.front().number, held.back().number);
+        const std::optional<Failure> failure = readRecord(joined, held.front().number, held.back().number,
+                                                          true);
         if (!failure) {
             clearHeld();
             return;
@@ -339,26 +435,19 @@ struct AnswerLogParser::State
         heldQuoteOpen = false;
     }
 
-    void record(QByteArrayView bytes, int first, int last)
-    {
-        if (const std::optional<Failure> failure = readRecord(bytes, first, last))
-            damage(first, last, *failure);
-    }
-
     // Passes the record on as an answer, or says why it is none.
-    std::optional<Failure> readRecord(QByteArrayView bytes, int first, int last)
+    std::optional<Failure> readRecord(QByteArrayView bytes, int first, int last, bool quoted)
     {
-        if (std::memchr(bytes.data(), 0, std::size_t(bytes.size())) != nullptr)
+        if (!bytes.isEmpty() && std::memchr(bytes.data(), 0, std::size_t(bytes.size())) != nullptr)
             return Failure{Failure::NulBytes};
-        decode(bytes);
-        std::optional<Failure> failure = split();
+        std::optional<Failure> failure = quoted ? splitQuoted(bytes) : split(bytes);
         AnswerView answer;
         if (!failure)
             failure = readFields(answer);
         if (failure) {
             // A first line that does not even begin like an answer is a
             // header of some other kind.
-            if (first == 1 && (text.isEmpty() || !isDigit(text.front())))
+            if (first == 1 && (bytes.isEmpty() || !isDigit(bytes.front())))
                 return Failure{Failure::OtherHeader};
             return failure;
         }
@@ -370,55 +459,46 @@ struct AnswerLogParser::State
         return std::nullopt;
     }
 
-    // The record's text: plain ASCII as it is, valid UTF-8 as UTF-8, any
-    // other bytes as Windows-1251.
-    void decode(QByteArrayView bytes)
+    // The fields of a line without quotes.
+    std::optional<Failure> split(QByteArrayView line)
     {
-        const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-        const qsizetype size = bytes.size();
-        unsigned char all = 0;
-        for (qsizetype i = 0; i < size; ++i)
-            all |= in[i];
-        if (all < 0x80) {
-            text.resize(size);
-            char16_t *out = reinterpret_cast<char16_t *>(text.data());
-            for (qsizetype i = 0; i < size; ++i)
-                out[i] = in[i];
-            return;
+        const char *at = line.data();
+        const char *const end = at + line.size();
+        for (std::size_t count = 0;; ++count) {
+            const auto *separator = static_cast<const char *>(std::memchr(at, ';', std::size_t(end - at)));
+            if (count == fields.size())
+                return Failure{Failure::FieldCount};
+            fields.at(count) = QByteArrayView(at, (separator != nullptr ? separator : end) - at);
+            if (separator == nullptr)
+                return count + 1 == fields.size() ? std::nullopt
+                                                  : std::optional(Failure{Failure::FieldCount});
+            at = separator + 1;
         }
-        text.resize(utf8.requiredSpace(size));
-        utf8.resetState();
-        const QChar *end = utf8.appendToBuffer(text.data(), bytes);
-        if (utf8.hasError())
-            text = fromWindows1251(bytes);
-        else
-            text.truncate(end - text.constData());
     }
 
     // A quoted field from the quote at `at` on, its quotes taken away, into
     // `unquoted` from `out` on; moves both past it.
-    std::optional<QStringView> quotedField(QStringView line, qsizetype &at, std::size_t &out)
+    std::optional<QByteArrayView> quotedField(QByteArrayView line, qsizetype &at, std::size_t &out)
     {
         const std::size_t start = out;
         ++at;
         for (;;) {
-            const qsizetype quote = line.indexOf(u'"', at);
+            const qsizetype quote = line.indexOf('"', at);
             if (quote < 0)
                 return std::nullopt;
             std::copy(line.begin() + at, line.begin() + quote, unquoted.begin() + qsizetype(out));
             out += std::size_t(quote - at);
             at = quote + 1;
-            if (at == line.size() || line.at(at) != u'"')
-                return QStringView(unquoted.data() + start, qsizetype(out - start));
-            unquoted[out++] = u'"'; // a doubled quote
+            if (at == line.size() || line.at(at) != '"')
+                return QByteArrayView(unquoted.data() + start, qsizetype(out - start));
+            unquoted[out++] = '"'; // a doubled quote
             ++at;
         }
     }
 
-    // The fields of `text`, quotes taken away.
-    std::optional<Failure> split()
+    // The fields of a line with quotes, the quotes taken away.
+    std::optional<Failure> splitQuoted(QByteArrayView line)
     {
-        const QStringView line(text);
         const qsizetype size = line.size();
         if (unquoted.size() < std::size_t(size))
             unquoted.resize(std::size_t(size));
@@ -426,24 +506,24 @@ struct AnswerLogParser::State
         int count = 0;
         qsizetype at = 0;
         for (;;) {
-            QStringView field;
-            if (at < size && line.at(at) == u'"') {
-                const std::optional<QStringView> quoted = quotedField(line, at, out);
+            QByteArrayView field;
+            if (at < size && line.at(at) == '"') {
+                const std::optional<QByteArrayView> quoted = quotedField(line, at, out);
                 if (!quoted)
                     return Failure{Failure::UnclosedQuote};
-                if (at < size && line.at(at) != u';')
+                if (at < size && line.at(at) != ';')
                     return Failure{Failure::MisplacedQuote};
                 field = *quoted;
             } else {
-                const qsizetype found = line.indexOf(u';', at);
+                const qsizetype found = line.indexOf(';', at);
                 const qsizetype separator = found < 0 ? size : found;
                 field = line.sliced(at, separator - at);
-                if (field.contains(u'"'))
+                if (field.contains('"'))
                     return Failure{Failure::MisplacedQuote};
                 at = separator;
             }
             if (count < answerLogColumns)
-                fields[std::size_t(count)] = field;
+                fields.at(std::size_t(count)) = field;
             ++count;
             if (at >= size)
                 break;
@@ -454,9 +534,9 @@ struct AnswerLogParser::State
         return std::nullopt;
     }
 
-    std::optional<Failure> readFields(AnswerView &a) const
+    std::optional<Failure> readFields(AnswerView &a)
     {
-        const auto field = [this](Column column) { return fields[std::size_t(column)]; };
+        const auto field = [this](Column column) { return fields.at(std::size_t(column)); };
         const std::optional<QDate> date = dateOf(field(DateColumn));
         if (!date)
             return Failure{Failure::NotADate, DateColumn};
@@ -466,14 +546,14 @@ struct AnswerLogParser::State
                 return Failure{Failure::NotATime, column};
             (column == TimeColumn ? a.time : a.start) = *time;
         }
-        const std::optional<AnswerExercise> exercise = exerciseNamed(field(ExerciseColumn));
+        const std::optional<std::size_t> exercise = exercises.find(field(ExerciseColumn));
         if (!exercise)
             return Failure{Failure::UnknownExercise, ExerciseColumn};
-        const std::optional<AnswerMode> mode = modeNamed(field(ModeColumn));
+        const std::optional<std::size_t> mode = modes.find(field(ModeColumn));
         if (!mode)
             return Failure{Failure::UnknownMode, ModeColumn};
-        const QStringView right = field(RightColumn);
-        if (right != u"1" && right != u"0")
+        const QByteArrayView right = field(RightColumn);
+        if (right != "1" && right != "0")
             return Failure{Failure::NotRightOrWrong, RightColumn};
         std::array<qint64, 4> counts{};
         const std::array<std::pair<Column, qint64>, 4> countColumns{{{NumberColumn, largestInt},
@@ -481,25 +561,60 @@ struct AnswerLogParser::State
                                                                      {EnterColumn, largestMilliseconds},
                                                                      {CorrectionsColumn, largestInt}}};
         for (std::size_t i = 0; i < countColumns.size(); ++i) {
-            const std::optional<qint64> count = countOf(field(countColumns[i].first), countColumns[i].second);
+            const std::optional<qint64> count = countOf(field(countColumns.at(i).first),
+                                                        countColumns.at(i).second);
             if (!count)
-                return Failure{Failure::NotANumber, countColumns[i].first};
-            counts[i] = *count;
+                return Failure{Failure::NotANumber, countColumns.at(i).first};
+            counts.at(i) = *count;
         }
         a.date = *date;
-        a.computer = textOfCsvField(field(ComputerColumn));
-        a.pupil = textOfCsvField(field(PupilColumn));
-        a.exercise = *exercise;
-        a.mode = *mode;
+        a.exercise = AnswerExercise(*exercise);
+        a.mode = AnswerMode(*mode);
         a.number = int(counts[0]);
-        a.problem = textOfCsvField(field(ProblemColumn));
-        a.answer = textOfCsvField(field(AnswerColumn));
-        a.rightAnswer = textOfCsvField(field(RightAnswerColumn));
-        a.right = right == u"1";
+        a.right = right == "1";
         a.firstKeyMs = counts[1];
         a.enterMs = counts[2];
         a.corrections = int(counts[3]);
+        readTexts(a);
         return std::nullopt;
+    }
+
+    // The text fields, decoded: plain ASCII as it is, valid UTF-8 as UTF-8,
+    // and when any of them is not, all of them as Windows-1251.
+    void readTexts(AnswerView &a)
+    {
+        static constexpr std::array<Column, 5> columns{ComputerColumn, PupilColumn, ProblemColumn,
+                                                       AnswerColumn, RightAnswerColumn};
+        // A byte makes at most one UTF-16 unit, in either code.
+        qsizetype room = 0;
+        for (const Column column : columns)
+            room += fields.at(column).size();
+        text.resize(room);
+        std::array<qsizetype, columns.size() + 1> starts{};
+        QChar *const begin = text.data();
+        QChar *out = begin;
+        bool valid = true;
+        for (std::size_t i = 0; i < columns.size() && valid; ++i) {
+            starts.at(i) = out - begin;
+            valid = decodeUtf8(fields.at(columns.at(i)), out);
+        }
+        if (!valid) {
+            out = begin;
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                starts.at(i) = out - begin;
+                const QString decoded = fromWindows1251(fields.at(columns.at(i)));
+                out = std::copy(decoded.begin(), decoded.end(), out);
+            }
+        }
+        starts.back() = out - begin;
+        const auto textOf = [&](std::size_t i) {
+            return textOfCsvField(QStringView(begin + starts.at(i), starts.at(i + 1) - starts.at(i)));
+        };
+        a.computer = textOf(0);
+        a.pupil = textOf(1);
+        a.problem = textOf(2);
+        a.answer = textOf(3);
+        a.rightAnswer = textOf(4);
     }
 
     void damage(int first, int last, Failure failure)

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void roundTrip();
     void damage_data();
     void damage();
+    void decoding_data();
+    void decoding();
     void anyPieces();
     void readsAFile();
     void fileErrors();
@@ -238,6 +240,10 @@ void AnswerLogTest::bytesOfAnAppend()
                        .toUtf8()
                  + lines);
     QCOMPARE(answerLogBytes({}, LogStart::Appending), QByteArray());
+    // The file holds no NUL: one in a text is written as "?".
+    Answer zero = maschasAnswer(1);
+    zero.pupil = QStringLiteral("Ма") + QChar(0) + QStringLiteral("ша");
+    QVERIFY(answerLogBytes({zero}, LogStart::Appending).contains(QStringLiteral(";Ма?ша;").toUtf8()));
 }
 
 void AnswerLogTest::roundTrip_data()
@@ -265,6 +271,10 @@ void AnswerLogTest::roundTrip_data()
     training.answer = QStringLiteral("7");
     training.rightAnswer = QStringLiteral("7");
     QTest::newRow("training, no pupil") << training;
+    Answer marked = maschasAnswer(2);
+    marked.computer = QStringLiteral("\uFEFFкласс");
+    marked.pupil = QStringLiteral("\uFEFF+Маша");
+    QTest::newRow("byte-order marks in front of texts") << marked;
 }
 
 void AnswerLogTest::roundTrip()
@@ -356,6 +366,8 @@ void AnswerLogTest::damage_data()
         << g1 + withField(2, 3, "\"Маша") << L{1} << D{{2, 2, unclosed}} << false;
     QTest::newRow("a line end in quotes")
         << g1 + withField(2, 3, "\"Ма\r\nша\"") + g3 << L{1, 2, 4} << D{} << false;
+    QTest::newRow("an empty line in quotes")
+        << g1 + withField(2, 3, "\"Ма\r\n\r\nша\"") + g3 << L{1, 2, 5} << D{} << false;
     // Its second line holds a quote of its own, and makes no answer either.
     QTest::newRow("a quoted line end in a record of the wrong size")
         << g1 + withField(2, 3, "\"Ма\r\nша\";") + g3 << L{1, 4} << D{{2, 3, fieldCount}} << false;
@@ -421,6 +433,38 @@ void AnswerLogTest::damage()
         QVERIFY(answer.pupil.startsWith(QStringLiteral("Ма")));
         QCOMPARE(answer.enterMs, qint64(2300));
     }
+}
+
+// A line's texts are UTF-8 where they all are well-formed UTF-8, and
+// Windows-1251 otherwise.
+void AnswerLogTest::decoding_data()
+{
+    QTest::addColumn<QByteArray>("pupil");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("ASCII") << QByteArray("Masha") << QStringLiteral("Masha");
+    QTest::newRow("two bytes") << QByteArray("\xD0\x9C\xD0\xB0\xD1\x88\xD0\xB0") << QStringLiteral("Маша");
+    QTest::newRow("three bytes") << QByteArray("\xE2\x82\xAC") << QStringLiteral("€");
+    QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80") << QStringLiteral("😀");
+    QTest::newRow("the largest") << QByteArray("\xF4\x8F\xBF\xBF") << QString::fromUcs4(U"\U0010FFFF");
+    QTest::newRow("a byte-order mark kept")
+        << QByteArray("\xEF\xBB\xBFMasha") << QStringLiteral("\uFEFFMasha");
+    QTest::newRow("Windows-1251") << QByteArray("\xCC\xE0\xF8\xE0") << QStringLiteral("Маша");
+    QTest::newRow("overlong") << QByteArray("\xC0\xAF") << QStringLiteral("АЇ");
+    QTest::newRow("overlong, three bytes") << QByteArray("\xE0\x80\xAF") << QStringLiteral("а\u0402Ї");
+    QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("н\u00A0\u0402");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80")
+                                     << QStringLiteral("ф\u0452\u0402\u0402");
+    QTest::newRow("cut short") << QByteArray("\xD0") << QStringLiteral("Р");
+    QTest::newRow("a lone continuation byte") << QByteArray("\x80") << QStringLiteral("\u0402");
+}
+
+void AnswerLogTest::decoding()
+{
+    QFETCH(QByteArray, pupil);
+    Collected collected;
+    parseAnswerLog(withField(1, 3, pupil), collected);
+    QCOMPARE(collected.answers.size(), 1);
+    QTEST(collected.answers.front().pupil, "read");
 }
 
 // Bytes in pieces of any size read as the whole does: a line, a CR LF or a
