@@ -20,7 +20,7 @@ fi
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
-for harness in answer pupillist journal; do
+for harness in answer pupillist journal answerlog; do
     echo "== $harness =="
     corpus=build/fuzz-corpus/$harness
     mkdir -p "$corpus" build/fuzz-artifacts
