@@ -169,7 +169,7 @@ std::optional<QTime> timeOf(QByteArrayView text)
     const int seconds = twoDigits(text, 6);
     if (hours > 23 || minutes > 59 || seconds > 59)
         return std::nullopt;
-    return QTime(hours, minutes, seconds);
+    return QTime::fromMSecsSinceStartOfDay(((hours * 60 + minutes) * 60 + seconds) * 1000);
 }
 
 // A count: decimal digits only, at most `largest`.
@@ -240,6 +240,12 @@ bool decodeUtf8(QByteArrayView bytes, QChar *&out)
     return true;
 }
 
+bool sameBytes(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size()
+        && (a.isEmpty() || std::memcmp(a.data(), b.data(), std::size_t(a.size())) == 0);
+}
+
 // The exercise or mode names as a line holds them: in UTF-8, or in
 // Windows-1251 when a spreadsheet has saved the log again.
 template<std::size_t count>
@@ -259,7 +265,7 @@ struct NamesAsBytes
     std::optional<std::size_t> find(QByteArrayView field) const
     {
         for (std::size_t i = 0; i < count; ++i) {
-            if (field == utf8.at(i) || field == windows1251.at(i))
+            if (sameBytes(field, utf8.at(i)) || sameBytes(field, windows1251.at(i)))
                 return i;
         }
         return std::nullopt;
@@ -328,6 +334,8 @@ struct AnswerLogParser::State
     QString text;
     const QByteArray header = QString::fromUtf16(answerLogHeader).toUtf8();
     const QByteArray headerInWindows1251 = toWindows1251(QString::fromUtf16(answerLogHeader));
+    std::array<char, 10> lastDateText{}; // "dd.MM.yyyy" of the last date read, and what it gave
+    std::optional<QDate> lastDate;
     const NamesAsBytes<3> exercises{answerExerciseNames};
     const NamesAsBytes<3> modes{answerModeNames};
 
@@ -534,10 +542,22 @@ struct AnswerLogParser::State
         return std::nullopt;
     }
 
+    // Answers of one day follow one another: each day's date is read once.
+    std::optional<QDate> dateIn(QByteArrayView field)
+    {
+        if (field.size() != qsizetype(lastDateText.size()))
+            return std::nullopt; // no date
+        if (!sameBytes(field, QByteArrayView(lastDateText.data(), qsizetype(lastDateText.size())))) {
+            std::copy(field.begin(), field.end(), lastDateText.begin());
+            lastDate = dateOf(field);
+        }
+        return lastDate;
+    }
+
     std::optional<Failure> readFields(AnswerView &a)
     {
         const auto field = [this](Column column) { return fields.at(std::size_t(column)); };
-        const std::optional<QDate> date = dateOf(field(DateColumn));
+        const std::optional<QDate> date = dateIn(field(DateColumn));
         if (!date)
             return Failure{Failure::NotADate, DateColumn};
         for (const Column column : {TimeColumn, StartColumn}) {
