@@ -5,15 +5,18 @@
 // an Enter and writes a journal record. One line a figure: its name, the
 // median and the number of runs. Run it headless:
 //   QT_QPA_PLATFORM=offscreen build/release/tests/bench/zorvan-bench
-// With --journal-only it measures the teacher's program alone.
+// With --journal-only it measures the teacher's program alone, with
+// --answer-log-only the reading of the answer log alone.
 
 #include "bench/benchplatform.h"
 #include "drill/drillstate.h"
+#include "files/answerlog.h"
 #include "files/cp1251.h"
 #include "files/journal.h"
 #include "gui/exercisewindow.h"
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
+#include "records/fluency.h"
 #include "records/records.h"
 #include "support/session.h"
 #include "teacher/journallibrary.h"
@@ -26,13 +29,16 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 using namespace zorvan;
@@ -366,10 +372,211 @@ void journalWindow()
     report("journal_window.longest_step", median(longestStep), "ms", longestStep.size());
 }
 
+// A class's answer log of `count` answers: 30 pupils on four computers,
+// runs of 30 answers, every other run a named pupil's test and the others
+// training without a name, through the three exercises; a new school day
+// every 600 answers. Each pupil answers most facts right, some quickly
+// and some slowly.
+QByteArray benchAnswerLog(int count)
+{
+    std::mt19937 random(20260302);
+    const auto below = [&random](int bound) { return int(random() % unsigned(bound)); };
+    std::lognormal_distribution<double> seconds(0.9, 0.6);
+    QByteArray bytes = files::answerLogBytes({}, files::LogStart::Creating);
+    bytes.reserve(qsizetype(count) * 140);
+    QList<files::Answer> run;
+    for (int i = 0; i < count; i += 30) {
+        const int runIndex = i / 30;
+        const int day = i / 600;
+        files::Answer answer;
+        answer.date = QDate(2025, 9, 1).addDays(day);
+        answer.start = QTime(8, 0, 0).addSecs((i % 600) * 5);
+        answer.computer = QStringLiteral("класс-%1").arg(1 + runIndex % 4);
+        // Every pupil in turn takes a test, of each exercise in turn.
+        const bool test = runIndex % 2 == 0;
+        const int testIndex = runIndex / 2;
+        answer.exercise = files::AnswerExercise(test ? testIndex / 30 % 3 : runIndex % 3);
+        answer.mode = test ? files::AnswerMode::Test : files::AnswerMode::Training;
+        answer.pupil = test ? QStringLiteral("Ученик %1").arg(testIndex % 30 + 1) : QString();
+        run.clear();
+        for (int number = 1; number <= 30 && i + number <= count; ++number) {
+            answer.number = number;
+            answer.time = answer.start.addSecs(number * 5);
+            int first = 0;
+            int second = 0;
+            int result = 0;
+            switch (answer.exercise) {
+            case files::AnswerExercise::Multiplication:
+                first = 2 + below(8);
+                second = 2 + below(8);
+                answer.problem = QStringLiteral("%1 x %2 =").arg(first).arg(second);
+                result = first * second;
+                break;
+            case files::AnswerExercise::Division:
+                second = 2 + below(8);
+                result = 1 + below(9);
+                answer.problem = QStringLiteral("%1 : %2 =").arg(result * second).arg(second);
+                break;
+            case files::AnswerExercise::Sums:
+                first = 1 + below(19);
+                if (below(2) == 0) {
+                    second = 1 + below(20 - first);
+                    answer.problem = QStringLiteral("%1 + %2 =").arg(first).arg(second);
+                    result = first + second;
+                } else {
+                    second = 1 + below(first);
+                    answer.problem = QStringLiteral("%1 - %2 =").arg(first).arg(second);
+                    result = first - second;
+                }
+                break;
+            }
+            answer.rightAnswer = QString::number(result);
+            answer.right = below(10) != 0;
+            answer.answer = answer.right ? answer.rightAnswer : QString::number(result + 1);
+            answer.enterMs = std::min<qint64>(qint64(seconds(random) * 1000), 120000);
+            answer.firstKeyMs = answer.enterMs * 2 / 3;
+            answer.corrections = below(20) == 0 ? 1 : 0;
+            run << answer;
+        }
+        bytes += files::answerLogBytes(run, files::LogStart::Appending);
+    }
+    return bytes;
+}
+
+// In a process of its own: the log at `path` read into the fluency, then
+// the most memory the process has held, in kilobytes.
+int answerLogChild(const char *path)
+{
+    records::Fluency fluency;
+    records::FluencySink sink(fluency);
+    const files::AnswerLogReport report = files::readAnswerLogFile(QString::fromLocal8Bit(path), sink);
+    if (!report.error.isEmpty() || report.answers == 0 || report.damageStretches != 0)
+        qFatal("the answer log did not read back whole");
+    // The high-water mark of this program's own memory (getrusage's
+    // counts the parent's from before the exec as well).
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("cannot read the process status");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            std::printf("%s %lld\n", line.mid(6).trimmed().split(' ').value(0).constData(),
+                        static_cast<long long>(fluency.answers()));
+    }
+    return 0;
+}
+
+// Reading an answer log into the fluency of a class, against the least any
+// reading does: the file's bytes read and decoded from UTF-8; the cost per
+// answer at 10,000 and 1,000,000 answers; and the most memory a process
+// reading each takes.
+void answerLogReading()
+{
+    QTemporaryDir folder;
+    const QString small = folder.filePath(QStringLiteral("small.csv"));
+    const QString large = folder.filePath(QStringLiteral("large.csv"));
+    testing::writeAll(small, benchAnswerLog(10000));
+    {
+        const QByteArray largeBytes = benchAnswerLog(1000000);
+        std::printf("%-40s %.1f MB\n", "answer_log.bytes_1000000", double(largeBytes.size()) / 1e6);
+        testing::writeAll(large, largeBytes);
+    }
+    const auto read = [](const QString &path, qint64 expected) {
+        QElapsedTimer timer;
+        timer.start();
+        records::Fluency fluency;
+        records::FluencySink sink(fluency);
+        const files::AnswerLogReport report = files::readAnswerLogFile(path, sink);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (fluency.answers() != expected || report.damageStretches != 0)
+            qFatal("the answer log did not read back whole");
+        return ms;
+    };
+    const auto decode = [](const QString &path) {
+        QElapsedTimer timer;
+        timer.start();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot open the answer log");
+        const QString text = QString::fromUtf8(file.readAll());
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (text.isEmpty())
+            qFatal("nothing decoded");
+        return ms;
+    };
+    // The same, a megabyte at a time into one buffer, as the reader reads.
+    const auto decodeInPieces = [](const QString &path) {
+        QElapsedTimer timer;
+        timer.start();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot open the answer log");
+        QByteArray piece(qsizetype{1} << 20, Qt::Uninitialized);
+        QString text(piece.size() + 1, Qt::Uninitialized);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        qsizetype characters = 0;
+        for (qint64 got = 0; (got = file.read(piece.data(), piece.size())) > 0;)
+            characters += utf8.appendToBuffer(text.data(), QByteArrayView(piece.constData(), got))
+                - text.data();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (characters == 0)
+            qFatal("nothing decoded");
+        return ms;
+    };
+    std::vector<double> small10000;
+    std::vector<double> large1000000;
+    std::vector<double> decoded1000000;
+    std::vector<double> inPieces1000000;
+    small10000.reserve(101);
+    for (int i = 0; i < 101; ++i)
+        small10000.push_back(read(small, 10000));
+    for (int i = 0; i < 7; ++i) {
+        // Side by side, so that both see the same conditions.
+        large1000000.push_back(read(large, 1000000));
+        decoded1000000.push_back(decode(large));
+        inPieces1000000.push_back(decodeInPieces(large));
+    }
+    const double perAnswer10000 = median(small10000) * 1e3 / 10000.0;
+    const double perAnswer1000000 = median(large1000000) * 1e3 / 1000000.0;
+    report("answer_log.answers_10000", median(small10000), "ms", small10000.size());
+    report("answer_log.answers_1000000", median(large1000000), "ms", large1000000.size());
+    report("answer_log.cost_per_answer_10000", perAnswer10000, "us", small10000.size());
+    report("answer_log.cost_per_answer_1000000", perAnswer1000000, "us", large1000000.size());
+    report("answer_log.cost_per_answer_ratio", perAnswer1000000 / perAnswer10000, "", large1000000.size());
+    report("answer_log.bytes_and_utf8_1000000", median(decoded1000000), "ms", decoded1000000.size());
+    report("answer_log.ratio_to_decoding", median(large1000000) / median(decoded1000000), "",
+           decoded1000000.size());
+    report("answer_log.bytes_and_utf8_in_pieces_1000000", median(inPieces1000000), "ms",
+           inPieces1000000.size());
+    report("answer_log.ratio_to_decoding_in_pieces", median(large1000000) / median(inPieces1000000), "",
+           inPieces1000000.size());
+
+    // Each in a fresh process, alternately.
+    const auto peak = [](const QString &path) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--answer-log-child"), path});
+        process.waitForFinished(-1);
+        return process.readAllStandardOutput().split(' ').value(0).toDouble();
+    };
+    std::vector<double> memory10000;
+    std::vector<double> memory1000000;
+    std::vector<double> memoryRatio;
+    for (int i = 0; i < 5; ++i) {
+        memory10000.push_back(peak(small));
+        memory1000000.push_back(peak(large));
+        memoryRatio.push_back(memory1000000.back() / memory10000.back());
+    }
+    report("answer_log.peak_memory_10000", median(memory10000), "kB", memory10000.size());
+    report("answer_log.peak_memory_1000000", median(memory1000000), "kB", memory1000000.size());
+    report("answer_log.peak_memory_ratio", median(memoryRatio), "", memoryRatio.size());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Before any window system is loaded: only what reading takes.
+    if (argc == 3 && std::strcmp(argv[1], "--answer-log-child") == 0)
+        return answerLogChild(argv[2]);
     QApplication app(argc, argv);
     prepareApplication();
     const QStringList arguments = QCoreApplication::arguments();
@@ -380,6 +587,11 @@ int main(int argc, char *argv[])
         // The teacher's program's figures alone.
         journalReading();
         journalWindow();
+        answerLogReading();
+        return 0;
+    }
+    if (arguments.contains(QStringLiteral("--answer-log-only"))) {
+        answerLogReading();
         return 0;
     }
 
@@ -389,5 +601,6 @@ int main(int argc, char *argv[])
     journalAppend();
     journalReading();
     journalWindow();
+    answerLogReading();
     return 0;
 }
