@@ -793,8 +793,9 @@ QString reasonFor(int error)
 }
 
 // The piece read at a time: large enough that reading costs little beside
-// the parsing, small enough to be no memory at all.
-constexpr qsizetype pieceSize = qsizetype{1} << 20;
+// the parsing, small enough to stay in the processor's cache beside what the
+// reading builds.
+constexpr qsizetype pieceSize = qsizetype{64} * 1024;
 
 } // namespace
 

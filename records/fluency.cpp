@@ -100,6 +100,9 @@ std::tuple<int, int, int, int> sortKey(Exercise exercise, QStringView fact)
     return {2, 0, 0, 0};
 }
 
+// Where the seconds of an answer's date and time count from.
+constexpr qint64 firstDay = 2451545; // the Julian day of 1 January 2000
+
 int clampedCount(quint32 count)
 {
     return int(std::min<quint32>(count, std::numeric_limits<int>::max()));
@@ -226,8 +229,10 @@ void Fluency::add(const files::AnswerView &answer)
     if (answer.pupil.isEmpty())
         return;
     Cell &cell = cellOf(pupilIndex(answer.pupil), factAt);
-    const qint64 second = answer.date.toJulianDay() * 86400 + answer.time.msecsSinceStartOfDay() / 1000;
-    cell.add(Last{second, order, quint32(ms) | (answer.right ? rightBit : 0U)});
+    const qint64 second = (answer.date.toJulianDay() - firstDay) * 86400
+        + answer.time.msecsSinceStartOfDay() / 1000;
+    cell.add(Last{quint32(std::clamp<qint64>(second, 0, std::numeric_limits<quint32>::max())), order,
+                  quint32(ms) | (answer.right ? rightBit : 0U)});
     if (answer.right)
         cell.times.add(ms);
 }
@@ -262,14 +267,7 @@ quint32 Fluency::pupilIndex(QStringView name)
 
 Fluency::Cell &Fluency::cellOf(quint32 pupil, quint32 fact)
 {
-    std::vector<quint32> &cells = m_pupils.at(pupil).cells;
-    if (cells.size() <= fact)
-        cells.resize(m_facts.size());
-    if (cells.at(fact) == 0) {
-        m_cells.emplace_back();
-        cells.at(fact) = quint32(m_cells.size());
-    }
-    return m_cells.at(cells.at(fact) - 1);
+    return m_pupils.at(pupil).cells[fact];
 }
 
 std::optional<quint32> Fluency::findFact(Exercise exercise, QStringView text) const
@@ -286,10 +284,7 @@ const Fluency::Cell *Fluency::findCell(QStringView pupil, quint32 fact) const
     const auto found = m_pupilIndex.find(pupil);
     if (found == m_pupilIndex.end())
         return nullptr;
-    const std::vector<quint32> &cells = m_pupils.at(found->second).cells;
-    if (fact >= cells.size() || cells.at(fact) == 0)
-        return nullptr;
-    return &m_cells.at(cells.at(fact) - 1);
+    return m_pupils.at(found->second).cell(fact);
 }
 
 PupilFact Fluency::pupilFactOf(const Pupil &pupil, quint32 fact, const Cell &cell, int thresholdMs) const
@@ -334,9 +329,10 @@ ClassFact Fluency::classFact(Exercise exercise, QStringView fact, int thresholdM
     const Fact &f = m_facts.at(*at);
     result.totals = FactTotals{clampedCount(f.answers), clampedCount(f.right), f.times.median()};
     for (const Pupil &pupil : m_pupils) {
-        if (*at >= pupil.cells.size() || pupil.cells.at(*at) == 0)
+        const Cell *cell = pupil.cell(*at);
+        if (cell == nullptr)
             continue;
-        switch (m_cells.at(pupil.cells.at(*at) - 1).status(thresholdMs)) {
+        switch (cell->status(thresholdMs)) {
         case FactStatus::None:
             break;
         case FactStatus::Wrong:
@@ -377,8 +373,8 @@ QList<PupilFact> Fluency::pupilFacts(int thresholdMs) const
         const Pupil &pupil = m_pupils.at(m_pupilIndex.find(name)->second);
         for (const std::vector<quint32> &facts : ordered) {
             for (const quint32 fact : facts) {
-                if (fact < pupil.cells.size() && pupil.cells.at(fact) != 0)
-                    rows << pupilFactOf(pupil, fact, m_cells.at(pupil.cells.at(fact) - 1), thresholdMs);
+                if (const Cell *cell = pupil.cell(fact))
+                    rows << pupilFactOf(pupil, fact, *cell, thresholdMs);
             }
         }
     }
@@ -397,9 +393,9 @@ FluentCount Fluency::fluentCount(QStringView pupil, Exercise exercise, int thres
     if (found == m_pupilIndex.end())
         return count;
     const Pupil &p = m_pupils.at(found->second);
-    for (std::size_t fact = 0; fact < p.cells.size(); ++fact) {
-        const Fact &f = m_facts.at(fact);
-        if (p.cells.at(fact) == 0 || f.exercise != exercise)
+    for (auto cell = p.cells.cbegin(); cell != p.cells.cend(); ++cell) {
+        const Fact &f = m_facts.at(cell.key());
+        if (f.exercise != exercise)
             continue;
         if (table) {
             const std::optional<files::WrongProblem> problem = problemOf(f.text);
@@ -408,7 +404,7 @@ FluentCount Fluency::fluentCount(QStringView pupil, Exercise exercise, int thres
         } else {
             ++count.of;
         }
-        if (m_cells.at(p.cells.at(fact) - 1).status(thresholdMs) == FactStatus::Fluent)
+        if (cell->status(thresholdMs) == FactStatus::Fluent)
             ++count.fluent;
     }
     return count;

@@ -28,22 +28,25 @@
 // beyond. The median given is the middle of the bin the middle answer lies
 // in (of the two middle ones' bins, the mean), so it is exact to half a
 // bin: 50 ms below 3 s, 100 ms below 6 s, 250 ms below 10 s; beyond 120 s
-// it is given as 120 s. A pupil's bin that would pass 65,535 answers halves
-// every bin of that histogram first, which leaves its median where it was
-// to within one answer in 32,768.
+// it is given as 120 s. To keep the memory small, a pupil's histogram for
+// one fact counts to 255 in a bin (the class's, to four thousand million);
+// a bin that would pass that halves every bin first (one that held anything
+// keeps at least one), so once a pupil has answered one fact right 255
+// times within one bin, the median is that of the halved counts: close, but
+// no longer exact to half a bin.
 
 #include "drill/exercise.h"
 #include "files/answerlogreader.h"
 #include "files/folder.h"
 #include "records/records.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <array>
-#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -159,7 +162,7 @@ private:
     // One answer of the last three: when it came, and how.
     struct Last
     {
-        qint64 second = 0; // the date and time, in seconds
+        quint32 second = 0; // the date and time, in seconds from 2000 on (to 2136)
         quint32 order = 0;
         quint32 enter = 0; // the time to Enter in milliseconds, the top bit set when right
 
@@ -184,15 +187,23 @@ private:
         std::array<Last, 3> last{}; // the latest three, oldest first
         quint32 answers = 0;
         quint32 right = 0;
-        Histogram<quint16> times;
+        Histogram<quint8> times;
 
         void add(const Last &answer);
         FactStatus status(int thresholdMs) const;
     };
+    // A pupil's cells lie together, one for each fact answered, so that the
+    // answers of one test find them close to one another.
     struct Pupil
     {
         QString name;
-        std::vector<quint32> cells; // by fact: 1 + the cell's index, 0 for none
+        QHash<quint32, Cell> cells; // by fact
+
+        const Cell *cell(quint32 fact) const
+        {
+            const auto found = cells.constFind(fact);
+            return found == cells.cend() ? nullptr : &*found;
+        }
     };
     struct NameHash
     {
@@ -216,7 +227,6 @@ private:
     std::array<Index, 3> m_factIndex; // an exercise's facts by text
     std::vector<Pupil> m_pupils;
     Index m_pupilIndex;
-    std::deque<Cell> m_cells;
     // The last pupil looked up: a test's answers come in a run.
     std::optional<quint32> m_lastPupil;
 };

@@ -204,6 +204,11 @@ void FluencyTest::median_data()
     QTest::newRow("2 s bins from 10 s") << G{{1, true, 10000}} << std::optional(11000);
     QTest::newRow("10 s bins from 20 s") << G{{1, true, 59999}} << std::optional(55000);
     QTest::newRow("beyond 2 minutes") << G{{1, true, 3'600'000}} << std::optional(120000);
+    // A pupil's bin fills up at 255 and every bin is halved: the median
+    // stays where the answers are.
+    G many(300, Given{1, true, 930});
+    many << Given{2, true, 5000} << Given{3, true, 5000};
+    QTest::newRow("a bin that fills up") << many << std::optional(950);
 }
 
 void FluencyTest::median()

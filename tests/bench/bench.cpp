@@ -6,7 +6,8 @@
 // median and the number of runs. Run it headless:
 //   QT_QPA_PLATFORM=offscreen build/release/tests/bench/zorvan-bench
 // With --journal-only it measures the teacher's program alone, with
-// --answer-log-only the reading of the answer log alone.
+// --answer-log-only the reading of the answer log alone (in processor time
+// of the reading thread, and its peak memory in processes of their own).
 
 #include "bench/benchplatform.h"
 #include "drill/drillstate.h"
@@ -39,6 +40,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <time.h>
 #include <vector>
 
 using namespace zorvan;
@@ -57,6 +59,29 @@ void report(const char *name, double value, const char *unit, std::size_t runs)
 {
     std::printf("%-40s median=%.4g%s runs=%zu\n", name, value, unit, runs);
     std::fflush(stdout);
+}
+
+// Times taken for a number of items (records, answers).
+struct Timed
+{
+    int items = 0;
+    const std::vector<double> &ms;
+};
+
+// The times for a small and a large number of items, what an item cost in
+// each, and how much more (or less) in the large one.
+void reportScaling(const char *figure, const char *item, const Timed &small, const Timed &large)
+{
+    const QByteArray prefix = QByteArray(figure) + '.';
+    const QByteArray costPer = prefix + "cost_per_" + item + '_';
+    for (const Timed *timed : {&small, &large})
+        report((prefix + item + "s_" + QByteArray::number(timed->items)).constData(), median(timed->ms), "ms",
+               timed->ms.size());
+    const double perSmall = median(small.ms) * 1e3 / small.items;
+    const double perLarge = median(large.ms) * 1e3 / large.items;
+    report((costPer + QByteArray::number(small.items)).constData(), perSmall, "us", small.ms.size());
+    report((costPer + QByteArray::number(large.items)).constData(), perLarge, "us", large.ms.size());
+    report((costPer + "ratio").constData(), perLarge / perSmall, "", large.ms.size());
 }
 
 void waitUntilExposed(QWidget *window)
@@ -326,13 +351,7 @@ void journalReading()
         decoded100000.push_back(decode(large, false));
         latin100000.push_back(decode(large, true));
     }
-    const double perRecord1000 = median(small1000) * 1e3 / 1000.0;
-    const double perRecord100000 = median(large100000) * 1e3 / 100000.0;
-    report("journal_read.records_1000", median(small1000), "ms", small1000.size());
-    report("journal_read.records_100000", median(large100000), "ms", large100000.size());
-    report("journal_read.cost_per_record_1000", perRecord1000, "us", small1000.size());
-    report("journal_read.cost_per_record_100000", perRecord100000, "us", large100000.size());
-    report("journal_read.cost_per_record_ratio", perRecord100000 / perRecord1000, "", large100000.size());
+    reportScaling("journal_read", "record", {1000, small1000}, {100000, large100000});
     report("journal_read.bytes_and_decoding_100000", median(decoded100000), "ms", decoded100000.size());
     report("journal_read.ratio_to_decoding", median(large100000) / median(decoded100000), "",
            decoded100000.size());
@@ -371,6 +390,25 @@ void journalWindow()
     report("journal_window.records_100000_shown", median(total), "ms", total.size());
     report("journal_window.longest_step", median(longestStep), "ms", longestStep.size());
 }
+
+// The processor time the calling thread has taken since the timer was
+// made: on a machine busy with other programs, a long run is not charged
+// for the time others had the processor, as a wall clock would charge it.
+class CpuTimer
+{
+public:
+    CpuTimer() : m_start(now()) { }
+    double ms() const { return double(now() - m_start) / 1e6; }
+
+private:
+    static qint64 now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    }
+    qint64 m_start;
+};
 
 // A class's answer log of `count` answers: 30 pupils on four computers,
 // runs of 30 answers, every other run a named pupil's test and the others
@@ -481,43 +519,40 @@ void answerLogReading()
         testing::writeAll(large, largeBytes);
     }
     const auto read = [](const QString &path, qint64 expected) {
-        QElapsedTimer timer;
-        timer.start();
+        const CpuTimer timer;
         records::Fluency fluency;
         records::FluencySink sink(fluency);
         const files::AnswerLogReport report = files::readAnswerLogFile(path, sink);
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const double ms = timer.ms();
         if (fluency.answers() != expected || report.damageStretches != 0)
             qFatal("the answer log did not read back whole");
         return ms;
     };
     const auto decode = [](const QString &path) {
-        QElapsedTimer timer;
-        timer.start();
+        const CpuTimer timer;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             qFatal("cannot open the answer log");
         const QString text = QString::fromUtf8(file.readAll());
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const double ms = timer.ms();
         if (text.isEmpty())
             qFatal("nothing decoded");
         return ms;
     };
-    // The same, a megabyte at a time into one buffer, as the reader reads.
+    // The same, 64 kB at a time into one buffer, as the reader reads.
     const auto decodeInPieces = [](const QString &path) {
-        QElapsedTimer timer;
-        timer.start();
+        const CpuTimer timer;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             qFatal("cannot open the answer log");
-        QByteArray piece(qsizetype{1} << 20, Qt::Uninitialized);
+        QByteArray piece(qsizetype{64} * 1024, Qt::Uninitialized);
         QString text(piece.size() + 1, Qt::Uninitialized);
         QStringDecoder utf8(QStringDecoder::Utf8);
         qsizetype characters = 0;
         for (qint64 got = 0; (got = file.read(piece.data(), piece.size())) > 0;)
             characters += utf8.appendToBuffer(text.data(), QByteArrayView(piece.constData(), got))
                 - text.data();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const double ms = timer.ms();
         if (characters == 0)
             qFatal("nothing decoded");
         return ms;
@@ -526,22 +561,17 @@ void answerLogReading()
     std::vector<double> large1000000;
     std::vector<double> decoded1000000;
     std::vector<double> inPieces1000000;
-    small10000.reserve(101);
-    for (int i = 0; i < 101; ++i)
-        small10000.push_back(read(small, 10000));
-    for (int i = 0; i < 7; ++i) {
-        // Side by side, so that both see the same conditions.
+    small10000.reserve(99);
+    for (int i = 0; i < 9; ++i) {
+        // Side by side, so that all see the same conditions: the machine's
+        // ups and downs last longer than one reading of the large log.
+        for (int j = 0; j < 11; ++j)
+            small10000.push_back(read(small, 10000));
         large1000000.push_back(read(large, 1000000));
         decoded1000000.push_back(decode(large));
         inPieces1000000.push_back(decodeInPieces(large));
     }
-    const double perAnswer10000 = median(small10000) * 1e3 / 10000.0;
-    const double perAnswer1000000 = median(large1000000) * 1e3 / 1000000.0;
-    report("answer_log.answers_10000", median(small10000), "ms", small10000.size());
-    report("answer_log.answers_1000000", median(large1000000), "ms", large1000000.size());
-    report("answer_log.cost_per_answer_10000", perAnswer10000, "us", small10000.size());
-    report("answer_log.cost_per_answer_1000000", perAnswer1000000, "us", large1000000.size());
-    report("answer_log.cost_per_answer_ratio", perAnswer1000000 / perAnswer10000, "", large1000000.size());
+    reportScaling("answer_log", "answer", {10000, small10000}, {1000000, large1000000});
     report("answer_log.bytes_and_utf8_1000000", median(decoded1000000), "ms", decoded1000000.size());
     report("answer_log.ratio_to_decoding", median(large1000000) / median(decoded1000000), "",
            decoded1000000.size());
