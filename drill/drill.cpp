@@ -11,19 +11,12 @@
 #include <QDir>
 
 #include <algorithm>
-#include <span>
 
 namespace zorvan {
 
 namespace {
 
 constexpr int testLength = 30;
-
-// The shared arrays hold 131 entries; an index from elsewhere is kept to them.
-std::size_t entry(int index)
-{
-    return std::size_t(std::clamp(index, 0, 130));
-}
 
 const problems::TableBank *bankOf(ProblemSource source)
 {
@@ -49,8 +42,6 @@ files::PupilListRead Drill::load()
 {
     resetLamps();
     m_environment.seedRandom(m_environment.secondsSinceMidnight());
-    if (const problems::TableBank *bank = bankOf(m_exercise.source))
-        bank->write(std::span<QString>(m_state.problemText), std::span<QString>(m_state.answerText));
     return files::readPupilList(m_environment.classFolder());
 }
 
@@ -122,46 +113,25 @@ AnswerBoxChange Drill::nextProblem()
 {
     m_correctionShown = false;
     m_answerMarkedWrong = false;
-    m_problem.clear();
-    drawProblem();
+    m_fact = drawProblem();
+    m_problem = m_fact.text;
     return AnswerBoxChange::ClearAndFocus;
 }
 
-void Drill::drawProblem()
+problems::Fact Drill::drawProblem()
 {
     const auto next = [this] { return m_environment.nextRandom(); };
     if (const problems::TableBank *bank = bankOf(m_exercise.source)) {
-        m_state.problemIndex = problems::drawTableEntry(*bank, m_state.groupIndex, m_state.testMode,
-                                                        m_state.wholeTable, next);
-        m_problem = m_state.problemText[entry(m_state.problemIndex)];
-        return;
+        return bank->entry(
+            problems::drawTableEntry(*bank, m_state.groupIndex, m_state.testMode, m_state.wholeTable, next));
     }
     problems::SumProblem sum;
     sum.rangeMax = std::int16_t(m_state.rangeMax);
     sum.signedMode = m_state.signedMode;
     sum.signText2 = m_state.signText2;
     problems::generateSum(sum, next);
-    m_state.operandA = sum.operandA;
-    m_state.operandB = sum.operandB;
-    m_state.operationKind = sum.operationKind;
-    m_state.signText1 = sum.signText1;
     m_state.signText2 = sum.signText2;
-    m_state.expectedAnswer = sum.expectedAnswer;
-    m_problem = sum.text;
-}
-
-QString Drill::storedAnswer() const
-{
-    if (m_exercise.source == ProblemSource::SumGenerator)
-        return m_state.expectedAnswer;
-    return m_state.answerText[entry(m_state.problemIndex)];
-}
-
-QString Drill::correctionProblemText() const
-{
-    if (m_exercise.source == ProblemSource::SumGenerator)
-        return m_problem;
-    return m_state.problemText[entry(m_state.problemIndex)];
+    return sum.fact();
 }
 
 EnterOutcome Drill::enter(const QString &typed)
@@ -181,7 +151,8 @@ EnterOutcome Drill::enter(const QString &typed)
     if (empty)
         return outcome;
 
-    const bool right = normalizeAnswer(typed) == storedAnswer();
+    const QString rightAnswer = QString::number(m_fact.answer);
+    const bool right = normalizeAnswer(typed) == rightAnswer;
     outcome.kind = right ? EnterOutcome::Right : EnterOutcome::Wrong;
 
     if (!m_state.testMode) {
@@ -192,8 +163,8 @@ EnterOutcome Drill::enter(const QString &typed)
         // The wrong answer stays, in red, beside the problem and its answer.
         m_answerMarkedWrong = true;
         m_correctionShown = true;
-        m_correctionProblem = correctionProblemText();
-        m_correctionAnswer = storedAnswer();
+        m_correctionProblem = m_fact.text;
+        m_correctionAnswer = rightAnswer;
         return outcome;
     }
 

@@ -8,6 +8,7 @@
 #include "drill/results.h"
 #include "files/journal.h"
 #include "files/pupillist.h"
+#include "problems/fact.h"
 
 #include <QString>
 
@@ -58,18 +59,17 @@ struct EnterOutcome
 // One exercise window's drill, without the window: the mode buttons, the
 // test start, every Enter and the end of a test, with what the window is to
 // show after each. It works on the drill state the program shares among
-// its exercise windows, and writes a finished test to the exercise's
-// journal before it reports it.
+// its exercise windows, keeps the problem on show to itself, and writes a
+// finished test to the exercise's journal before it reports it.
 class Drill
 {
 public:
     Drill(const ExerciseDefinition &exercise, DrillState &state, Environment &environment);
 
     const ExerciseDefinition &exercise() const { return m_exercise; }
-    DrillState &state() { return m_state; }
 
-    // The load step: reseeds the generator from the clock, writes the
-    // window's problem bank into the shared state and reads the class list.
+    // The load step: reseeds the generator from the clock and reads the
+    // class list.
     files::PupilListRead load();
 
     // A mode button.
@@ -93,9 +93,7 @@ public:
 
 private:
     AnswerBoxChange nextProblem();
-    void drawProblem();
-    QString storedAnswer() const;
-    QString correctionProblemText() const;
+    problems::Fact drawProblem();
     void resetLamps();
     TestResult finishTest(bool lastAnswerWrong);
     files::JournalRecord journalRecord();
@@ -104,7 +102,10 @@ private:
     DrillState &m_state;
     Environment &m_environment;
 
-    QString m_problem;
+    QString m_problem; // empty: none on show
+    // The problem drawn last in this window, with its answer. Only the
+    // window that drew it answers it, so no other window needs it.
+    problems::Fact m_fact;
     bool m_correctionShown = false;
     QString m_correctionProblem;
     QString m_correctionAnswer;

@@ -4,6 +4,7 @@
 // Training and a running test, driven as a pupil would: the mode buttons,
 // the pupil picker, and every Enter.
 
+#include "problems/tables.h"
 #include "support/session.h"
 
 #include <QAbstractItemView>
@@ -92,7 +93,7 @@ private Q_SLOTS:
     void freshWindowShowsNothing();
     void trainingButtonDrawsFromItsGroup();
     void wholeTableKeepsTheGroupAndDrawsTwice();
-    void eachTableLoadsItsBank();
+    void eachTableDrawsFromItsOwnBank();
     void modes_data();
     void modes();
     void sumsButtonsSetTheRange_data();
@@ -154,7 +155,7 @@ void DrillTest::trainingButtonDrawsFromItsGroup()
     session.platform.draws = {0.0f};
     click(trainingButton(window, 5)); // "7"
     QCOMPARE(session.state.groupIndex, 5);
-    QCOMPARE(session.state.problemIndex, 81);
+    QCOMPARE(shownProblem(window), problems::multiplicationBank().entry(81).text);
     QCOMPARE(shownProblem(window), QStringLiteral("7 x 2 ="));
     QCOMPARE(session.platform.drawsTaken, 1);
     QCOMPARE(window->focusWidget(), answerBox(window));
@@ -164,7 +165,7 @@ void DrillTest::trainingButtonDrawsFromItsGroup()
 
     session.platform.draws = {almostOne};
     click(trainingButton(window, 7)); // "9": its last entry repeats "9 x 9 ="
-    QCOMPARE(session.state.problemIndex, 128);
+    QCOMPARE(shownProblem(window), problems::multiplicationBank().entry(128).text);
     QCOMPARE(shownProblem(window), QStringLiteral("9 x 9 ="));
 }
 
@@ -177,28 +178,33 @@ void DrillTest::wholeTableKeepsTheGroupAndDrawsTwice()
     QCOMPARE(session.state.groupIndex, 0); // never set in this run
     QCOMPARE(session.state.wholeTable, true);
     QCOMPARE(session.platform.drawsTaken, 2);
-    QCOMPARE(session.state.problemIndex, 71); // never 72, "81 : 9 ="
+    QCOMPARE(shownProblem(window), problems::divisionBank().entry(71).text); // never 72, "81 : 9 ="
     QCOMPARE(shownProblem(window), QStringLiteral("72 : 9 ="));
 }
 
-void DrillTest::eachTableLoadsItsBank()
+void DrillTest::eachTableDrawsFromItsOwnBank()
 {
     Session session;
-    session.open("mnuTD");
-    QCOMPARE(session.state.problemText[72], QStringLiteral("81 : 9 ="));
-    QVERIFY(session.state.problemText[73].isEmpty()); // no multiplication yet in this run
-    session.open("mnuTU");
-    QCOMPARE(session.state.problemText[1], QStringLiteral("2 x 2 ="));
-    session.open("mnuTD");
-    // The division bank covers entries 1..72; the rest keeps multiplication.
-    QCOMPARE(session.state.problemText[1], QStringLiteral("2 : 2 ="));
-    QCOMPARE(session.state.answerText[72], QStringLiteral("9"));
-    QCOMPARE(session.state.problemText[73], QStringLiteral("2 x 6 ="));
-    QCOMPARE(session.state.problemText[128], QStringLiteral("9 x 9 ="));
-    QVERIFY(session.state.problemText[0].isEmpty() && session.state.problemText[129].isEmpty());
-    session.open("mnuTU");
-    QCOMPARE(session.state.problemText[1], QStringLiteral("2 x 2 ="));
-    QCOMPARE(session.state.answerText[72], QStringLiteral("54")); // "6 x 9 ="
+    // Training button `button` with the draw `r`: the problem shown, and
+    // whether `typed` is then taken as right.
+    const auto drawAndAnswer = [&session](const char *command, int button, float r, const QString &typed) {
+        ExerciseWindow *window = session.open(command);
+        session.platform.draws = {r};
+        click(trainingButton(window, button));
+        const QString shown = shownProblem(window);
+        answer(window, typed);
+        return std::pair{shown, !correctionShown(window)};
+    };
+    using Result = std::pair<QString, bool>;
+    // Division's last entry, before and after the multiplication window,
+    // whose bank is longer; and both banks' first entries.
+    QCOMPARE(drawAndAnswer("mnuTD", 7, almostOne, "9"), Result("81 : 9 =", true));
+    QCOMPARE(drawAndAnswer("mnuTU", 0, 0.0f, "4"), Result("2 x 2 =", true));
+    QCOMPARE(drawAndAnswer("mnuTD", 0, 0.0f, "1"), Result("2 : 2 =", true));
+    QCOMPARE(drawAndAnswer("mnuTD", 7, almostOne, "9"), Result("81 : 9 =", true));
+    // Multiplication's entry 72 after the division window: its own "6 x 9 =".
+    QCOMPARE(drawAndAnswer("mnuTU", 4, 0.47f, "54"), Result("6 x 9 =", true));
+    QCOMPARE(drawAndAnswer("mnuTU", 0, 0.0f, "4"), Result("2 x 2 =", true));
 }
 
 void DrillTest::modes_data()

@@ -351,8 +351,7 @@ void JournalReaderTest::writerRecordsReadBack()
     // Every error count in every exercise, with its real problem texts and
     // shortening, odd names and dates in several systems' long forms, one
     // record after another in one journal as the writer writes them.
-    std::array<QString, 131> tableProblems;
-    std::array<QString, 131> tableAnswers;
+    const zorvan::problems::TableBank *bank = nullptr;
     const QStringList names{
         QString(),
         QStringLiteral("  Маша "),
@@ -376,9 +375,9 @@ void JournalReaderTest::writerRecordsReadBack()
     int line = 1;
     for (int exercise = 0; exercise < 3; ++exercise) {
         if (exercise == 0)
-            zorvan::problems::multiplicationBank().write(tableProblems, tableAnswers);
+            bank = &zorvan::problems::multiplicationBank();
         if (exercise == 1)
-            zorvan::problems::divisionBank().write(tableProblems, tableAnswers);
+            bank = &zorvan::problems::divisionBank();
         for (int errors = 0; errors <= 30; ++errors) {
             JournalRecord written;
             const QDate date = QDate(2000, 1, 1).addDays(random.bounded(11000));
@@ -405,10 +404,10 @@ void JournalReaderTest::writerRecordsReadBack()
             for (int i = 0; i < errors; ++i) {
                 if (exercise < 2) {
                     const int entry = 1 + random.bounded(exercise == 0 ? 128 : 72);
-                    const QString &text = tableProblems[std::size_t(entry)];
+                    const QString &text = bank->entry(entry).text;
                     written.errorProblems
                         << (exercise == 0 ? firstFiveCharacters(text) : withoutLastCharacter(text));
-                    rightAnswers << tableAnswers[std::size_t(entry)];
+                    rightAnswers << QString::number(bank->entry(entry).answer);
                     // The numbers are checked against the answer below.
                     read.wrong << WrongProblem{written.errorProblems.last().trimmed(),
                                                exercise == 0 ? QChar(u'x') : QChar(u':'), 0, 0};
