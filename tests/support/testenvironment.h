@@ -50,4 +50,10 @@ public:
 // The largest float below 1: the top end of every draw.
 inline constexpr float almostOne = 0x1.fffffep-1f;
 
+// The draw that makes a whole-table or test draw land on `entry` of 1..size.
+inline float drawFor(int entry, int size)
+{
+    return (float(entry) - 0.5f) / float(size);
+}
+
 } // namespace zorvan::testing
