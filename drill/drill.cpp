@@ -5,7 +5,6 @@
 
 #include "drill/answer.h"
 #include "files/cp1251.h"
-#include "files/folderfile.h"
 #include "platform/environment.h"
 #include "problems/tables.h"
 
@@ -232,14 +231,10 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
     result.informationIcon = lastAnswerWrong || !m_exercise.resultsIconOnlyAfterWrongLastAnswer;
     result.record = journalRecord();
 
-    // The record is on the disk before anyone is told the results. A
-    // computer folder is made by the first record that goes into it.
+    // The record is on the disk before anyone is told the results.
     const files::Folder folder = m_environment.journalFolder();
-    files::AppendResult saved;
-    if (folder != m_environment.classFolder())
-        saved.reason = files::makeFolder(folder);
-    if (saved.reason.isEmpty())
-        saved = files::appendJournalRecord(folder, m_exercise.journalFileName, result.record);
+    const files::AppendResult saved = files::saveJournalRecord(m_environment.classFolder(), folder,
+                                                               m_exercise.journalFileName, result.record);
     result.saved = saved.saved;
     if (!saved.saved) {
         result.unsavedWarning =

@@ -321,4 +321,14 @@ AppendResult appendJournalRecord(const Folder &folder, const QString &journalFil
     return appendLocked(folder, journalFileName, toWindows1251(journalRecordText(record)), lockWait);
 }
 
+AppendResult saveJournalRecord(const Folder &classFolder, const Folder &journalFolder,
+                               const QString &journalFileName, const JournalRecord &record)
+{
+    if (journalFolder != classFolder) {
+        if (QString problem = makeFolder(journalFolder); !problem.isEmpty())
+            return failed(problem);
+    }
+    return appendJournalRecord(journalFolder, journalFileName, record);
+}
+
 } // namespace zorvan::files

@@ -78,4 +78,10 @@ AppendResult appendJournalRecord(const Folder &folder, const QString &journalFil
                                  const JournalRecord &record,
                                  std::chrono::milliseconds lockWait = journalLockWait);
 
+// appendJournalRecord() into `journalFolder`, made first when it is a
+// folder of its own inside `classFolder` that is missing: a computer's
+// folder is made by the first record that goes into it.
+AppendResult saveJournalRecord(const Folder &classFolder, const Folder &journalFolder,
+                               const QString &journalFileName, const JournalRecord &record);
+
 } // namespace zorvan::files
