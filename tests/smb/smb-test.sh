@@ -148,6 +148,7 @@ done
 # ID, and no settings but the defaults.
 start_writer() {
     local computer=$1 writer=$2 count=$3
+    # shellcheck disable=SC2016 # expanded by the inner shell, from its arguments
     HOME="$work/config" XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/etc" \
         unshare --uts --mount sh -c '
             hostname "$1"
@@ -187,16 +188,21 @@ for pid in "${steady[@]}"; do
 done
 wait "$killer1" "$killer2"
 
-# What the class folder holds: the two computer folders, and nothing else.
-expected=$(printf 'pc-%s-%s\n' 1 "$(head -c 6 "$work/machine-id1")" 2 "$(head -c 6 "$work/machine-id2")")
-if [ -z "$machine_id_files" ]; then
-    expected=$(printf 'pc-1-000000\npc-2-000000\n')
+# What the class folder holds: the two computer folders, each with its
+# journal, and nothing else (no lock file either).
+listing() {
+    find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' '
+}
+if [ -n "$machine_id_files" ]; then
+    expected="pc-1-$(head -c 6 "$work/machine-id1") pc-2-$(head -c 6 "$work/machine-id2") "
+else
+    expected="pc-1-000000 pc-2-000000 "
 fi
-[ "$(ls -A "$work/share")" = "$expected" ] ||
-    fail "the class folder holds $(ls -A "$work/share" | tr '\n' ' '), not the computer folders $(echo $expected)"
+[ "$(listing "$work/share")" = "$expected" ] ||
+    fail "the class folder holds $(listing "$work/share"), not the computer folders $expected"
 for folder in $expected; do
-    [ "$(ls -A "$work/share/$folder")" = "СтатистикаТУ.txt" ] ||
-        fail "$folder holds $(ls -A "$work/share/$folder" | tr '\n' ' ')"
+    [ "$(listing "$work/share/$folder")" = "СтатистикаТУ.txt " ] ||
+        fail "$folder holds $(listing "$work/share/$folder")"
 done
 
 "$tool" check "$work/share" "$work"/writers/* || fail "the journals do not hold what the writers were told"
