@@ -24,7 +24,8 @@ QString journalDate(const QLocale &locale, const QDate &date)
     return QLocale(QLocale::Russian, QLocale::Russia).toString(date, QStringLiteral("d MMMM yyyy 'г.'"));
 }
 
-SystemEnvironment::SystemEnvironment(files::Folder classFolder) : SystemEnvironment(classFolder, classFolder)
+SystemEnvironment::SystemEnvironment(const files::Folder &classFolder)
+    : SystemEnvironment(classFolder, classFolder)
 {
 }
 

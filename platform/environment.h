@@ -55,7 +55,7 @@ QString journalDate(const QLocale &locale, const QDate &date);
 class SystemEnvironment final : public Environment
 {
 public:
-    explicit SystemEnvironment(files::Folder classFolder);
+    explicit SystemEnvironment(const files::Folder &classFolder);
     SystemEnvironment(files::Folder classFolder, files::Folder journalFolder);
 
     float secondsSinceMidnight() override;
