@@ -198,8 +198,7 @@ int check(const QString &classPath, const QStringList &logs)
         killed += w->killed ? 1 : 0;
         const QHash<int, int> &numbers = found[w.key()];
         for (const int n : w->saved) {
-            const QByteArray record = files::toWindows1251(
-                files::journalRecordText(recordOf(w.key(), n)));
+            const QByteArray record = files::toWindows1251(files::journalRecordText(recordOf(w.key(), n)));
             if (numbers.value(n) != 1 || bytes.value(w->folder).count(record) != 1)
                 fault(QStringLiteral("%1 №%2 was told saved, and is in the journal %3 times (%4 times as "
                                      "written)")
