@@ -7,6 +7,7 @@
 #include "gui/startup.h"
 #include "platform/classfolder.h"
 #include "platform/commandline.h"
+#include "platform/computerfolder.h"
 #include "platform/environment.h"
 #include "platform/scale.h"
 
@@ -75,6 +76,12 @@ int main(int argc, char *argv[])
             return 2;
     }
     zorvan::applyScale(scale.scale);
+    // Like a wrong Scale setting, a wrong ComputerFolders setting is only
+    // reported: the program then decides by the file system.
+    const zorvan::ComputerFoldersChoice computerFolders = zorvan::parseComputerFolders(
+        zorvan::sharedSetting(zorvan::computerFoldersKey));
+    if (!computerFolders.problem.isEmpty())
+        zorvan::printText(stderr, QStringLiteral("zorvan: %1.\n").arg(computerFolders.problem));
 
     QApplication app(argc, argv);
     zorvan::prepareApplication();
@@ -89,7 +96,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    zorvan::SystemEnvironment environment(*folder.folder);
+    zorvan::SystemEnvironment environment(
+        *folder.folder, zorvan::journalFolderOfThisComputer(*folder.folder, computerFolders.value));
     zorvan::DrillState state;
     zorvan::MainWindow window(state, environment, messages);
     window.show();

@@ -203,9 +203,9 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
     result.record = journalRecord();
 
     // The record is on the disk before anyone is told the results.
-    const files::Folder folder = m_environment.classFolder();
-    const files::AppendResult saved = files::appendJournalRecord(folder, m_exercise.journalFileName,
-                                                                 result.record);
+    const files::Folder folder = m_environment.journalFolder();
+    const files::AppendResult saved = files::saveJournalRecord(m_environment.classFolder(), folder,
+                                                               m_exercise.journalFileName, result.record);
     result.saved = saved.saved;
     if (!saved.saved) {
         result.unsavedWarning =

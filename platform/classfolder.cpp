@@ -100,6 +100,15 @@ std::optional<QString> settingText(const QVariant &value)
     }
 }
 
+QString sharedSetting(const char *key)
+{
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                             QString::fromLatin1(settingsOrganization),
+                             QString::fromLatin1(settingsApplication));
+    const QVariant value = settings.value(QString::fromLatin1(key));
+    return settingText(value).value_or(QString::fromLatin1(value.typeName()));
+}
+
 ClassFolderSources classFolderSources(const QString &commandLine)
 {
     ClassFolderSources sources;

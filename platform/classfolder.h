@@ -64,4 +64,9 @@ inline constexpr char classFolderKey[] = "ClassFolder";
 // an empty text when it is not set.
 std::optional<QString> settingText(const QVariant &value);
 
+// The setting `key` of both programs as the user's or the system's
+// configuration has it, as text; a value that is no text at all as the name
+// of its kind. Empty when it is not set.
+QString sharedSetting(const char *key);
+
 } // namespace zorvan

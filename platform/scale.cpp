@@ -5,8 +5,6 @@
 
 #include "platform/classfolder.h"
 
-#include <QSettings>
-
 namespace zorvan {
 
 std::optional<double> parseScale(const QString &text)
@@ -39,12 +37,8 @@ ScaleChoice chooseScale(const QString &commandLine, const QString &setting)
 
 QString scaleSetting()
 {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                             QString::fromLatin1(settingsOrganization),
-                             QString::fromLatin1(settingsApplication));
-    const QVariant value = settings.value(QString::fromLatin1(scaleKey));
     // A value that is no text at all is shown by its kind, and is no scale.
-    return settingText(value).value_or(QString::fromLatin1(value.typeName()));
+    return sharedSetting(scaleKey);
 }
 
 } // namespace zorvan

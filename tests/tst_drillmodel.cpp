@@ -11,7 +11,10 @@
 #include "support/fixtures.h"
 #include "support/testenvironment.h"
 
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace zorvan;
 using namespace zorvan::testing;
@@ -82,6 +85,9 @@ private Q_SLOTS:
     void journalDateFitsTheCodePage();
     void unsavedResultIsReported_data();
     void unsavedResultIsReported();
+    void journalsGoToTheComputerFolder();
+    void aComputerFolderThatCannotBeMadeIsReported_data();
+    void aComputerFolderThatCannotBeMadeIsReported();
     void problemsInWords_data();
     void problemsInWords();
 };
@@ -448,6 +454,91 @@ void DrillModelTest::unsavedResultIsReported()
              QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.").arg(journal, reason));
     // The results themselves are whole.
     QVERIFY(result->resultsText.startsWith(QStringLiteral("Для тестируемого  Маша")));
+}
+
+namespace {
+
+// Answers the 30 problems of a test, the first two wrong, and gives the result.
+std::optional<TestResult> takeATest(Run &run)
+{
+    run.drill.choose({ModeAction::Test, 0});
+    run.drill.start(QStringLiteral("Маша"));
+    std::optional<TestResult> result;
+    for (int i = 0; i < 30 && !result; ++i)
+        result = run.drill.enter(i < 2 ? QStringLiteral("1") : rightAnswer(run.drill.problem())).finished;
+    return result;
+}
+
+} // namespace
+
+void DrillModelTest::journalsGoToTheComputerFolder()
+{
+    Run run(Exercise::Multiplication);
+    const QString computer = QStringLiteral("pc-12-3f9a1c");
+    run.environment.computerFolder = computer;
+    // Everyone may write in this class folder; so everyone may in the
+    // computer folder made in it.
+    const QString classFolder = run.environment.folder.path();
+    QVERIFY(::chmod(QFile::encodeName(classFolder).constData(), 01777) == 0);
+    run.drill.load();
+    // Opening an exercise reads the class list at the class folder's root,
+    // and makes no computer folder.
+    QVERIFY(QFileInfo::exists(run.environment.path(QStringLiteral("Список.txt"))));
+    QVERIFY(!QFileInfo::exists(run.environment.path(computer)));
+
+    const std::optional<TestResult> result = takeATest(run);
+    QVERIFY(result);
+    QVERIFY2(result->saved, qPrintable(result->unsavedWarning));
+    const QString journal = run.environment.path(computer + QStringLiteral("/СтатистикаТУ.txt"));
+    QCOMPARE(readAll(journal), files::toWindows1251(files::journalRecordText(result->record)));
+    QVERIFY(!QFileInfo::exists(run.environment.path(QStringLiteral("СтатистикаТУ.txt"))));
+    struct stat made = {};
+    QVERIFY(::stat(QFile::encodeName(run.environment.path(computer)).constData(), &made) == 0);
+    QCOMPARE(made.st_mode & 07777, 01777U);
+
+    // The next record goes into the folder that is there now.
+    const std::optional<TestResult> next = takeATest(run);
+    QVERIFY(next && next->saved);
+    QCOMPARE(readAll(journal).count("-------\r\n"), 2);
+}
+
+void DrillModelTest::aComputerFolderThatCannotBeMadeIsReported_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a class folder that may not be written to") << "read-only"
+                                                               << "нет прав на доступ к файлу или к папке";
+    QTest::newRow("a file under the computer folder's name") << "file"
+                                                             << "под этим именем находится файл, а не папка";
+}
+
+void DrillModelTest::aComputerFolderThatCannotBeMadeIsReported()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, reason);
+    Run run(Exercise::Multiplication);
+    const QString computer = QStringLiteral("pc-12-3f9a1c");
+    run.environment.computerFolder = computer;
+    const QString classFolder = run.environment.folder.path();
+    const QString folder = run.environment.path(computer);
+    if (layout == u"file")
+        QVERIFY(writeAll(folder, "a note\r\n"));
+    std::optional<TestResult> result;
+    {
+        std::optional<AsOrdinaryUser> ordinary;
+        if (layout == u"read-only") {
+            QVERIFY(makeReadOnly(classFolder));
+            ordinary.emplace();
+        }
+        result = takeATest(run);
+    }
+    makeOpen(classFolder);
+    QVERIFY(result);
+    QVERIFY(!result->saved);
+    QCOMPARE(result->unsavedWarning,
+             QStringLiteral("Результат тестирования не сохранён в журнале «%1/СтатистикаТУ.txt»: не удалось "
+                            "создать папку «%1»: %2.")
+                 .arg(folder, reason));
 }
 
 void DrillModelTest::problemsInWords_data()

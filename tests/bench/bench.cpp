@@ -231,18 +231,18 @@ void journalAppend()
     record.grade = QStringLiteral("3");
     const QByteArray bytes = files::toWindows1251(files::journalRecordText(record));
     for (const int records : {10, 100000}) {
-        const QString path = platform.folder.filePath(QStringLiteral("journal-%1.txt").arg(records));
-        testing::writeAll(path, bytes.repeated(records));
+        const QString name = QStringLiteral("journal-%1.txt").arg(records);
+        testing::writeAll(platform.folder.filePath(name), bytes.repeated(records));
         std::vector<double> times;
         for (int i = 0; i < 101; ++i) {
             QElapsedTimer timer;
             timer.start();
-            if (!files::appendToFile(path, bytes).saved)
+            if (!files::appendLocked(files::Folder::at(platform.folder.path()), name, bytes).saved)
                 qFatal("append failed");
             times.push_back(double(timer.nsecsElapsed()) / 1e3);
         }
-        const QByteArray name = "journal_append.records_" + QByteArray::number(records);
-        report(name.constData(), median(times), "us", times.size());
+        const QByteArray figure = "journal_append.records_" + QByteArray::number(records);
+        report(figure.constData(), median(times), "us", times.size());
     }
 }
 

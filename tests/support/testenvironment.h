@@ -37,6 +37,9 @@ public:
 
     QTemporaryDir folder;
     QString path(const QString &fileName) const;
+    // When set, the journals go to this folder inside the class folder, as
+    // they do on a file server.
+    QString computerFolder;
 
     float secondsSinceMidnight() override;
     std::chrono::milliseconds steadyTime() override;
@@ -45,6 +48,7 @@ public:
     void seedRandom(float seed) override;
     float nextRandom() override;
     files::Folder classFolder() override;
+    files::Folder journalFolder() override;
 };
 
 // The largest float below 1: the top end of every draw.
