@@ -258,7 +258,7 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
         Q_EMIT closedByUser();
 }
 
-void ExerciseWindow::load()
+void ExerciseWindow::load(ClassListNotices &notices)
 {
     const files::PupilListRead list = m_drill.load();
     render(AnswerBoxChange::Keep);
@@ -269,8 +269,8 @@ void ExerciseWindow::load()
     // nothing chosen and its prompt shown.
     m_pupilPicker->setCurrentIndex(-1);
     m_pupilPicker->setEditText(pickerPrompt);
-    if (!list.problem.isEmpty())
-        m_messages.show(this, list.problem, QStringLiteral("Zorvan"), MessageIcon::Information);
+    if (const QString message = notices.messageFor(list); !message.isEmpty())
+        m_messages.show(this, message, QStringLiteral("Zorvan"), MessageIcon::Information);
 }
 
 void ExerciseWindow::handleModeButton(const ModeAction &action)

@@ -140,8 +140,9 @@ void AccessibilityTest::noFocusableControlIsUnnamed()
     session.writeList("Маша\r\n");
     const auto check = [](QWidget *window, const char *when) {
         const QStringList unnamed = unnamedFocusable(accessible(window));
-        QVERIFY2(unnamed.isEmpty(), qPrintable(QString::fromLatin1(when) + QStringLiteral(": ")
-                                               + unnamed.join(QStringLiteral("; "))));
+        QVERIFY2(unnamed.isEmpty(),
+                 qPrintable(QString::fromLatin1(when) + QStringLiteral(": ")
+                            + unnamed.join(QStringLiteral("; "))));
     };
     check(&session.main, "main window");
     chooseAbout(session.main);

@@ -466,7 +466,8 @@ void FilesTest::longLinesAreCutToAName()
     QVERIFY(writeAll(path, bytes));
     const PupilListRead read = readPupilList(Folder::at(folder.path()));
     QTEST(read.names, "names");
-    QCOMPARE(read.problem, message.isEmpty() ? QString() : message.arg(path));
+    QCOMPARE(read.shortened, message.isEmpty() ? QString() : message.arg(path));
+    QVERIFY(read.problem.isEmpty());
     QCOMPARE(splitPupilList(bytes), read.names);
 }
 
@@ -522,7 +523,7 @@ void FilesTest::messagesNameTheFolderAsShown()
                        "находится папка, а не файл."));
     QVERIFY(QDir(temporary.path()).rmdir(QStringLiteral("Список.txt")));
     QVERIFY(writeAll(temporary.filePath(QStringLiteral("Список.txt")), QByteArray(101, 'x')));
-    QCOMPARE(readPupilList(folder).problem,
+    QCOMPARE(readPupilList(folder).shortened,
              QStringLiteral("В списке учащихся «/школа/Зорван\uFFFD/Список.txt» строка 1 длиннее 100 знаков; "
                             "в выборе учащегося она укорочена до первых 100 знаков."));
     ::close(handle);
