@@ -40,12 +40,14 @@ const QString lineEnd = QStringLiteral("\r\n");
 
 // The text with each control character (C0, DEL and C1) as "?": written
 // raw, they would end a line in the middle of a record, or make a
-// terminal or an editor that shows the journal do things.
+// terminal or an editor that shows the journal do things. A tab is kept:
+// a class list pasted from a spreadsheet has one between surname and first
+// name, and a tab breaks no line.
 QString printable(QString text)
 {
     for (QChar &c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+        if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F))
             c = u'?';
     }
     return text;

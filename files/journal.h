@@ -37,8 +37,9 @@ QString errorHeading(int errorCount);
 
 // The three or four lines of a record, each ended with CR LF. The pupil's
 // name gives no more than longestPupilName characters, and a control
-// character in any item (NUL, BEL, ESC, a tab, a line end ...) is written
-// as "?", so that a record is always its three or four lines and small.
+// character in any item other than a tab (NUL, BEL, ESC, a line end ...)
+// is written as "?", so that a record is always its three or four lines
+// and small.
 QString journalRecordText(const JournalRecord &record);
 
 struct AppendResult

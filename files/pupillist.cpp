@@ -376,7 +376,7 @@ PupilListRead readPupilList(const Folder &folder)
     }
     result.names = std::move(entries.names);
     if (entries.shortened > 0)
-        result.problem = shortenedMessage(shown, entries);
+        result.shortened = shortenedMessage(shown, entries);
     return result;
 }
 

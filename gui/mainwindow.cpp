@@ -126,7 +126,7 @@ void MainWindow::openExercise(Exercise exercise)
         slot = new ExerciseWindow(definition(exercise), m_state, m_environment, m_messages);
         connect(slot, &ExerciseWindow::closedByUser, this,
                 [this, exercise] { m_exercises.at(std::size_t(exercise)) = nullptr; });
-        slot->load();
+        slot->load(m_listNotices);
     }
     if (slot) { // the window may have gone while its load step showed a message
         if (fresh)

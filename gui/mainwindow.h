@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "drill/classlistnotices.h"
 #include "drill/exercise.h"
 
 #include <QMainWindow>
@@ -60,6 +61,7 @@ private:
     MessageBoxes &m_messages;
 
     std::array<QPointer<ExerciseWindow>, 3> m_exercises;
+    ClassListNotices m_listNotices; // for the whole run, like the drill state
     std::int16_t m_aboutClicks = 0;
     AboutPanel *m_aboutPanel = nullptr;
 };

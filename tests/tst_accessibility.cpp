@@ -34,6 +34,26 @@ QString descriptionOf(QObject *object)
     return accessible(object)->text(QAccessible::Description);
 }
 
+// Every control in `root`'s accessibility tree that the keyboard can reach
+// and a screen reader would name by nothing: its role and object name each.
+QStringList unnamedFocusable(QAccessibleInterface *root, int depth = 0)
+{
+    QStringList unnamed;
+    if (!root || depth > 20)
+        return unnamed;
+    const QAccessible::State state = root->state();
+    if (state.focusable && !state.invisible && root->text(QAccessible::Name).trimmed().isEmpty()) {
+        const QObject *object = root->object();
+        unnamed << QStringLiteral("role %1, %2 «%3»")
+                       .arg(int(root->role()))
+                       .arg(object ? QString::fromLatin1(object->metaObject()->className()) : QString(),
+                            object ? object->objectName() : QString());
+    }
+    for (int i = 0; i < root->childCount(); ++i)
+        unnamed << unnamedFocusable(root->child(i), depth + 1);
+    return unnamed;
+}
+
 bool hasCyrillic(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(),
@@ -55,6 +75,8 @@ private Q_SLOTS:
 
     void everyControlHasARussianName_data();
     void everyControlHasARussianName();
+    void noFocusableControlIsUnnamed_data();
+    void noFocusableControlIsUnnamed();
     void modeButtons_data();
     void modeButtons();
     void problemIsSpokenInWords_data();
@@ -104,6 +126,36 @@ void AccessibilityTest::everyControlHasARussianName()
     QCOMPARE(nameOf(correctionProblem(window)), QStringLiteral("Пример с ошибкой"));
     QCOMPARE(nameOf(correctionAnswer(window)), QStringLiteral("Правильный ответ"));
     QCOMPARE(accessible(lamp(window, 0))->role(), QAccessible::StaticText);
+}
+
+void AccessibilityTest::noFocusableControlIsUnnamed_data()
+{
+    addExerciseRows();
+}
+
+void AccessibilityTest::noFocusableControlIsUnnamed()
+{
+    QFETCH(Exercise, exercise);
+    Session session;
+    session.writeList("Маша\r\n");
+    const auto check = [](QWidget *window, const char *when) {
+        const QStringList unnamed = unnamedFocusable(accessible(window));
+        QVERIFY2(unnamed.isEmpty(),
+                 qPrintable(QString::fromLatin1(when) + QStringLiteral(": ")
+                            + unnamed.join(QStringLiteral("; "))));
+    };
+    check(&session.main, "main window");
+    chooseAbout(session.main);
+    check(&session.main, "about panel");
+    ExerciseWindow *window = session.open(exercise);
+    check(window, "opened");
+    click(trainingButton(window, 0));
+    answer(window, wrongAnswer(shownProblem(window)));
+    check(window, "correction");
+    click(testButton(window));
+    check(window, "test set up");
+    click(startButton(window));
+    check(window, "test running");
 }
 
 void AccessibilityTest::modeButtons_data()

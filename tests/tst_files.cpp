@@ -468,7 +468,8 @@ void FilesTest::longLinesAreCutToAName()
     QVERIFY(writeAll(path, bytes));
     const PupilListRead read = readPupilList(Folder::at(folder.path()));
     QTEST(read.names, "names");
-    QCOMPARE(read.problem, message.isEmpty() ? QString() : message.arg(path));
+    QCOMPARE(read.shortened, message.isEmpty() ? QString() : message.arg(path));
+    QVERIFY(read.problem.isEmpty());
     QCOMPARE(splitPupilList(bytes), read.names);
 }
 
@@ -524,7 +525,7 @@ void FilesTest::messagesNameTheFolderAsShown()
                        "находится папка, а не файл."));
     QVERIFY(QDir(temporary.path()).rmdir(QStringLiteral("Список.txt")));
     QVERIFY(writeAll(temporary.filePath(QStringLiteral("Список.txt")), QByteArray(101, 'x')));
-    QCOMPARE(readPupilList(folder).problem,
+    QCOMPARE(readPupilList(folder).shortened,
              QStringLiteral("В списке учащихся «/школа/Зорван\uFFFD/Список.txt» строка 1 длиннее 100 знаков; "
                             "в выборе учащегося она укорочена до первых 100 знаков."));
     ::close(handle);
@@ -637,7 +638,9 @@ void FilesTest::namesTheJournalCannotHoldAsTheyAre_data()
     QTest::newRow("outside the code page")
         << QStringLiteral("Zoë 李 \U0001F600 Ёж") << QByteArray("Zo? ? ? \xA8\xE6");
     QTest::newRow("control characters") << QStringView(u"a\0b\u0007c\u001B[0m\td\u007F\u0085e", 14).toString()
-                                        << QByteArray("a?b?c?[0m?d??e");
+                                        << QByteArray("a?b?c?[0m\td??e");
+    QTest::newRow("a tab from a spreadsheet")
+        << QStringLiteral("Иванов\tПетя") << QByteArray("\xC8\xE2\xE0\xED\xEE\xE2\t\xCF\xE5\xF2\xFF");
     QTest::newRow("line ends") << QStringLiteral("Маша\r\nКоля\r")
                                << QByteArray("\xCC\xE0\xF8\xE0??\xCA\xEE\xEB\xFF?");
     QTest::newRow("beyond a hundred characters") << QString(150, QChar(0x0436)) << QByteArray(100, '\xE6');

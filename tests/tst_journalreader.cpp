@@ -362,6 +362,8 @@ void JournalReaderTest::writerRecordsReadBack()
         QStringLiteral("Zoë 李 \U0001F600 Ёж"),
         QStringLiteral("   "),
         QStringLiteral("Анна-Мария О'Нил"),
+        QStringLiteral("Иванов\tПетя"),
+        QStringLiteral("\tКоля\t"),
     };
     const std::array locales{
         QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::English, QLocale::UnitedStates),

@@ -238,7 +238,8 @@ void LayoutsTest::colours()
     }
     QLabel *heading = correctionCaption(window);
     QCOMPARE(heading->palette().color(heading->foregroundRole()), QColor(192, 0, 0));
-    QVERIFY(!heading->autoFillBackground()); // on the window's own background
+    QCOMPARE(heading->palette().color(heading->backgroundRole()), white); // the window colour, not grey
+    QVERIFY(heading->autoFillBackground());
 
     QComboBox *picker = pupilPicker(window);
     QCOMPARE(picker->palette().color(QPalette::Text), QColor(0, 0, 192));

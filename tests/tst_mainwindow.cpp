@@ -70,6 +70,7 @@ private Q_SLOTS:
     void closeBoxLeavesTheMainWindowAndTheNextOpenIsFresh();
     void switchingExerciseDropsARunningTestWithoutARecord();
     void drillStateOutlivesTheWindows();
+    void longListLinesAreToldOnceARunForTheSameList();
     void closingTheMainWindowClosesEverything();
     void messageBoxGoesWithItsWindow();
     void everyWindowSharesOneIcon();
@@ -371,6 +372,41 @@ void MainWindowTest::switchingExerciseDropsARunningTestWithoutARecord()
     QVERIFY(m_platform->messages.isEmpty());
     const QStringList files = QDir(m_platform->folder.path()).entryList(QDir::Files);
     QCOMPARE(files, QStringList{QStringLiteral("Список.txt")});
+}
+
+void MainWindowTest::longListLinesAreToldOnceARunForTheSameList()
+{
+    const QString path = m_platform->path("Список.txt");
+    QVERIFY(writeAll(path, "Ivanov\r\n" + QByteArray(101, 'x') + "\r\n"));
+    const QString note = QStringLiteral(
+                             "В списке учащихся «%1» строка 2 длиннее 100 знаков; в выборе учащегося "
+                             "она укорочена до первых 100 знаков.")
+                             .arg(path);
+    // Read at every load, told at the first.
+    open(*m_main, Exercise::Multiplication);
+    open(*m_main, Exercise::Division);
+    open(*m_main, Exercise::Sums);
+    QCOMPARE(m_platform->texts(), QStringList{note});
+    QCOMPARE(m_platform->messages.first().icon, MessageIcon::Information);
+    QCOMPARE(pupilPicker(m_main->exerciseWindow(Exercise::Sums))->itemText(1), QString(100, u'x'));
+
+    // A changed list is told of again, with the lines it has now.
+    QVERIFY(writeAll(path, "Ivanov\r\n" + QByteArray(101, 'x') + "\r\n" + QByteArray(102, 'y') + "\r\n"));
+    open(*m_main, Exercise::Multiplication);
+    open(*m_main, Exercise::Division);
+    QCOMPARE(m_platform->messages.size(), 2);
+    QCOMPARE(
+        m_platform->texts().last(),
+        QStringLiteral("В списке учащихся «%1» 2 строки длиннее 100 знаков (первая из них — строка 2); в "
+                       "выборе учащегося они укорочены до первых 100 знаков.")
+            .arg(path));
+
+    // A list that cannot be read is told of at every load.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    open(*m_main, Exercise::Multiplication);
+    open(*m_main, Exercise::Division);
+    QCOMPARE(m_platform->messages.size(), 4);
 }
 
 void MainWindowTest::drillStateOutlivesTheWindows()
