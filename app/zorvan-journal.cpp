@@ -106,6 +106,11 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
         if (!date->isValid())
             return usageError(QStringLiteral("«%1» — не дата вида ДД.ММ.ГГГГ").arg(parser.value(*option)));
     }
+    if (options.period.from.isValid() && options.period.to.isValid()
+        && options.period.from > options.period.to) {
+        return usageError(QStringLiteral("дата --from (%1) позже даты --to (%2)")
+                              .arg(parser.value(fromOption), parser.value(toOption)));
+    }
     if (!options.batch() && !options.period.isAll())
         return usageError(QStringLiteral("--from и --to нужны только вместе с --csv или --pdf"));
     const QStringList named = parser.positionalArguments();

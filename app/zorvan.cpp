@@ -14,7 +14,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <QScreen>
+
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -83,7 +87,27 @@ int main(int argc, char *argv[])
     if (!computerFolders.problem.isEmpty())
         zorvan::printText(stderr, QStringLiteral("zorvan: %1.\n").arg(computerFolders.problem));
 
-    QApplication app(argc, argv);
+    // The application takes Qt's own options out of the command line; a
+    // second one, made for a smaller scale, is given the line as it was.
+    std::vector<char *> unparsed(argv, argv + argc + 1);
+    int unparsedCount = argc;
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (scale.scale > 1.0) {
+        // Windows larger than the screen would stand off its top: the
+        // largest scale that fits is taken instead, and told.
+        const double fitting = zorvan::scaleThatFitsTheScreen(scale.scale);
+        if (fitting < scale.scale) {
+            const QSize screen = QGuiApplication::primaryScreen()->size() * scale.scale;
+            zorvan::printText(stderr,
+                              QStringLiteral("zorvan: в масштабе %1 окна не помещаются на экране %2 × %3; "
+                                             "взят наибольший масштаб, при котором помещаются: %4.\n")
+                                  .arg(QString::number(scale.scale), QString::number(screen.width()),
+                                       QString::number(screen.height()), QString::number(fitting)));
+            app.reset();
+            zorvan::applyScale(fitting);
+            app = std::make_unique<QApplication>(unparsedCount, unparsed.data());
+        }
+    }
     zorvan::prepareApplication();
     zorvan::SystemMessageBoxes messages;
 

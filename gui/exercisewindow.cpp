@@ -105,7 +105,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseDefinition &exercise, DrillState &s
     setObjectName(exercise.objectName);
     setWindowTitle(exercise.caption);
     setWindowIcon(windowIconPicture());
-    setFixedSize(twips(0, 0, 4305, 5505).size());
+    setFixedSize(twips(QRect(QPoint(), sizeInTwips)).size());
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

@@ -34,6 +34,9 @@ public:
                    MessageBoxes &messages);
     ~ExerciseWindow() override;
 
+    // The window's fixed size.
+    static constexpr QSize sizeInTwips{4305, 5505};
+
     const Drill &drill() const { return m_drill; }
 
     // The load step: the generator seeded, the bank filled, the class list

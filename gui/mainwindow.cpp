@@ -76,7 +76,7 @@ MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes
     // The client area below the menu bar.
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twips(0, 0, 6540, 3180).size());
+    client->setFixedSize(twips(QRect(QPoint(), clientSizeInTwips)).size());
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -35,6 +35,9 @@ public:
     MainWindow(DrillState &state, Environment &environment, MessageBoxes &messages);
     ~MainWindow() override;
 
+    // The fixed size of the client area below the menu bar.
+    static constexpr QSize clientSizeInTwips{6540, 3180};
+
     void openExercise(Exercise exercise);
     void toggleAbout();
 

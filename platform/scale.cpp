@@ -5,6 +5,9 @@
 
 #include "platform/classfolder.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zorvan {
 
 std::optional<double> parseScale(const QString &text)
@@ -33,6 +36,16 @@ ScaleChoice chooseScale(const QString &commandLine, const QString &setting)
         return ScaleChoice{1.0, problem(setting, QStringLiteral("настройка Scale"))};
     }
     return ScaleChoice{};
+}
+
+double fittingScale(double wanted, const QSizeF &available, const QSizeF &needed)
+{
+    if (needed.isEmpty())
+        return wanted;
+    const double room = std::min(available.width() / needed.width(), available.height() / needed.height());
+    if (!(room < wanted)) // a NaN from a screen with no size leaves the scale alone
+        return wanted;
+    return std::max(smallestScale, std::floor(room * 20.0 + 1e-9) / 20.0);
 }
 
 QString scaleSetting()

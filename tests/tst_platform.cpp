@@ -44,6 +44,10 @@ private Q_SLOTS:
     void classFolder();
     void scale_data();
     void scale();
+    void scaleThatFits_data();
+    void scaleThatFits();
+    void dataHome_data();
+    void dataHome();
     void settingsAsWritten_data();
     void settingsAsWritten();
     void fileSystemKinds_data();
@@ -147,7 +151,9 @@ void PlatformTest::classFolder_data()
 {
     QTest::addColumn<QString>("commandLine"); // "given", "missing" or nothing
     QTest::addColumn<QString>("setting");     // "given", "missing", "a file" or nothing
-    // "writable", "read-only", "read-only with a list", "unknown", or a
+    // "writable", "read-only", "read-only with a list", "read-only with a
+    // journal" (that anyone may add to), "read-only with a read-only
+    // journal", "unknown", or a
     // writable folder the system keeps programs in: "system", "system with a
     // list", "system through a link" (named by a link to it, as /bin is /usr/bin)
     QTest::addColumn<QString>("program");
@@ -176,6 +182,13 @@ void PlatformTest::classFolder_data()
         << "writable"
         << ""
         << "Папка класса «%1» (настройка ClassFolder) недоступна: папка не найдена.";
+    QTest::newRow("a setting with a relative name")
+        << ""
+        << "relative"
+        << "writable"
+        << ""
+        << "Папка класса «%1» (настройка ClassFolder) недоступна: в настройке нужен полный путь к папке, "
+           "например /srv/school/class-2a.";
     QTest::newRow("a setting that names a file")
         << ""
         << "a file"
@@ -187,11 +200,24 @@ void PlatformTest::classFolder_data()
                                                << "writable"
                                                << "program"
                                                << "";
+    // An installed copy with a class list beside it would take every result
+    // and save none.
     QTest::newRow("a read-only program folder that holds the list") << ""
                                                                     << ""
                                                                     << "read-only with a list"
-                                                                    << "program"
+                                                                    << "user data"
                                                                     << "";
+    QTest::newRow("a read-only program folder with a journal to add to") << ""
+                                                                         << ""
+                                                                         << "read-only with a journal"
+                                                                         << "program"
+                                                                         << "";
+    QTest::newRow("a read-only program folder with a read-only journal")
+        << ""
+        << ""
+        << "read-only with a read-only journal"
+        << "user data"
+        << "";
     QTest::newRow("a read-only program folder, installed") << ""
                                                            << ""
                                                            << "read-only"
@@ -233,6 +259,13 @@ void PlatformTest::classFolder()
     const QString programPath = root.filePath(QStringLiteral("program"));
     if (program.endsWith(u"with a list"))
         QVERIFY(testing::writeAll(programPath + QStringLiteral("/Список.txt"), "Маша\r\n"));
+    if (program.endsWith(u"journal")) {
+        const QString journal = programPath + QStringLiteral("/СтатистикаТУ.txt");
+        QVERIFY(testing::writeAll(journal, ""));
+        QVERIFY(program.endsWith(u"read-only journal")
+                    ? testing::makeReadOnly(journal)
+                    : QFile::setPermissions(journal, QFileDevice::Permissions(0x6666)));
+    }
     if (program.startsWith(u"read-only"))
         QVERIFY(testing::makeReadOnly(programPath));
     else
@@ -240,7 +273,9 @@ void PlatformTest::classFolder()
 
     ClassFolderSources sources;
     sources.commandLine = commandLine.isEmpty() ? QString() : root.filePath(commandLine);
-    sources.setting = setting.isEmpty() ? QString() : root.filePath(setting);
+    sources.setting = setting.isEmpty() ? QString()
+        : setting == u"relative"        ? QStringLiteral("given")
+                                        : root.filePath(setting);
     if (program != u"unknown")
         sources.programFolder = files::Folder::at(programPath);
     sources.userDataFolder = root.filePath(QStringLiteral("data/Zorvan"));
@@ -320,6 +355,57 @@ void PlatformTest::scale()
     const ScaleChoice choice = chooseScale(option, setting);
     QTEST(choice.scale, "scale");
     QTEST(choice.problem, "problem");
+}
+
+void PlatformTest::scaleThatFits_data()
+{
+    QTest::addColumn<double>("wanted");
+    QTest::addColumn<QSizeF>("available"); // device pixels
+    QTest::addColumn<double>("fitting");
+    const QSizeF windows(436, 377); // the largest window, in points, with its frame
+    QTest::newRow("fits") << 2.0 << QSizeF(1920, 1040) << 2.0;
+    QTest::newRow("fits exactly") << 2.0 << windows * 2 << 2.0;
+    QTest::newRow("too tall: 1600 × 1000 at 4") << 4.0 << QSizeF(1600, 960) << 2.5;
+    QTest::newRow("too wide") << 3.0 << QSizeF(1000, 2000) << 2.25;
+    QTest::newRow("never below 1") << 2.0 << QSizeF(320, 240) << 1.0;
+    QTest::newRow("a screen with no size") << 2.0 << QSizeF() << 1.0;
+    QTest::newRow("at 1 nothing changes") << 1.0 << QSizeF(320, 240) << 1.0;
+}
+
+void PlatformTest::scaleThatFits()
+{
+    QFETCH(double, wanted);
+    QFETCH(QSizeF, available);
+    QTEST(fittingScale(wanted, available, QSizeF(436, 377)), "fitting");
+}
+
+void PlatformTest::dataHome_data()
+{
+    QTest::addColumn<QByteArray>("xdgDataHome");
+    QTest::addColumn<QString>("userDataFolder"); // %1: the home folder
+    QTest::newRow("not set") << QByteArray() << "%1/.local/share/Zorvan";
+    QTest::newRow("a full path") << QByteArray("/srv/data") << "/srv/data/Zorvan";
+    // Relative to wherever the program was started: ignored.
+    QTest::newRow("relative") << QByteArray("data") << "%1/.local/share/Zorvan";
+    QTest::newRow("relative with a dot") << QByteArray("./share") << "%1/.local/share/Zorvan";
+}
+
+void PlatformTest::dataHome()
+{
+    QFETCH(QByteArray, xdgDataHome);
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    if (xdgDataHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", xdgDataHome);
+    const QString folder = classFolderSources(QString()).userDataFolder;
+    if (wasSet)
+        qputenv("XDG_DATA_HOME", previous);
+    else
+        qunsetenv("XDG_DATA_HOME");
+    QFETCH(QString, userDataFolder);
+    QCOMPARE(folder, userDataFolder.arg(QDir::homePath()));
 }
 
 void PlatformTest::settingsAsWritten_data()
