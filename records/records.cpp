@@ -3,6 +3,8 @@
 
 #include "records/records.h"
 
+#include "files/plural.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
@@ -143,22 +145,6 @@ QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts)
     return all;
 }
 
-namespace {
-
-// "1 повреждённый участок", "3 повреждённых участка", "12 повреждённых участков".
-QString stretchesText(qsizetype count)
-{
-    const qsizetype lastTwo = count % 100;
-    const qsizetype last = count % 10;
-    if (last == 1 && lastTwo != 11)
-        return QStringLiteral("%1 повреждённый участок").arg(count);
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return QStringLiteral("%1 повреждённых участка").arg(count);
-    return QStringLiteral("%1 повреждённых участков").arg(count);
-}
-
-} // namespace
-
 QStringList problemLines(const QList<JournalReport> &reports, qsizetype stretchesPerJournal)
 {
     QStringList lines;
@@ -175,7 +161,9 @@ QStringList problemLines(const QList<JournalReport> &reports, qsizetype stretche
         }
         if (shown < report.damage.size()) {
             lines << QStringLiteral("Журнал «%1»: и ещё %2 дальше в файле.")
-                         .arg(report.path, stretchesText(report.damage.size() - shown));
+                         .arg(report.path,
+                              files::countedNoun(report.damage.size() - shown, u"повреждённый участок",
+                                                 u"повреждённых участка", u"повреждённых участков"));
         }
     }
     return lines;
