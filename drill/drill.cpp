@@ -5,6 +5,7 @@
 
 #include "drill/answer.h"
 #include "files/cp1251.h"
+#include "files/journalformat.h"
 #include "platform/environment.h"
 #include "problems/tables.h"
 
@@ -16,7 +17,7 @@ namespace zorvan {
 
 namespace {
 
-constexpr int testLength = 30;
+using files::testLength;
 
 const problems::TableBank *bankOf(ProblemSource source)
 {
@@ -190,8 +191,8 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
 {
     m_problem.clear();
 
-    m_state.gradeText = gradeFor(m_state.errorCount);
-    m_state.percentScore = percentFor(m_state.errorCount);
+    m_state.gradeText = files::gradeFor(m_state.errorCount);
+    m_state.percentScore = files::percentFor(m_state.errorCount);
     const Elapsed elapsed = elapsedOf(m_environment.steadyTime() - m_state.startTime);
     m_state.elapsedMinutes = elapsed.minutes;
     m_state.elapsedSeconds = elapsed.seconds;
@@ -215,21 +216,19 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
     return result;
 }
 
-files::JournalRecord Drill::journalRecord()
+files::TestRecord Drill::journalRecord()
 {
-    files::JournalRecord record;
-    record.date = journalDate(m_environment.locale(), m_environment.today());
-    record.pupilName = m_state.pupilName;
+    files::TestRecord record;
+    record.dateText = journalDate(m_environment.locale(), m_environment.today());
+    record.pupil = m_state.pupilName;
     const int errors = std::clamp(m_state.errorCount, 0, testLength);
-    record.errorCount = errors;
-    record.percentScore = m_state.percentScore;
-    if (errors > 0) {
-        m_state.errorHeading = files::errorHeading(errors);
-        record.errorHeading = m_state.errorHeading;
-    }
+    record.errors = errors;
+    record.percent = m_state.percentScore;
+    if (errors > 0)
+        m_state.errorHeading = files::errorHeading(errors).toString();
     for (int k = 1; k <= errors; ++k)
-        record.errorProblems << shortProblemText(m_exercise.shortening,
-                                                 m_state.errorProblems.at(std::size_t(k)));
+        record.wrong << files::WrongProblem{
+            shortProblemText(m_exercise.shortening, m_state.errorProblems.at(std::size_t(k)))};
     record.minutes = m_state.elapsedMinutes;
     record.seconds = m_state.elapsedSeconds;
     record.grade = m_state.gradeText;

@@ -7,6 +7,7 @@
 #include "drill/exercise.h"
 #include "drill/results.h"
 #include "files/journal.h"
+#include "files/journalformat.h"
 #include "files/pupillist.h"
 #include "problems/fact.h"
 
@@ -33,7 +34,7 @@ struct TestResult
 {
     QString resultsText; // the three lines of "Итоги тестирования"
     bool informationIcon = false;
-    files::JournalRecord record;
+    files::TestRecord record;
     bool saved = false;
     // When the record could not be saved: which journal, and why, in Russian.
     QString unsavedWarning;
@@ -52,7 +53,7 @@ struct EnterOutcome
     // A test answer lit this lamp (-1: a training answer, or none).
     int lamp = -1;
     AnswerBoxChange answerBox = AnswerBoxChange::Keep;
-    // Set by the 30th answer of a test.
+    // Set by the last answer of a test.
     std::optional<TestResult> finished;
 };
 
@@ -96,7 +97,7 @@ private:
     problems::Fact drawProblem();
     void resetLamps();
     TestResult finishTest(bool lastAnswerWrong);
-    files::JournalRecord journalRecord();
+    files::TestRecord journalRecord();
 
     const ExerciseDefinition &m_exercise;
     DrillState &m_state;
@@ -111,7 +112,7 @@ private:
     QString m_correctionAnswer;
     bool m_answerMarkedWrong = false;
     bool m_lampsShown = false;
-    std::array<LampState, 30> m_lamps{};
+    std::array<LampState, files::testLength> m_lamps{};
     bool m_pickerShown = false;
     bool m_pickerEnabled = false;
 };

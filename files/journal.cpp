@@ -6,14 +6,17 @@
 #include "files/cp1251.h"
 #include "files/fileerror.h"
 #include "files/folderfile.h"
+#include "files/journalformat.h"
 #include "files/pupillist.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <future>
+#include <initializer_list>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -35,8 +38,6 @@ QString printed(int n)
 {
     return signedBlank(n) + u' ';
 }
-
-const QString lineEnd = QStringLiteral("\r\n");
 
 // The text with each control character (C0, DEL and C1) as "?": written
 // raw, they would end a line in the middle of a record, or make a
@@ -70,22 +71,25 @@ QString withoutLastTwo(const QString &problem)
     return problem.chopped(std::min<qsizetype>(2, problem.size()));
 }
 
-QString errorHeading(int errorCount)
+QString journalRecordText(const TestRecord &r)
 {
-    return errorCount == 1 ? QStringLiteral("Допущена ошибка в примере ")
-                           : QStringLiteral("Допущены ошибки в примерах ");
-}
-
-QString journalRecordText(const JournalRecord &r)
-{
-    QString text = printable(r.date) + QStringLiteral("   ") + printable(shortenedName(r.pupilName))
-        + QStringLiteral(". Ошибок - ") + signedBlank(r.errorCount) + QStringLiteral(". Результативность - ")
-        + signedBlank(r.percentScore) + u'%' + lineEnd;
-    if (r.errorCount > 0)
-        text += printable(r.errorHeading) + printable(r.errorProblems.join(QStringLiteral(", "))) + lineEnd;
-    text += QStringLiteral("Затрачено времени: ") + printed(r.minutes) + QStringLiteral(" мин ")
-        + printed(r.seconds) + QStringLiteral(" сек. Оценка ") + printable(r.grade) + lineEnd;
-    text += QString(39, u'-') + lineEnd;
+    // The lines of journalformat.h, a statement each.
+    QString text;
+    const auto line = [&text](std::initializer_list<QStringView> parts) {
+        for (const QStringView part : parts)
+            text += part;
+        text += lineEnd;
+    };
+    line({printable(r.dateText), dateGap, printable(shortenedName(r.pupil)), errorsLabel,
+          signedBlank(r.errors), percentLabel, signedBlank(r.percent), percentSign});
+    if (r.errors > 0) {
+        QStringList problems;
+        for (const WrongProblem &problem : r.wrong)
+            problems << problem.text;
+        line({errorHeading(r.errors), printable(problems.join(problemSeparator))});
+    }
+    line({timeLabel, printed(r.minutes), minutesLabel, printed(r.seconds), secondsLabel, printable(r.grade)});
+    line({QString(ruleLength, ruleCharacter)});
     return text;
 }
 
@@ -318,13 +322,13 @@ AppendResult appendLocked(const Folder &folder, const QString &fileName, QByteAr
 }
 
 AppendResult appendJournalRecord(const Folder &folder, const QString &journalFileName,
-                                 const JournalRecord &record, std::chrono::milliseconds lockWait)
+                                 const TestRecord &record, std::chrono::milliseconds lockWait)
 {
     return appendLocked(folder, journalFileName, toWindows1251(journalRecordText(record)), lockWait);
 }
 
 AppendResult saveJournalRecord(const Folder &classFolder, const Folder &journalFolder,
-                               const QString &journalFileName, const JournalRecord &record)
+                               const QString &journalFileName, const TestRecord &record)
 {
     if (journalFolder != classFolder) {
         if (QString problem = makeFolder(journalFolder); !problem.isEmpty())

@@ -4,43 +4,27 @@
 #pragma once
 
 #include "files/folder.h"
+#include "files/journalrecord.h"
 
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
 #include <chrono>
 
 namespace zorvan::files {
-
-// One finished test as its exercise's journal records it.
-struct JournalRecord
-{
-    QString date;
-    QString pupilName;
-    int errorCount = 0;
-    int percentScore = 0;
-    QString errorHeading;      // see errorHeading() below
-    QStringList errorProblems; // the wrong problems, already shortened, in order
-    int minutes = 0;
-    int seconds = 0;
-    QString grade;
-};
 
 // How each exercise shortens a problem text for the error line.
 QString firstFiveCharacters(const QString &problem);  // "2 x 3 =" -> "2 x 3"
 QString withoutLastCharacter(const QString &problem); // "12 : 3 =" -> "12 : 3 "
 QString withoutLastTwo(const QString &problem);       // "7 + 3 =" -> "7 + 3"
 
-// "Допущена ошибка в примере " for one error, the plural heading for more.
-QString errorHeading(int errorCount);
-
-// The three or four lines of a record, each ended with CR LF. The pupil's
-// name gives no more than longestPupilName characters, and a control
-// character in any item other than a tab (NUL, BEL, ESC, a line end ...)
-// is written as "?", so that a record is always its three or four lines
-// and small.
-QString journalRecordText(const JournalRecord &record);
+// The three or four lines of a record (journalformat.h), each ended with
+// CR LF. The pupil's name gives no more than longestPupilName characters,
+// and a control character in any item other than a tab (NUL, BEL, ESC, a
+// line end ...) is written as "?", so that a record is always its three or
+// four lines and small. The error line's heading follows from the errors;
+// the figures are written as the record gives them.
+QString journalRecordText(const TestRecord &record);
 
 struct AppendResult
 {
@@ -76,13 +60,13 @@ AppendResult appendLocked(const Folder &folder, const QString &fileName, QByteAr
 
 // appendLocked() with `record` in Windows-1251, to its exercise's journal.
 AppendResult appendJournalRecord(const Folder &folder, const QString &journalFileName,
-                                 const JournalRecord &record,
+                                 const TestRecord &record,
                                  std::chrono::milliseconds lockWait = journalLockWait);
 
 // appendJournalRecord() into `journalFolder`, made first when it is a
 // folder of its own inside `classFolder` that is missing: a computer's
 // folder is made by the first record that goes into it.
 AppendResult saveJournalRecord(const Folder &classFolder, const Folder &journalFolder,
-                               const QString &journalFileName, const JournalRecord &record);
+                               const QString &journalFileName, const TestRecord &record);
 
 } // namespace zorvan::files

@@ -103,9 +103,9 @@ QList<MissedProblem> practiceMistakes(const QList<TestRecord> &records, const QS
     // Readable problems only: a text the reader could not make out has no answer to print.
     QHash<QString, files::WrongProblem> readable;
     for (const TestRecord &record : records) {
-        if (record.exercise != exercise || record.read.pupil != pupil)
+        if (record.exercise != exercise || record.pupil != pupil)
             continue;
-        for (const files::WrongProblem &problem : record.read.wrong) {
+        for (const files::WrongProblem &problem : record.wrong) {
             if (answerOf(exercise, problem))
                 readable.insert(problem.text, problem);
         }
@@ -187,8 +187,8 @@ QList<PracticeProblem> practiceSheet(const QList<TestRecord> &records, const QSt
     const QList<MissedProblem> mistakes = practiceMistakes(records, pupil, exercise, period);
     QHash<QString, files::WrongProblem> problemsByText;
     for (const TestRecord &record : records) {
-        if (record.exercise == exercise && record.read.pupil == pupil) {
-            for (const files::WrongProblem &problem : record.read.wrong)
+        if (record.exercise == exercise && record.pupil == pupil) {
+            for (const files::WrongProblem &problem : record.wrong)
                 problemsByText.insert(problem.text, problem);
         }
     }

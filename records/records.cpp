@@ -3,6 +3,7 @@
 
 #include "records/records.h"
 
+#include "files/journalfile.h"
 #include "files/plural.h"
 
 #include <QCollator>
@@ -18,7 +19,7 @@ namespace zorvan::records {
 
 int markOf(const TestRecord &record)
 {
-    const QString &grade = record.read.grade;
+    const QString &grade = record.grade;
     if (grade.size() != 1 || grade.at(0) < u'2' || grade.at(0) > u'5')
         return 0;
     return grade.at(0).unicode() - u'0';
@@ -26,7 +27,7 @@ int markOf(const TestRecord &record)
 
 int secondsOf(const TestRecord &record)
 {
-    return record.read.minutes * 60 + record.read.seconds;
+    return record.minutes * 60 + record.seconds;
 }
 
 bool comesBefore(const TestRecord &a, const TestRecord &b)
@@ -38,14 +39,14 @@ bool comesBefore(const TestRecord &a, const TestRecord &b)
         return dayA < dayB;
     if (a.folder != b.folder)
         return a.folder < b.folder;
-    return std::tie(a.exercise, a.read.line) < std::tie(b.exercise, b.read.line);
+    return std::tie(a.exercise, a.line) < std::tie(b.exercise, b.line);
 }
 
 bool Period::contains(const TestRecord &record) const
 {
     if (isAll())
         return true;
-    const QDate &date = record.read.date;
+    const QDate &date = record.date;
     if (!date.isValid())
         return false;
     return (!from.isValid() || date >= from) && (!to.isValid() || date <= to);
@@ -68,18 +69,20 @@ QString Period::text() const
 JournalRead readJournal(const files::Folder &folder, Exercise exercise)
 {
     const QString name = definition(exercise).journalFileName;
-    const files::JournalFileRead file = files::readJournalFile(folder.filePath(name));
+    files::JournalFileRead file = files::readJournalFile(folder.filePath(name));
     JournalRead result;
     result.report.exercise = exercise;
     result.report.path = QDir::toNativeSeparators(folder.shownPath(name));
     result.report.error = file.error;
     result.report.damage = file.contents.damage;
-    result.records.reserve(file.contents.records.size());
+    result.records = std::move(file.contents.records);
     QDate lastDate;
-    for (const files::ReadRecord &read : file.contents.records) {
-        if (read.date.isValid())
-            lastDate = read.date;
-        result.records.append(TestRecord{read, exercise, folder.shown, lastDate});
+    for (TestRecord &record : result.records) {
+        if (record.date.isValid())
+            lastDate = record.date;
+        record.exercise = exercise;
+        record.folder = folder.shown;
+        record.sortDate = lastDate;
     }
     return result;
 }
@@ -181,7 +184,7 @@ QStringList pupilsOf(const QList<TestRecord> &records)
 {
     QSet<QString> seen;
     for (const TestRecord &record : records)
-        seen.insert(record.read.pupil);
+        seen.insert(record.pupil);
     QStringList pupils(seen.cbegin(), seen.cend());
     QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);

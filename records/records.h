@@ -10,6 +10,7 @@
 #include "drill/exercise.h"
 #include "files/folder.h"
 #include "files/journalreader.h"
+#include "files/journalrecord.h"
 
 #include <QDate>
 #include <QList>
@@ -20,18 +21,9 @@
 
 namespace zorvan::records {
 
-// One finished test.
-struct TestRecord
-{
-    files::ReadRecord read;
-    Exercise exercise = Exercise::Multiplication;
-    QString folder; // the folder it was read from, as messages show it
-    // The date it sorts by: its own, or for a date that could not be read,
-    // the last readable one before it in its journal (journals only grow,
-    // so that is the closest thing to its real date). Invalid when no
-    // readable date comes before it.
-    QDate sortDate;
-};
+// One finished test: the journal's record, with the folder and the
+// exercise it was read from.
+using files::TestRecord;
 
 // The grade as a number, 2..5; 0 for a grade the journal does not have.
 int markOf(const TestRecord &record);

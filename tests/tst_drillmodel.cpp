@@ -320,9 +320,12 @@ void DrillModelTest::aTestFromStartToFinish()
     QVERIFY(run.drill.problem().isEmpty());
     QTEST(result->informationIcon, "icon");
     QTEST(result->record.grade, "grade");
-    QTEST(result->record.percentScore, "percent");
-    QCOMPARE(result->record.pupilName, QStringLiteral("Коля"));
-    QCOMPARE(result->record.errorProblems, wrongProblems);
+    QTEST(result->record.percent, "percent");
+    QCOMPARE(result->record.pupil, QStringLiteral("Коля"));
+    QStringList recorded;
+    for (const files::WrongProblem &problem : result->record.wrong)
+        recorded << problem.text;
+    QCOMPARE(recorded, wrongProblems);
     QVERIFY(result->saved);
     QVERIFY(result->unsavedWarning.isEmpty());
     const QByteArray journal = readAll(run.environment.path(definition(exercise).journalFileName));
@@ -423,7 +426,7 @@ void DrillModelTest::journalDateFitsTheCodePage()
     for (int i = 0; i < 30; ++i)
         result = run.drill.enter(rightAnswer(run.drill.problem())).finished;
     QVERIFY(result);
-    QTEST(result->record.date, "date");
+    QTEST(result->record.dateText, "date");
     QVERIFY(!readAll(run.environment.path(QStringLiteral("СтатистикаСВ.txt"))).contains('?'));
 }
 

@@ -5,6 +5,7 @@
 
 #include "files/cp1251.h"
 #include "files/journal.h"
+#include "files/journalformat.h"
 #include "files/pupillist.h"
 #include "support/fixtures.h"
 
@@ -615,14 +616,13 @@ void FilesTest::records()
     QString (*shorten)(const QString &) = shortening == 1 ? &firstFiveCharacters
         : shortening == 2                                 ? &withoutLastCharacter
                                                           : &withoutLastTwo;
-    JournalRecord r;
-    r.date = QStringLiteral("12 марта 2008 г.");
-    r.pupilName = name;
-    r.errorCount = int(wrong.size());
-    r.percentScore = percent;
-    r.errorHeading = errorHeading(r.errorCount);
+    TestRecord r;
+    r.dateText = QStringLiteral("12 марта 2008 г.");
+    r.pupil = name;
+    r.errors = int(wrong.size());
+    r.percent = percent;
     for (const QString &problem : wrong)
-        r.errorProblems << shorten(problem);
+        r.wrong << WrongProblem{shorten(problem)};
     r.minutes = minutes;
     r.seconds = seconds;
     r.grade = grade;
@@ -650,8 +650,8 @@ void FilesTest::namesTheJournalCannotHoldAsTheyAre()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, written);
-    JournalRecord r = workedExampleRecord();
-    r.pupilName = name;
+    TestRecord r = workedExampleRecord();
+    r.pupil = name;
     const QByteArray bytes = cp1251(journalRecordText(r));
     QVERIFY2(bytes.contains("   " + written + ". "), bytes.constData());
     QCOMPARE(bytes.count("\r\n"), 4); // still one record of four lines

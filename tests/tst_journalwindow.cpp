@@ -453,7 +453,7 @@ void JournalWindowTest::namesAreShownAsWritten()
     QFETCH(QString, name);
     const QList<records::TestRecord> tests{
         testRecord(name, Exercise::Multiplication, QStringLiteral("13.03.2008"), {QStringLiteral("7 x 8")})};
-    QCOMPARE(tests.first().read.pupil, name);
+    QCOMPARE(tests.first().pupil, name);
 
     const std::unique_ptr<QChart> chart(marksChart(records::pupilSummary(tests, name, {})));
     QCOMPARE(shownAsHtml(chart->title()), QStringLiteral("Оценки: ") + name);

@@ -23,9 +23,10 @@
 //       exits with 1 and each fault on standard error when one does not
 //       hold.
 
-#include "drill/results.h"
 #include "files/cp1251.h"
 #include "files/journal.h"
+#include "files/journalfile.h"
+#include "files/journalformat.h"
 #include "files/journalnames.h"
 #include "files/journalreader.h"
 #include "platform/classfolder.h"
@@ -51,11 +52,11 @@ const QString journalName = QString::fromUtf16(files::multiplicationJournalName)
 
 // A record that names its writer and its number, with the percentage and
 // the grade its errors give, as the teacher's reader checks them.
-files::JournalRecord recordOf(const QString &writer, int number)
+files::TestRecord recordOf(const QString &writer, int number)
 {
-    files::JournalRecord record = testing::numberedRecord(writer, number);
-    record.percentScore = percentFor(record.errorCount);
-    record.grade = gradeFor(record.errorCount);
+    files::TestRecord record = testing::numberedRecord(writer, number);
+    record.percent = files::percentFor(record.errors);
+    record.grade = files::gradeFor(record.errors);
     return record;
 }
 
@@ -156,7 +157,7 @@ int check(const QString &classPath, const QStringList &logs)
     int damage = 0;
     int inFlight = 0;
     for (auto j = journals.cbegin(); j != journals.cend(); ++j) {
-        for (const files::ReadRecord &record : j->records) {
+        for (const files::TestRecord &record : j->records) {
             ++records;
             const QRegularExpressionMatch m = numbered.match(record.pupil);
             if (!m.hasMatch() || !writers.contains(m.captured(1))) {
@@ -168,14 +169,14 @@ int check(const QString &classPath, const QStringList &logs)
             }
             const QString writer = m.captured(1);
             const int n = m.captured(2).toInt();
-            const files::JournalRecord expected = recordOf(writer, n);
+            const files::TestRecord expected = recordOf(writer, n);
             if (writers[writer].folder != j.key())
                 fault(QStringLiteral("%1 №%2 is in %3, not in its folder %4")
                           .arg(writer)
                           .arg(n)
                           .arg(j.key(), writers[writer].folder));
-            if (record.errors != expected.errorCount || record.percent != expected.percentScore
-                || record.wrong.size() != expected.errorProblems.size() || record.grade != expected.grade)
+            if (record.errors != expected.errors || record.percent != expected.percent
+                || record.wrong.size() != expected.wrong.size() || record.grade != expected.grade)
                 fault(QStringLiteral("%1 №%2 is not whole (line %3)").arg(writer).arg(n).arg(record.line));
             ++found[writer][n];
         }
