@@ -227,7 +227,7 @@ void ExerciseWindow::buildPicker()
 
 void ExerciseWindow::buildLamps()
 {
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < files::testLength; ++i) {
         auto *lamp = new Lamp(this);
         lamp->setObjectName(names::lamp(i));
         lamp->setGeometry(twips(360 + 120 * i, 5160, 135, 135));
@@ -334,7 +334,7 @@ void ExerciseWindow::render(AnswerBoxChange answerBox)
     m_startButton->setVisible(m_drill.pickerShown());
     m_startButton->setEnabled(m_drill.pickerEnabled());
 
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < files::testLength; ++i) {
         Lamp *lamp = m_lamps.at(std::size_t(i));
         QString state;
         switch (m_drill.lamp(i)) {

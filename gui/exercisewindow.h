@@ -80,7 +80,7 @@ private:
     QLineEdit *m_correctionAnswer = nullptr;
     QComboBox *m_pupilPicker = nullptr;
     QPushButton *m_startButton = nullptr;
-    std::array<Lamp *, 30> m_lamps{};
+    std::array<Lamp *, files::testLength> m_lamps{};
 };
 
 } // namespace zorvan
