@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <tuple>
 
@@ -66,23 +67,46 @@ QString Period::text() const
     return QStringLiteral("с %1 по %2").arg(from.toString(format), to.toString(format));
 }
 
+QString folderError(const files::Folder &folder)
+{
+    const QFileInfo info(folder.path);
+    const QString shown = QDir::toNativeSeparators(folder.shown);
+    if (!info.exists())
+        return QStringLiteral("Папка «%1» не найдена.").arg(shown);
+    if (!info.isDir())
+        return QStringLiteral("«%1» — это не папка.").arg(shown);
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("Нет прав на чтение папки «%1».").arg(shown);
+    return {};
+}
+
 JournalRead readJournal(const files::Folder &folder, Exercise exercise)
 {
     const QString name = definition(exercise).journalFileName;
-    files::JournalFileRead file = files::readJournalFile(folder.filePath(name));
     JournalRead result;
     result.report.exercise = exercise;
     result.report.path = QDir::toNativeSeparators(folder.shownPath(name));
-    result.report.error = file.error;
-    result.report.damage = file.contents.damage;
-    result.records = std::move(file.contents.records);
-    QDate lastDate;
-    for (TestRecord &record : result.records) {
-        if (record.date.isValid())
-            lastDate = record.date;
-        record.exercise = exercise;
-        record.folder = folder.shown;
-        record.sortDate = lastDate;
+    try {
+        files::JournalFileRead file = files::readJournalFile(folder.filePath(name));
+        result.report.error = file.error;
+        result.report.damage = std::move(file.contents.damage);
+        result.records = std::move(file.contents.records);
+        QDate lastDate;
+        for (TestRecord &record : result.records) {
+            if (record.date.isValid())
+                lastDate = record.date;
+            record.exercise = exercise;
+            record.folder = folder.shown;
+            record.sortDate = lastDate;
+        }
+    } catch (const std::exception &) {
+        // No memory left for it (a journal read on the window's reading
+        // thread as much as one read by the command line): it is reported
+        // as unreadable rather than ending the program.
+        result.report.error = files::fileMessage(files::FileStep::Read, files::journalFile,
+                                                 result.report.path, QStringLiteral("не хватило памяти"));
+        result.report.damage.clear();
+        result.records.clear();
     }
     return result;
 }
@@ -91,19 +115,9 @@ FolderRead readFolder(const files::Folder &folder)
 {
     FolderRead result;
     result.folder = QDir::toNativeSeparators(folder.shown);
-    const QFileInfo info(folder.path);
-    if (!info.exists()) {
-        result.error = QStringLiteral("Папка «%1» не найдена.").arg(result.folder);
+    result.error = folderError(folder);
+    if (!result.error.isEmpty())
         return result;
-    }
-    if (!info.isDir()) {
-        result.error = QStringLiteral("«%1» — это не папка.").arg(result.folder);
-        return result;
-    }
-    if (!info.isReadable() || !info.isExecutable()) {
-        result.error = QStringLiteral("Нет прав на чтение папки «%1».").arg(result.folder);
-        return result;
-    }
     QList<QList<TestRecord>> parts;
     for (const Exercise exercise : allExercises) {
         JournalRead journal = readJournal(folder, exercise);

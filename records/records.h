@@ -65,7 +65,13 @@ struct FolderRead
     QList<TestRecord> records; // in chronological order
 };
 
-// The folder's journal of `exercise`, read whole.
+// Why the folder cannot be read, in Russian ("Папка «…» не найдена."); empty
+// when it can.
+QString folderError(const files::Folder &folder);
+
+// The folder's journal of `exercise`, read whole. A journal that cannot be
+// read (no memory left for it) is reported as unreadable, whatever thread
+// reads it.
 struct JournalRead
 {
     JournalReport report;
@@ -73,9 +79,9 @@ struct JournalRead
 };
 JournalRead readJournal(const files::Folder &folder, Exercise exercise);
 
-// The three journals of a folder. A folder that is missing or cannot be
-// listed is an error; a journal that is missing is not (the exercise has
-// not been tested there yet).
+// The three journals of a folder, by folderError() and readJournal(): a
+// folder that is missing or cannot be listed is an error; a journal that
+// is missing is not (the exercise has not been tested there yet).
 FolderRead readFolder(const files::Folder &folder);
 
 // What tells one folder from another however it is named: its path with
