@@ -191,17 +191,14 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
 {
     m_problem.clear();
 
-    m_state.gradeText = files::gradeFor(m_state.errorCount);
-    m_state.percentScore = files::percentFor(m_state.errorCount);
+    const QString grade = files::gradeFor(m_state.errorCount);
+    const int percent = files::percentFor(m_state.errorCount);
     const Elapsed elapsed = elapsedOf(m_environment.steadyTime() - m_state.startTime);
-    m_state.elapsedMinutes = elapsed.minutes;
-    m_state.elapsedSeconds = elapsed.seconds;
 
     TestResult result;
-    result.resultsText = resultsText(m_state.pupilName, m_state.errorCount, m_state.percentScore, elapsed,
-                                     m_state.gradeText);
+    result.resultsText = resultsText(m_state.pupilName, m_state.errorCount, percent, elapsed, grade);
     result.informationIcon = lastAnswerWrong || !m_exercise.resultsIconOnlyAfterWrongLastAnswer;
-    result.record = journalRecord();
+    result.record = journalRecord(percent, elapsed, grade);
 
     // The record is on the disk before anyone is told the results.
     const files::Folder folder = m_environment.journalFolder();
@@ -216,22 +213,20 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
     return result;
 }
 
-files::TestRecord Drill::journalRecord()
+files::TestRecord Drill::journalRecord(int percent, const Elapsed &elapsed, const QString &grade) const
 {
     files::TestRecord record;
     record.dateText = journalDate(m_environment.locale(), m_environment.today());
     record.pupil = m_state.pupilName;
     const int errors = std::clamp(m_state.errorCount, 0, testLength);
     record.errors = errors;
-    record.percent = m_state.percentScore;
-    if (errors > 0)
-        m_state.errorHeading = files::errorHeading(errors).toString();
+    record.percent = percent;
     for (int k = 1; k <= errors; ++k)
         record.wrong << files::WrongProblem{
             shortProblemText(m_exercise.shortening, m_state.errorProblems.at(std::size_t(k)))};
-    record.minutes = m_state.elapsedMinutes;
-    record.seconds = m_state.elapsedSeconds;
-    record.grade = m_state.gradeText;
+    record.minutes = elapsed.minutes;
+    record.seconds = elapsed.seconds;
+    record.grade = grade;
     return record;
 }
 

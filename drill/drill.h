@@ -97,7 +97,7 @@ private:
     problems::Fact drawProblem();
     void resetLamps();
     TestResult finishTest(bool lastAnswerWrong);
-    files::TestRecord journalRecord();
+    files::TestRecord journalRecord(int percent, const Elapsed &elapsed, const QString &grade) const;
 
     const ExerciseDefinition &m_exercise;
     DrillState &m_state;

@@ -22,14 +22,9 @@ struct DrillState
     bool wholeTable = false;
     int answeredCount = 0; // answers scored in the test; the next lamp
     int errorCount = 0;
-    int percentScore = 0;
     QString pupilName;
     std::array<QString, 31> errorProblems;  // slots 1..errorCount, as displayed
     std::chrono::milliseconds startTime{0}; // the steady clock at "Начать"
-    QString gradeText;
-    int elapsedMinutes = 0;
-    int elapsedSeconds = 0;
-    QString errorHeading;
     int rangeMax = 0;
     QString signText2; // the sums' second sign, which an unsigned range leaves as it was
     bool signedMode = false;

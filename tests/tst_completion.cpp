@@ -102,12 +102,10 @@ void CompletionTest::workedExample()
     QCOMPARE(journalWhileOpen, workedExampleBytes);
     QCOMPARE(readAll(journal), workedExampleBytes);
 
-    const DrillState &drill = session.state;
-    QCOMPARE(drill.gradeText, QStringLiteral("3"));
-    QCOMPARE(drill.percentScore, 90);
-    QCOMPARE(drill.elapsedMinutes, 4);
-    QCOMPARE(drill.elapsedSeconds, 7);
-    QCOMPARE(drill.errorHeading, QStringLiteral("Допущены ошибки в примерах "));
+    const QString written = files::fromWindows1251(readAll(journal));
+    QVERIFY(written.contains(QStringLiteral("Результативность -  90%")));
+    QVERIFY(written.contains(QStringLiteral("Допущены ошибки в примерах ")));
+    QVERIFY(written.contains(QStringLiteral("Затрачено времени:  4  мин  7  сек. Оценка 3")));
 }
 
 void CompletionTest::resultsIcon_data()
@@ -200,11 +198,13 @@ void CompletionTest::twoTestsMakeTwoRecords()
         "\xC7\xE0\xF2\xF0\xE0\xF7\xE5\xED\xEE \xE2\xF0\xE5\xEC\xE5\xED\xE8:  0  \xEC\xE8\xED  42  "));
     QCOMPARE(second.count("\r\n"), 4);
     QCOMPARE(session.platform.messages.size(), 2);
-    QCOMPARE(session.state.errorHeading, QStringLiteral("Допущена ошибка в примере "));
+    QVERIFY(files::fromWindows1251(second).contains(QStringLiteral("\r\nДопущена ошибка в примере ")));
 
-    // A test without errors leaves the heading as the last error line had it.
+    // A test without errors has no error line.
     runTest(session, window, {}, 30.0);
-    QCOMPARE(session.state.errorHeading, QStringLiteral("Допущена ошибка в примере "));
+    const QByteArray third = readAll(journal).mid(both.size());
+    QCOMPARE(third.count("\r\n"), 3);
+    QVERIFY(!files::fromWindows1251(third).contains(QStringLiteral("Допущен")));
     QCOMPARE(readAll(journal).count("---------------------------------------\r\n"), 3);
 }
 

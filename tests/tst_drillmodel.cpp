@@ -357,11 +357,12 @@ void DrillModelTest::workedExample()
     QCOMPARE(result->resultsText, workedExampleResults);
     QVERIFY(!result->informationIcon);
     QCOMPARE(readAll(run.environment.path(QStringLiteral("СтатистикаТУ.txt"))), workedExampleBytes);
-    QCOMPARE(run.state.gradeText, QStringLiteral("3"));
-    QCOMPARE(run.state.percentScore, 90);
-    QCOMPARE(run.state.elapsedMinutes, 4);
-    QCOMPARE(run.state.elapsedSeconds, 7);
-    QCOMPARE(run.state.errorHeading, QStringLiteral("Допущены ошибки в примерах "));
+    QCOMPARE(result->record.grade, QStringLiteral("3"));
+    QCOMPARE(result->record.percent, 90);
+    QCOMPARE(result->record.minutes, 4);
+    QCOMPARE(result->record.seconds, 7);
+    QVERIFY(
+        files::journalRecordText(result->record).contains(QStringLiteral("\r\nДопущены ошибки в примерах ")));
 }
 
 void DrillModelTest::testTimeIgnoresTheTimeOfDay_data()
