@@ -106,6 +106,11 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
         if (!date->isValid())
             return usageError(QStringLiteral("«%1» — не дата вида ДД.ММ.ГГГГ").arg(parser.value(*option)));
     }
+    if (options.period.from.isValid() && options.period.to.isValid()
+        && options.period.from > options.period.to) {
+        return usageError(QStringLiteral("дата --from (%1) позже даты --to (%2)")
+                              .arg(parser.value(fromOption), parser.value(toOption)));
+    }
     if (!options.batch() && !options.period.isAll())
         return usageError(QStringLiteral("--from и --to нужны только вместе с --csv или --pdf"));
     const QStringList named = parser.positionalArguments();
@@ -114,41 +119,45 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
     return std::nullopt;
 }
 
-// Without folders on the command line, or with --folder, the class folder
-// comes first, chosen as the pupils' program chooses it.
-bool needsClassFolder(const Options &options)
+// The program's application object: a window needs widgets, and so does
+// a PDF, which is drawn with the widgets' fonts and charts off the screen;
+// a CSV needs neither, nor a display. A PDF is drawn offscreen, so that a
+// display that is named but cannot be reached (a closed remote session)
+// does not stop it.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv, const Options &options)
 {
-    return options.folders.isEmpty() || !options.classFolder.isEmpty();
+    if (options.batch() && options.pdf.isEmpty())
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (options.batch())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
 }
 
-int runBatch(int &argc, char **argv, Options options)
+// Without folders on the command line, or with --folder, the class folder
+// comes first, chosen as the pupils' program chooses it; nothing when the
+// folders named are all there is to read.
+std::optional<zorvan::ClassFolderChoice> classFolderChoice(const Options &options)
 {
-    // A PDF is drawn with the widgets' fonts and charts, off the screen:
-    // it needs no display, and a display that is named but cannot be
-    // reached (a closed remote session) does not stop it.
-    std::unique_ptr<QCoreApplication> app;
-    if (!options.pdf.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    if (needsClassFolder(options)) {
-        const zorvan::ClassFolderChoice classFolder = zorvan::chooseClassFolder(
-            zorvan::classFolderSources(options.classFolder));
-        if (!classFolder.folder) {
-            zorvan::printText(stderr, QStringLiteral("zorvan-journal: %1\n").arg(classFolder.problem));
+    if (!options.folders.isEmpty() && options.classFolder.isEmpty())
+        return std::nullopt;
+    return zorvan::chooseClassFolder(zorvan::classFolderSources(options.classFolder));
+}
+
+int runBatch(Options options, const std::optional<zorvan::ClassFolderChoice> &classFolder)
+{
+    if (classFolder) {
+        if (!classFolder->folder) {
+            zorvan::printText(stderr, QStringLiteral("zorvan-journal: %1\n").arg(classFolder->problem));
             return 1;
         }
-        options.folders.prepend(*classFolder.folder);
+        options.folders.prepend(*classFolder->folder);
     }
     return zorvan::teacher::runExport(
         zorvan::teacher::ExportRequest{options.csv, options.pdf, options.folders, options.period}, stderr);
 }
 
-int runWindow(int &argc, char **argv, const Options &options)
+int runWindow(const Options &options, const std::optional<zorvan::ClassFolderChoice> &classFolder)
 {
-    QApplication app(argc, argv);
     zorvan::prepareApplication();
     QApplication::setApplicationName(QStringLiteral("zorvan-journal"));
     QApplication::setApplicationDisplayName(QStringLiteral("Журнал Zorvan"));
@@ -160,19 +169,13 @@ int runWindow(int &argc, char **argv, const Options &options)
     zorvan::SystemMessageBoxes messages;
     zorvan::teacher::JournalWindow window(messages);
 
-    std::optional<zorvan::files::Folder> classFolder;
-    if (needsClassFolder(options)) {
-        const zorvan::ClassFolderChoice choice = zorvan::chooseClassFolder(
-            zorvan::classFolderSources(options.classFolder));
-        classFolder = choice.folder;
-        if (!choice.folder)
-            messages.show(nullptr, choice.problem, QStringLiteral("Журнал Zorvan"),
-                          zorvan::MessageIcon::Warning);
-    }
+    if (classFolder && !classFolder->folder)
+        messages.show(nullptr, classFolder->problem, QStringLiteral("Журнал Zorvan"),
+                      zorvan::MessageIcon::Warning);
     // Folders named for this time only do not replace the teacher's own.
     window.setRemembersFolders(options.folders.isEmpty());
     const QList<zorvan::files::Folder> folders = zorvan::teacher::JournalWindow::startFolders(
-        classFolder, options.folders);
+        classFolder ? classFolder->folder : std::nullopt, options.folders);
     for (const zorvan::files::Folder &folder : folders)
         window.openFolder(folder);
     window.show();
@@ -191,5 +194,7 @@ int main(int argc, char *argv[])
     Options options;
     if (const std::optional<int> status = readCommandLine(arguments, options))
         return *status;
-    return options.batch() ? runBatch(argc, argv, options) : runWindow(argc, argv, options);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv, options);
+    const std::optional<zorvan::ClassFolderChoice> classFolder = classFolderChoice(options);
+    return options.batch() ? runBatch(options, classFolder) : runWindow(options, classFolder);
 }

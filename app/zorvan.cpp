@@ -7,13 +7,18 @@
 #include "gui/startup.h"
 #include "platform/classfolder.h"
 #include "platform/commandline.h"
+#include "platform/computerfolder.h"
 #include "platform/environment.h"
 #include "platform/scale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <QScreen>
+
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -75,8 +80,34 @@ int main(int argc, char *argv[])
             return 2;
     }
     zorvan::applyScale(scale.scale);
+    // Like a wrong Scale setting, a wrong ComputerFolders setting is only
+    // reported: the program then decides by the file system.
+    const zorvan::ComputerFoldersChoice computerFolders = zorvan::parseComputerFolders(
+        zorvan::sharedSetting(zorvan::computerFoldersKey));
+    if (!computerFolders.problem.isEmpty())
+        zorvan::printText(stderr, QStringLiteral("zorvan: %1.\n").arg(computerFolders.problem));
 
-    QApplication app(argc, argv);
+    // The application takes Qt's own options out of the command line; a
+    // second one, made for a smaller scale, is given the line as it was.
+    std::vector<char *> unparsed(argv, argv + argc + 1);
+    int unparsedCount = argc;
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (scale.scale > 1.0) {
+        // Windows larger than the screen would stand off its top: the
+        // largest scale that fits is taken instead, and told.
+        const double fitting = zorvan::scaleThatFitsTheScreen(scale.scale);
+        if (fitting < scale.scale) {
+            const QSize screen = QGuiApplication::primaryScreen()->size() * scale.scale;
+            zorvan::printText(stderr,
+                              QStringLiteral("zorvan: в масштабе %1 окна не помещаются на экране %2 × %3; "
+                                             "взят наибольший масштаб, при котором помещаются: %4.\n")
+                                  .arg(QString::number(scale.scale), QString::number(screen.width()),
+                                       QString::number(screen.height()), QString::number(fitting)));
+            app.reset();
+            zorvan::applyScale(fitting);
+            app = std::make_unique<QApplication>(unparsedCount, unparsed.data());
+        }
+    }
     zorvan::prepareApplication();
     zorvan::SystemMessageBoxes messages;
 
@@ -89,7 +120,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    zorvan::SystemEnvironment environment(*folder.folder);
+    zorvan::SystemEnvironment environment(
+        *folder.folder, zorvan::journalFolderOfThisComputer(*folder.folder, computerFolders.value));
     zorvan::DrillState state;
     zorvan::MainWindow window(state, environment, messages);
     window.show();

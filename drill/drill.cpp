@@ -5,25 +5,19 @@
 
 #include "drill/answer.h"
 #include "files/cp1251.h"
+#include "files/journalformat.h"
 #include "platform/environment.h"
 #include "problems/tables.h"
 
 #include <QDir>
 
 #include <algorithm>
-#include <span>
 
 namespace zorvan {
 
 namespace {
 
-constexpr int testLength = 30;
-
-// The shared arrays hold 131 entries; an index from elsewhere is kept to them.
-std::size_t entry(int index)
-{
-    return std::size_t(std::clamp(index, 0, 130));
-}
+using files::testLength;
 
 const problems::TableBank *bankOf(ProblemSource source)
 {
@@ -49,8 +43,6 @@ files::PupilListRead Drill::load()
 {
     resetLamps();
     m_environment.seedRandom(m_environment.secondsSinceMidnight());
-    if (const problems::TableBank *bank = bankOf(m_exercise.source))
-        bank->write(std::span<QString>(m_state.problemText), std::span<QString>(m_state.answerText));
     return files::readPupilList(m_environment.classFolder());
 }
 
@@ -122,46 +114,25 @@ AnswerBoxChange Drill::nextProblem()
 {
     m_correctionShown = false;
     m_answerMarkedWrong = false;
-    m_problem.clear();
-    drawProblem();
+    m_fact = drawProblem();
+    m_problem = m_fact.text;
     return AnswerBoxChange::ClearAndFocus;
 }
 
-void Drill::drawProblem()
+problems::Fact Drill::drawProblem()
 {
     const auto next = [this] { return m_environment.nextRandom(); };
     if (const problems::TableBank *bank = bankOf(m_exercise.source)) {
-        m_state.problemIndex = problems::drawTableEntry(*bank, m_state.groupIndex, m_state.testMode,
-                                                        m_state.wholeTable, next);
-        m_problem = m_state.problemText[entry(m_state.problemIndex)];
-        return;
+        return bank->entry(
+            problems::drawTableEntry(*bank, m_state.groupIndex, m_state.testMode, m_state.wholeTable, next));
     }
     problems::SumProblem sum;
     sum.rangeMax = std::int16_t(m_state.rangeMax);
     sum.signedMode = m_state.signedMode;
     sum.signText2 = m_state.signText2;
     problems::generateSum(sum, next);
-    m_state.operandA = sum.operandA;
-    m_state.operandB = sum.operandB;
-    m_state.operationKind = sum.operationKind;
-    m_state.signText1 = sum.signText1;
     m_state.signText2 = sum.signText2;
-    m_state.expectedAnswer = sum.expectedAnswer;
-    m_problem = sum.text;
-}
-
-QString Drill::storedAnswer() const
-{
-    if (m_exercise.source == ProblemSource::SumGenerator)
-        return m_state.expectedAnswer;
-    return m_state.answerText[entry(m_state.problemIndex)];
-}
-
-QString Drill::correctionProblemText() const
-{
-    if (m_exercise.source == ProblemSource::SumGenerator)
-        return m_problem;
-    return m_state.problemText[entry(m_state.problemIndex)];
+    return sum.fact();
 }
 
 EnterOutcome Drill::enter(const QString &typed)
@@ -181,7 +152,8 @@ EnterOutcome Drill::enter(const QString &typed)
     if (empty)
         return outcome;
 
-    const bool right = normalizeAnswer(typed) == storedAnswer();
+    const QString rightAnswer = QString::number(m_fact.answer);
+    const bool right = normalizeAnswer(typed) == rightAnswer;
     outcome.kind = right ? EnterOutcome::Right : EnterOutcome::Wrong;
 
     if (!m_state.testMode) {
@@ -192,8 +164,8 @@ EnterOutcome Drill::enter(const QString &typed)
         // The wrong answer stays, in red, beside the problem and its answer.
         m_answerMarkedWrong = true;
         m_correctionShown = true;
-        m_correctionProblem = correctionProblemText();
-        m_correctionAnswer = storedAnswer();
+        m_correctionProblem = m_fact.text;
+        m_correctionAnswer = rightAnswer;
         return outcome;
     }
 
@@ -219,22 +191,19 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
 {
     m_problem.clear();
 
-    m_state.gradeText = gradeFor(m_state.errorCount);
-    m_state.percentScore = percentFor(m_state.errorCount);
+    const QString grade = files::gradeFor(m_state.errorCount);
+    const int percent = files::percentFor(m_state.errorCount);
     const Elapsed elapsed = elapsedOf(m_environment.steadyTime() - m_state.startTime);
-    m_state.elapsedMinutes = elapsed.minutes;
-    m_state.elapsedSeconds = elapsed.seconds;
 
     TestResult result;
-    result.resultsText = resultsText(m_state.pupilName, m_state.errorCount, m_state.percentScore, elapsed,
-                                     m_state.gradeText);
+    result.resultsText = resultsText(m_state.pupilName, m_state.errorCount, percent, elapsed, grade);
     result.informationIcon = lastAnswerWrong || !m_exercise.resultsIconOnlyAfterWrongLastAnswer;
-    result.record = journalRecord();
+    result.record = journalRecord(percent, elapsed, grade);
 
     // The record is on the disk before anyone is told the results.
-    const files::Folder folder = m_environment.classFolder();
-    const files::AppendResult saved = files::appendJournalRecord(folder, m_exercise.journalFileName,
-                                                                 result.record);
+    const files::Folder folder = m_environment.journalFolder();
+    const files::AppendResult saved = files::saveJournalRecord(m_environment.classFolder(), folder,
+                                                               m_exercise.journalFileName, result.record);
     result.saved = saved.saved;
     if (!saved.saved) {
         result.unsavedWarning =
@@ -244,24 +213,20 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
     return result;
 }
 
-files::JournalRecord Drill::journalRecord()
+files::TestRecord Drill::journalRecord(int percent, const Elapsed &elapsed, const QString &grade) const
 {
-    files::JournalRecord record;
-    record.date = journalDate(m_environment.locale(), m_environment.today());
-    record.pupilName = m_state.pupilName;
+    files::TestRecord record;
+    record.dateText = journalDate(m_environment.locale(), m_environment.today());
+    record.pupil = m_state.pupilName;
     const int errors = std::clamp(m_state.errorCount, 0, testLength);
-    record.errorCount = errors;
-    record.percentScore = m_state.percentScore;
-    if (errors > 0) {
-        m_state.errorHeading = files::errorHeading(errors);
-        record.errorHeading = m_state.errorHeading;
-    }
+    record.errors = errors;
+    record.percent = percent;
     for (int k = 1; k <= errors; ++k)
-        record.errorProblems << shortProblemText(m_exercise.shortening,
-                                                 m_state.errorProblems.at(std::size_t(k)));
-    record.minutes = m_state.elapsedMinutes;
-    record.seconds = m_state.elapsedSeconds;
-    record.grade = m_state.gradeText;
+        record.wrong << files::WrongProblem{
+            shortProblemText(m_exercise.shortening, m_state.errorProblems.at(std::size_t(k)))};
+    record.minutes = elapsed.minutes;
+    record.seconds = elapsed.seconds;
+    record.grade = grade;
     return record;
 }
 

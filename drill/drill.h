@@ -7,7 +7,9 @@
 #include "drill/exercise.h"
 #include "drill/results.h"
 #include "files/journal.h"
+#include "files/journalformat.h"
 #include "files/pupillist.h"
+#include "problems/fact.h"
 
 #include <QString>
 
@@ -32,7 +34,7 @@ struct TestResult
 {
     QString resultsText; // the three lines of "Итоги тестирования"
     bool informationIcon = false;
-    files::JournalRecord record;
+    files::TestRecord record;
     bool saved = false;
     // When the record could not be saved: which journal, and why, in Russian.
     QString unsavedWarning;
@@ -51,25 +53,24 @@ struct EnterOutcome
     // A test answer lit this lamp (-1: a training answer, or none).
     int lamp = -1;
     AnswerBoxChange answerBox = AnswerBoxChange::Keep;
-    // Set by the 30th answer of a test.
+    // Set by the last answer of a test.
     std::optional<TestResult> finished;
 };
 
 // One exercise window's drill, without the window: the mode buttons, the
 // test start, every Enter and the end of a test, with what the window is to
 // show after each. It works on the drill state the program shares among
-// its exercise windows, and writes a finished test to the exercise's
-// journal before it reports it.
+// its exercise windows, keeps the problem on show to itself, and writes a
+// finished test to the exercise's journal before it reports it.
 class Drill
 {
 public:
     Drill(const ExerciseDefinition &exercise, DrillState &state, Environment &environment);
 
     const ExerciseDefinition &exercise() const { return m_exercise; }
-    DrillState &state() { return m_state; }
 
-    // The load step: reseeds the generator from the clock, writes the
-    // window's problem bank into the shared state and reads the class list.
+    // The load step: reseeds the generator from the clock and reads the
+    // class list.
     files::PupilListRead load();
 
     // A mode button.
@@ -93,24 +94,25 @@ public:
 
 private:
     AnswerBoxChange nextProblem();
-    void drawProblem();
-    QString storedAnswer() const;
-    QString correctionProblemText() const;
+    problems::Fact drawProblem();
     void resetLamps();
     TestResult finishTest(bool lastAnswerWrong);
-    files::JournalRecord journalRecord();
+    files::TestRecord journalRecord(int percent, const Elapsed &elapsed, const QString &grade) const;
 
     const ExerciseDefinition &m_exercise;
     DrillState &m_state;
     Environment &m_environment;
 
-    QString m_problem;
+    QString m_problem; // empty: none on show
+    // The problem drawn last in this window, with its answer. Only the
+    // window that drew it answers it, so no other window needs it.
+    problems::Fact m_fact;
     bool m_correctionShown = false;
     QString m_correctionProblem;
     QString m_correctionAnswer;
     bool m_answerMarkedWrong = false;
     bool m_lampsShown = false;
-    std::array<LampState, 30> m_lamps{};
+    std::array<LampState, files::testLength> m_lamps{};
     bool m_pickerShown = false;
     bool m_pickerEnabled = false;
 };

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "files/journalnames.h"
 #include "problems/sums.h"
 
 #include <QList>
@@ -13,10 +14,9 @@
 
 namespace zorvan {
 
-enum class Exercise { Multiplication, Division, Sums };
-
-inline constexpr std::array<Exercise, 3> allExercises{Exercise::Multiplication, Exercise::Division,
-                                                      Exercise::Sums};
+// The exercises are named where their journals are.
+using files::allExercises;
+using files::Exercise;
 
 // What a mode button does: a training group or range, the whole-table
 // drill, or one of the window's tests.

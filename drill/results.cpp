@@ -3,27 +3,11 @@
 
 #include "drill/results.h"
 
+#include "files/journalformat.h"
+
 #include <algorithm>
 
 namespace zorvan {
-
-QString gradeFor(int errorCount)
-{
-    if (errorCount == 0)
-        return QStringLiteral("5");
-    if (errorCount <= 2)
-        return QStringLiteral("4");
-    if (errorCount <= 5)
-        return QStringLiteral("3");
-    return QStringLiteral("2");
-}
-
-int percentFor(int errorCount)
-{
-    // (30 - errors) * 100 / 30 in whole numbers: rounded down, never to
-    // nearest, and free of floating-point surprises.
-    return (30 - errorCount) * 10 / 3;
-}
 
 Elapsed elapsedOf(std::chrono::milliseconds duration)
 {
@@ -39,11 +23,11 @@ QString resultsText(const QString &pupilName, int errorCount, int percentScore, 
                     const QString &grade)
 {
     return QStringLiteral("Для тестируемого  ") + pupilName
-        + QStringLiteral(" достигнуты следующие результаты.\r\n") + QStringLiteral("Из 30 примеров ошибок - ")
-        + QString::number(errorCount) + QStringLiteral(". Результативность - ")
-        + QString::number(percentScore) + QStringLiteral("%.\r\n") + QStringLiteral("Затрачено времени: ")
-        + QString::number(elapsed.minutes) + QStringLiteral(" мин ") + QString::number(elapsed.seconds)
-        + QStringLiteral(" сек. Оценка ") + grade;
+        + QStringLiteral(" достигнуты следующие результаты.\r\n")
+        + QStringLiteral("Из %1 примеров ошибок - ").arg(files::testLength) + QString::number(errorCount)
+        + QStringLiteral(". Результативность - ") + QString::number(percentScore) + QStringLiteral("%.\r\n")
+        + QStringLiteral("Затрачено времени: ") + QString::number(elapsed.minutes) + QStringLiteral(" мин ")
+        + QString::number(elapsed.seconds) + QStringLiteral(" сек. Оценка ") + grade;
 }
 
 } // namespace zorvan

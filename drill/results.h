@@ -9,11 +9,8 @@
 
 namespace zorvan {
 
-// "5" for no error, "4" for 1 or 2, "3" for 3 to 5, "2" for more.
-QString gradeFor(int errorCount);
-
-// The share of right answers out of 30 in percent, rounded down.
-int percentFor(int errorCount);
+// The grade and the percentage follow from the errors by the journal's
+// rules: files::gradeFor() and files::percentFor() (files/journalformat.h).
 
 struct Elapsed
 {

@@ -23,6 +23,8 @@ struct Folder
     QString filePath(const QString &fileName) const { return path + u'/' + fileName; }
     // The file's full name as messages give it.
     QString shownPath(const QString &fileName) const { return shown + u'/' + fileName; }
+    // A folder inside this one.
+    Folder inside(const QString &name) const { return Folder{filePath(name), shownPath(name)}; }
 
     bool operator==(const Folder &) const = default;
 };

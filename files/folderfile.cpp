@@ -5,8 +5,10 @@
 
 #include "files/fileerror.h"
 
+#include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -173,6 +175,33 @@ FolderFile openInFolder(const Folder &folder, const QString &fileName, int acces
     file.m_error = EBUSY;
     file.m_reason = describeFileError(file.m_error);
     return file;
+}
+
+QString makeFolder(const Folder &folder)
+{
+    const QByteArray native = QFile::encodeName(folder.path);
+    const auto problem = [&folder](const QString &reason) {
+        return QStringLiteral("не удалось создать папку «%1»: %2")
+            .arg(QDir::toNativeSeparators(folder.shown), reason);
+    };
+    struct stat parent = {};
+    const QByteArray parentPath = native.left(std::max<qsizetype>(native.lastIndexOf('/'), 1));
+    if (::stat(parentPath.constData(), &parent) != 0)
+        return problem(describeFileError(errno));
+    const mode_t mode = parent.st_mode & 03777;
+    if (::mkdir(native.constData(), mode & 0777) == 0) {
+        // The creating user's umask would take away what the class folder
+        // grants to others; the set-group-ID bit keeps the folder's group.
+        ::chmod(native.constData(), mode);
+        return {};
+    }
+    const int error = errno;
+    if (error != EEXIST)
+        return problem(describeFileError(error));
+    struct stat there = {};
+    if (::stat(native.constData(), &there) == 0 && S_ISDIR(there.st_mode))
+        return {};
+    return problem(QStringLiteral("под этим именем находится файл, а не папка"));
 }
 
 } // namespace zorvan::files

@@ -57,4 +57,10 @@ private:
 // file.
 FolderFile openInFolder(const Folder &folder, const QString &fileName, int access);
 
+// Makes `folder` when it is missing, with the permissions of the folder it
+// lies in, so that every user who may write there may write in it too. Its
+// parent is never made. Empty when the folder is there; otherwise why not,
+// in Russian, naming it.
+QString makeFolder(const Folder &folder);
+
 } // namespace zorvan::files

@@ -6,15 +6,21 @@
 #include "files/cp1251.h"
 #include "files/fileerror.h"
 #include "files/folderfile.h"
+#include "files/journalformat.h"
 #include "files/pupillist.h"
 
-#include <QFileInfo>
-#include <QLockFile>
+#include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <future>
+#include <initializer_list>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace zorvan::files {
@@ -33,16 +39,16 @@ QString printed(int n)
     return signedBlank(n) + u' ';
 }
 
-const QString lineEnd = QStringLiteral("\r\n");
-
 // The text with each control character (C0, DEL and C1) as "?": written
 // raw, they would end a line in the middle of a record, or make a
-// terminal or an editor that shows the journal do things.
+// terminal or an editor that shows the journal do things. A tab is kept:
+// a class list pasted from a spreadsheet has one between surname and first
+// name, and a tab breaks no line.
 QString printable(QString text)
 {
     for (QChar &c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+        if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F))
             c = u'?';
     }
     return text;
@@ -65,22 +71,25 @@ QString withoutLastTwo(const QString &problem)
     return problem.chopped(std::min<qsizetype>(2, problem.size()));
 }
 
-QString errorHeading(int errorCount)
+QString journalRecordText(const TestRecord &r)
 {
-    return errorCount == 1 ? QStringLiteral("Допущена ошибка в примере ")
-                           : QStringLiteral("Допущены ошибки в примерах ");
-}
-
-QString journalRecordText(const JournalRecord &r)
-{
-    QString text = printable(r.date) + QStringLiteral("   ") + printable(shortenedName(r.pupilName))
-        + QStringLiteral(". Ошибок - ") + signedBlank(r.errorCount) + QStringLiteral(". Результативность - ")
-        + signedBlank(r.percentScore) + u'%' + lineEnd;
-    if (r.errorCount > 0)
-        text += printable(r.errorHeading) + printable(r.errorProblems.join(QStringLiteral(", "))) + lineEnd;
-    text += QStringLiteral("Затрачено времени: ") + printed(r.minutes) + QStringLiteral(" мин ")
-        + printed(r.seconds) + QStringLiteral(" сек. Оценка ") + printable(r.grade) + lineEnd;
-    text += QString(39, u'-') + lineEnd;
+    // The lines of journalformat.h, a statement each.
+    QString text;
+    const auto line = [&text](std::initializer_list<QStringView> parts) {
+        for (const QStringView part : parts)
+            text += part;
+        text += lineEnd;
+    };
+    line({printable(r.dateText), dateGap, printable(shortenedName(r.pupil)), errorsLabel,
+          signedBlank(r.errors), percentLabel, signedBlank(r.percent), percentSign});
+    if (r.errors > 0) {
+        QStringList problems;
+        for (const WrongProblem &problem : r.wrong)
+            problems << problem.text;
+        line({errorHeading(r.errors), printable(problems.join(problemSeparator))});
+    }
+    line({timeLabel, printed(r.minutes), minutesLabel, printed(r.seconds), secondsLabel, printable(r.grade)});
+    line({QString(ruleLength, ruleCharacter)});
     return text;
 }
 
@@ -156,85 +165,176 @@ int appendWhole(int fd, QByteArrayView bytes)
     return error;
 }
 
-// The append itself, once the lock is held (or cannot be had at all).
-AppendResult appendUnlocked(const Folder &folder, const QString &fileName, QByteArrayView record)
-{
-    FolderFile file = openInFolder(folder, fileName, O_RDWR | O_APPEND);
-    bool endSeen = true;
-    if (!file.isOpen() && file.error() == EACCES && !file.failedToCreate()) {
-        // A journal one may add to but not read: its last byte stays unseen.
-        file = openInFolder(folder, fileName, O_WRONLY | O_APPEND);
-        endSeen = false;
-    }
-    if (!file.isOpen())
-        return failed(file.reason());
+enum class LockOutcome {
+    Locked,
+    Unsupported, // the file system has no locks: the append goes ahead without
+    TimedOut,
+    Failed,
+};
 
+struct FileLock
+{
+    LockOutcome outcome = LockOutcome::Failed;
+    int error = 0; // for Failed, the errno value
+};
+
+FileLock lockOutcome(int error)
+{
+    // A file system without flock says so with one of these; an NFS
+    // client without its lock service with ENOLCK.
+    if (error == EOPNOTSUPP || error == ENOLCK || error == EINVAL || error == ENOSYS)
+        return FileLock{LockOutcome::Unsupported, error};
+    return FileLock{LockOutcome::Failed, error};
+}
+
+// Takes the exclusive lock of the open file `fd`, waiting for it until
+// `deadline` at most. A free lock is taken at once. A held one is waited
+// for in a thread of its own, blocked in flock() until the kernel hands
+// the lock over, while this thread waits for that thread's word or the
+// deadline, whichever comes first: nothing polls and nothing sleeps. The
+// waiting thread locks a second descriptor of the same open file, so the
+// lock it takes is this descriptor's lock too. A waiter given up on keeps
+// waiting; when the lock comes at last, it closes the file's last
+// descriptor, and so lets the lock go at once.
+FileLock lockWithin(int fd, std::chrono::steady_clock::time_point deadline)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return FileLock{LockOutcome::Locked};
+    if (errno != EWOULDBLOCK)
+        return lockOutcome(errno);
+    const int waiterFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (waiterFd < 0)
+        return lockOutcome(errno);
+    std::promise<int> locked;
+    std::future<int> word = locked.get_future();
+    try {
+        std::thread([waiterFd, locked = std::move(locked)]() mutable {
+            int error = 0;
+            while (::flock(waiterFd, LOCK_EX) != 0) {
+                if (errno != EINTR) {
+                    error = errno;
+                    break;
+                }
+            }
+            ::close(waiterFd);
+            locked.set_value(error);
+        }).detach();
+    } catch (const std::system_error &) {
+        ::close(waiterFd);
+        return lockOutcome(EAGAIN);
+    }
+    if (word.wait_until(deadline) != std::future_status::ready)
+        return FileLock{LockOutcome::TimedOut};
+    const int error = word.get();
+    return error == 0 ? FileLock{LockOutcome::Locked} : lockOutcome(error);
+}
+
+// Whether the open file `fd` is still the file `path` names. A copy of the
+// program whose append failed removes the file it had created, while it
+// still holds the lock; one that waited for that lock then holds a file no
+// name leads to any more.
+bool stillNamed(int fd, const QString &path)
+{
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(fd, &opened) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0
+        && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+// The append itself, on the open file, once its lock is held (or the file
+// system has none).
+AppendResult appendToOpenFile(FolderFile &file, bool endSeen, const QString &path, QByteArrayView appended)
+{
     const int fd = file.descriptor();
     struct stat info = {};
     if (::fstat(fd, &info) != 0)
         return failed(errno);
-    if (!S_ISREG(info.st_mode))
-        return failed(S_ISDIR(info.st_mode) ? EISDIR : ENODEV);
 
-    // The record begins on a line of its own. A journal that ends in a
-    // lone CR gets the LF that makes it a CR LF: the line was ended already
-    // for any reader that takes a lone CR as a line end, and now is for
-    // every other one too, without an empty line between.
+    // The bytes begin on a line of their own. A file that ends in a lone CR
+    // gets the LF that makes it a CR LF: the line was ended already for any
+    // reader that takes a lone CR as a line end, and now is for every other
+    // one too, without an empty line between.
     QByteArray bytes;
     char last = '\n';
     if (endSeen && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n')
         bytes = last == '\r' ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
-    bytes += record;
+    bytes += appended;
 
-    // O_APPEND puts each write at the end of the file, so a record that goes
-    // out in one write never mixes with one from another copy of the
-    // program on this computer, lock or none. A short write only happens
-    // when the disk fills up.
+    // O_APPEND puts each write at the end of the file, so bytes that go out
+    // in one write never mix with those of another copy of the program on
+    // this computer. A short write only happens when the disk fills up.
     if (const int error = appendWhole(fd, bytes)) {
-        file.removeIfCreatedAndEmpty(folder.filePath(fileName));
+        file.removeIfCreatedAndEmpty(path);
         return failed(error);
     }
-    // After fsync the record is on the disk, whatever close reports.
+    // After fsync the bytes are on the disk, whatever close reports.
     return AppendResult{true, {}};
-}
-
-AppendResult appendLocked(const Folder &folder, const QString &fileName, QByteArrayView record,
-                          std::chrono::milliseconds lockWait)
-{
-    ignoreFileSizeSignal();
-    // One write with O_APPEND is whole and in place on a local disk, but
-    // not on a network share (NFS, SMB), where the computers' writes can
-    // overwrite each other; so appends take turns through the lock.
-    QLockFile lock(folder.filePath(journalLockFileName(fileName)));
-    lock.setStaleLockTime(journalStaleLock);
-    if (!lock.tryLock(lockWait)) {
-        if (lock.error() == QLockFile::LockFailedError) {
-            return failed(QStringLiteral("другая копия программы (возможно, на другом компьютере) слишком "
-                                         "долго не освобождает журнал"));
-        }
-        // The lock file cannot be made at all: a folder that may not be
-        // written to (where the journal itself still may be), a full disk,
-        // a fault of the share. No other copy of the program can make it
-        // either, so there are no turns to keep; the record is appended
-        // without them rather than lost, still in one write, which is whole
-        // on a local disk. A fault of the journal itself shows in the
-        // append, with its own reason.
-    }
-    return appendUnlocked(folder, fileName, record);
 }
 
 } // namespace
 
+AppendResult appendLocked(const Folder &folder, const QString &fileName, QByteArrayView bytes,
+                          std::chrono::milliseconds lockWait)
+{
+    ignoreFileSizeSignal();
+    const auto deadline = std::chrono::steady_clock::now() + lockWait;
+    const QString path = folder.filePath(fileName);
+    // A file removed or replaced while this copy waited for its lock is
+    // opened afresh; another round is only needed after another copy's
+    // append failed, so a few are plenty.
+    for (int round = 0; round < 3; ++round) {
+        FolderFile file = openInFolder(folder, fileName, O_RDWR | O_APPEND);
+        bool endSeen = true;
+        if (!file.isOpen() && file.error() == EACCES && !file.failedToCreate()) {
+            // A file one may add to but not read: its last byte stays unseen.
+            file = openInFolder(folder, fileName, O_WRONLY | O_APPEND);
+            endSeen = false;
+        }
+        if (!file.isOpen())
+            return failed(file.reason());
+        struct stat info = {};
+        if (::fstat(file.descriptor(), &info) != 0)
+            return failed(errno);
+        if (!S_ISREG(info.st_mode))
+            return failed(S_ISDIR(info.st_mode) ? EISDIR : ENODEV);
+
+        // One write with O_APPEND is whole and in place on a local disk, but
+        // not on a file server (NFS, SMB), where the writes of several
+        // programs can overwrite each other; so appends take turns.
+        const FileLock lock = lockWithin(file.descriptor(), deadline);
+        switch (lock.outcome) {
+        case LockOutcome::Locked:
+            if (!stillNamed(file.descriptor(), path))
+                continue;
+            return appendToOpenFile(file, endSeen, path, bytes);
+        case LockOutcome::Unsupported:
+            return appendToOpenFile(file, endSeen, path, bytes);
+        case LockOutcome::TimedOut:
+            // The file stays as it is, even one this call created: whoever
+            // holds the lock has it open and may be writing to it.
+            return failed(QStringLiteral("другая копия программы (возможно, на другом компьютере) слишком "
+                                         "долго не освобождает журнал"));
+        case LockOutcome::Failed:
+            return failed(lock.error);
+        }
+    }
+    return failed(EBUSY);
+}
+
 AppendResult appendJournalRecord(const Folder &folder, const QString &journalFileName,
-                                 const JournalRecord &record, std::chrono::milliseconds lockWait)
+                                 const TestRecord &record, std::chrono::milliseconds lockWait)
 {
     return appendLocked(folder, journalFileName, toWindows1251(journalRecordText(record)), lockWait);
 }
 
-AppendResult appendToFile(const QString &path, QByteArrayView bytes)
+AppendResult saveJournalRecord(const Folder &classFolder, const Folder &journalFolder,
+                               const QString &journalFileName, const TestRecord &record)
 {
-    const QFileInfo file(path);
-    return appendLocked(Folder::at(file.path()), file.fileName(), bytes, journalLockWait);
+    if (journalFolder != classFolder) {
+        if (QString problem = makeFolder(journalFolder); !problem.isEmpty())
+            return failed(problem);
+    }
+    return appendJournalRecord(journalFolder, journalFileName, record);
 }
 
 } // namespace zorvan::files

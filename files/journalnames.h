@@ -7,11 +7,20 @@
 
 namespace zorvan::files {
 
+// The three exercises, each with a journal of its own. The drill describes
+// them (drill/exercise.h); the journals and the teacher's records name them
+// by this.
+enum class Exercise { Multiplication, Division, Sums };
+
+inline constexpr std::array<Exercise, 3> allExercises{Exercise::Multiplication, Exercise::Division,
+                                                      Exercise::Sums};
+
 // The three statistics journals, one an exercise.
 inline constexpr char16_t multiplicationJournalName[] = u"СтатистикаТУ.txt";
 inline constexpr char16_t divisionJournalName[] = u"СтатистикаТД.txt";
 inline constexpr char16_t sumsJournalName[] = u"СтатистикаСВ.txt";
 
+// In the order of Exercise.
 inline constexpr std::array<const char16_t *, 3> journalNames{multiplicationJournalName, divisionJournalName,
                                                               sumsJournalName};
 

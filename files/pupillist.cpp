@@ -4,19 +4,18 @@
 #include "files/pupillist.h"
 
 #include "files/cp1251.h"
-#include "files/fileerror.h"
 #include "files/folderfile.h"
+#include "files/plural.h"
+#include "files/regularfile.h"
+#include "files/textlines.h"
 
 #include <QDir>
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zorvan::files {
 
@@ -28,69 +27,10 @@ namespace {
 constexpr qint64 largestList = qint64{16} * 1024 * 1024;
 constexpr qsizetype mostLines = 1'000'000;
 
-constexpr QByteArrayView utf8Mark("\xEF\xBB\xBF");
 constexpr QByteArrayView utf16LittleEndianMark("\xFF\xFE");
 constexpr QByteArrayView utf16BigEndianMark("\xFE\xFF");
 
-// What the lead byte of a multi-byte UTF-8 sequence says of it: how many
-// bytes it takes, and the range its second byte must fall in, which keeps
-// out overlong forms, surrogates and anything above U+10FFFF. A length of 0:
-// no sequence starts with this byte.
-struct Utf8Lead
-{
-    int length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-};
-
-Utf8Lead utf8Lead(unsigned char b)
-{
-    Utf8Lead lead;
-    if (b >= 0xC2 && b <= 0xDF) {
-        lead.length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        lead.length = 3;
-        if (b == 0xE0)
-            lead.low = 0xA0;
-        else if (b == 0xED)
-            lead.high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        lead.length = 4;
-        if (b == 0xF0)
-            lead.low = 0x90;
-        else if (b == 0xF4)
-            lead.high = 0x8F;
-    }
-    return lead;
-}
-
-bool isContinuationByte(unsigned char b)
-{
-    return b >= 0x80 && b <= 0xBF;
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-// `characters` gives the number of characters it holds.
-bool isUtf8(QByteArrayView bytes, qsizetype &characters)
-{
-    characters = 0;
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *end = p + bytes.size();
-    while (p < end) {
-        ++characters;
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        const Utf8Lead lead = utf8Lead(*p);
-        if (lead.length == 0 || end - p < lead.length || p[1] < lead.low || p[1] > lead.high)
-            return false;
-        if (!std::all_of(p + 2, p + lead.length, isContinuationByte))
-            return false;
-        p += lead.length;
-    }
-    return true;
-}
+constexpr FileKind pupilListFile{u"список учащихся", u"списка класса", largestList};
 
 qsizetype characterCount(QStringView text)
 {
@@ -102,19 +42,12 @@ qsizetype characterCount(QStringView text)
     return count;
 }
 
-// One line of a list that is not UTF-16, decoded by the per-line rule.
-QString decodeLine(QByteArrayView line)
-{
-    qsizetype characters = 0;
-    return isUtf8(line, characters) ? QString::fromUtf8(line) : fromWindows1251(line);
-}
-
 // The same as a name: no more than longestPupilName characters of it;
 // `cut` tells whether there were more.
 QString decodeName(QByteArrayView line, bool &cut)
 {
     qsizetype characters = 0;
-    if (isUtf8(line, characters)) {
+    if (isUtf8(line, &characters)) {
         cut = characters > longestPupilName;
         if (!cut)
             return QString::fromUtf8(line);
@@ -125,48 +58,6 @@ QString decodeName(QByteArrayView line, bool &cut)
     }
     cut = line.size() > longestPupilName;
     return fromWindows1251(cut ? line.first(longestPupilName) : line);
-}
-
-char16_t codeUnit(char c)
-{
-    return static_cast<unsigned char>(c);
-}
-
-char16_t codeUnit(QChar c)
-{
-    return c.unicode();
-}
-
-// Calls `take(begin, end, lineEnd)` for each line of `text` in turn, where
-// `lineEnd` is the length of the line end that follows it (0 for a last
-// line that has none). Stops with false once there would be more than
-// `most` lines. The end of the text ends the last line; a line end there
-// adds nothing, but an empty text is one empty line.
-template<typename Text, typename Take>
-bool forEachLine(const Text &text, qsizetype most, Take &&take)
-{
-    const qsizetype size = text.size();
-    qsizetype lineStart = 0;
-    qsizetype lines = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = codeUnit(text[i]);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        if (lines == most)
-            return false;
-        const bool crLf = c == u'\r' && i + 1 < size && codeUnit(text[i + 1]) == u'\n';
-        take(lineStart, i, crLf ? 2 : 1);
-        ++lines;
-        if (crLf)
-            ++i;
-        lineStart = i + 1;
-    }
-    if (lineStart < size || lines == 0) {
-        if (lines == most)
-            return false;
-        take(lineStart, size, 0);
-    }
-    return true;
 }
 
 std::optional<QStringDecoder::Encoding> utf16Encoding(QByteArrayView bytes)
@@ -238,28 +129,6 @@ Entries entriesOf(QByteArrayView bytes, qsizetype most)
     return entries;
 }
 
-QString message(const char16_t *what, const QString &shownPath, const QString &reason)
-{
-    return QString::fromUtf16(what) + QStringLiteral(" «") + QDir::toNativeSeparators(shownPath)
-        + QStringLiteral("»: ") + reason + u'.';
-}
-
-QString message(const char16_t *what, const QString &shownPath, int error)
-{
-    return message(what, shownPath, describeFileError(error));
-}
-
-// "1 строка", "3 строки", "5 строк".
-QString lines(qsizetype count)
-{
-    const qsizetype lastTwo = count % 100;
-    const qsizetype last = count % 10;
-    const char16_t *word = last == 1 && lastTwo != 11              ? u"строка"
-        : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? u"строки"
-                                                                   : u"строк";
-    return QString::number(count) + u' ' + QString::fromUtf16(word);
-}
-
 QString shortenedMessage(const QString &shownPath, const Entries &entries)
 {
     const QString where = QStringLiteral("В списке учащихся «") + QDir::toNativeSeparators(shownPath)
@@ -274,7 +143,8 @@ QString shortenedMessage(const QString &shownPath, const Entries &entries)
     return where
         + QStringLiteral("%1 длиннее %2 знаков (первая из них — строка %3); в выборе учащегося они укорочены "
                          "до первых %2 знаков.")
-              .arg(lines(entries.shortened), longest, QString::number(entries.firstShortened));
+              .arg(countedNoun(entries.shortened, u"строка", u"строки", u"строк"), longest,
+                   QString::number(entries.firstShortened));
 }
 
 } // namespace
@@ -319,64 +189,27 @@ PupilListRead readPupilList(const Folder &folder)
     // A missing list is created empty; there is nothing to read.
     const FolderFile file = openInFolder(folder, name, O_RDONLY);
     if (!file.isOpen()) {
-        result.problem = message(file.failedToCreate() ? u"Не удалось создать список учащихся"
-                                                       : u"Не удалось открыть список учащихся",
-                                 shown, file.reason());
+        result.problem = fileMessage(file.failedToCreate() ? FileStep::Create : FileStep::Open, pupilListFile,
+                                     shown, file.reason());
         return result;
     }
     if (file.wasCreated())
         return result;
-    const int fd = file.descriptor();
 
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0) {
-        result.problem = message(u"Не удалось прочитать список учащихся", shown, errno);
+    const FileBytes bytes = readRegularFile(file.descriptor(), pupilListFile, shown);
+    if (!bytes.error.isEmpty()) {
+        result.problem = bytes.error;
         return result;
     }
-    if (!S_ISREG(info.st_mode)) {
-        result.problem = message(u"Не удалось открыть список учащихся", shown,
-                                 S_ISDIR(info.st_mode) ? EISDIR : ENODEV);
-        return result;
-    }
-    const QString tooLarge = QStringLiteral("файл слишком велик для списка класса (больше 16 МБ)");
-    if (info.st_size > largestList) {
-        result.problem = message(u"Не удалось прочитать список учащихся", shown, tooLarge);
-        return result;
-    }
-
-    QByteArray bytes;
-    bytes.resize(qsizetype(info.st_size));
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            // The file grew while we read it: take what comes, up to the limit.
-            if (bytes.size() > largestList) {
-                result.problem = message(u"Не удалось прочитать список учащихся", shown, tooLarge);
-                return result;
-            }
-            bytes.resize(bytes.size() + 4096);
-        }
-        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            result.problem = message(u"Не удалось прочитать список учащихся", shown, errno);
-            return result;
-        }
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    bytes.truncate(filled);
-    Entries entries = entriesOf(bytes, mostLines);
+    Entries entries = entriesOf(bytes.bytes, mostLines);
     if (entries.tooManyLines) {
-        result.problem = message(u"Не удалось прочитать список учащихся", shown,
-                                 QStringLiteral("в файле больше 1 000 000 строк"));
+        result.problem = fileMessage(FileStep::Read, pupilListFile, shown,
+                                     QStringLiteral("в файле больше 1 000 000 строк"));
         return result;
     }
     result.names = std::move(entries.names);
     if (entries.shortened > 0)
-        result.problem = shortenedMessage(shown, entries);
+        result.shortened = shortenedMessage(shown, entries);
     return result;
 }
 

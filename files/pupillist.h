@@ -47,10 +47,12 @@ struct PupilListRead
 {
     QStringList names;
     // Empty when all went well; otherwise, in Russian, which file could not
-    // be opened, created or read, and why (the names are then empty), or
-    // which lines were too long for a name and were shortened (the names
-    // are then given as the picker shows them).
+    // be opened, created or read, and why (the names are then empty).
     QString problem;
+    // Empty unless lines were too long for a name and were shortened: then,
+    // in Russian, which file and which lines (the names are given as the
+    // picker shows them).
+    QString shortened;
 };
 
 // Reads "Список.txt" in `folder`, creating it empty when nothing has that

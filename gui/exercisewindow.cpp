@@ -105,7 +105,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseDefinition &exercise, DrillState &s
     setObjectName(exercise.objectName);
     setWindowTitle(exercise.caption);
     setWindowIcon(windowIconPicture());
-    setFixedSize(twips(0, 0, 4305, 5505).size());
+    setFixedSize(twips(QRect(QPoint(), sizeInTwips)).size());
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -175,9 +175,12 @@ void ExerciseWindow::buildDisplay()
     m_correctionCaption->setGeometry(twips(display.correctionCaption));
     m_correctionCaption->setFont(layoutFont(QStringLiteral("Times New Roman"), 18, true, true));
     m_correctionCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Dark red on the same white strip as the problem and the answer.
     m_correctionCaption->setForegroundRole(QPalette::WindowText);
-    setColours(m_correctionCaption, QPalette::WindowText, darkRed, QPalette::Window,
-               palette().color(QPalette::Button));
+    m_correctionCaption->setBackgroundRole(QPalette::Base);
+    m_correctionCaption->setAutoFillBackground(true);
+    setColours(m_correctionCaption, QPalette::WindowText, darkRed, QPalette::Base,
+               palette().color(QPalette::Base));
     m_correctionCaption->setAccessibleName(QStringLiteral("Запомни!"));
     m_correctionProblem = makeProblemLabel(this, names::correctionProblem, twips(display.correctionProblem),
                                            display.digitPoints);
@@ -207,7 +210,12 @@ void ExerciseWindow::buildPicker()
     m_pupilPicker->setAccessibleName(pickerPrompt);
     // On Linux a combo box is read by its text, the chosen name; the
     // description says what it is for.
-    m_pupilPicker->setAccessibleDescription(QStringLiteral("Выбор учащегося для теста"));
+    const QString pickerDescription = QStringLiteral("Выбор учащегося для теста");
+    m_pupilPicker->setAccessibleDescription(pickerDescription);
+    // The text field inside the picker is a control of its own to a screen
+    // reader, reached by the keyboard: it says what the picker says.
+    m_pupilPicker->lineEdit()->setAccessibleName(pickerPrompt);
+    m_pupilPicker->lineEdit()->setAccessibleDescription(pickerDescription);
     setColours(m_pupilPicker, QPalette::Text, pickerBlue, QPalette::Base,
                palette().color(QPalette::ToolTipBase));
 
@@ -219,7 +227,7 @@ void ExerciseWindow::buildPicker()
 
 void ExerciseWindow::buildLamps()
 {
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < files::testLength; ++i) {
         auto *lamp = new Lamp(this);
         lamp->setObjectName(names::lamp(i));
         lamp->setGeometry(twips(360 + 120 * i, 5160, 135, 135));
@@ -250,7 +258,7 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
         Q_EMIT closedByUser();
 }
 
-void ExerciseWindow::load()
+void ExerciseWindow::load(ClassListNotices &notices)
 {
     const files::PupilListRead list = m_drill.load();
     render(AnswerBoxChange::Keep);
@@ -261,8 +269,8 @@ void ExerciseWindow::load()
     // nothing chosen and its prompt shown.
     m_pupilPicker->setCurrentIndex(-1);
     m_pupilPicker->setEditText(pickerPrompt);
-    if (!list.problem.isEmpty())
-        m_messages.show(this, list.problem, QStringLiteral("Zorvan"), MessageIcon::Information);
+    if (const QString message = notices.messageFor(list); !message.isEmpty())
+        m_messages.show(this, message, QStringLiteral("Zorvan"), MessageIcon::Information);
 }
 
 void ExerciseWindow::handleModeButton(const ModeAction &action)
@@ -326,7 +334,7 @@ void ExerciseWindow::render(AnswerBoxChange answerBox)
     m_startButton->setVisible(m_drill.pickerShown());
     m_startButton->setEnabled(m_drill.pickerEnabled());
 
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < files::testLength; ++i) {
         Lamp *lamp = m_lamps.at(std::size_t(i));
         QString state;
         switch (m_drill.lamp(i)) {

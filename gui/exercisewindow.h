@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "drill/classlistnotices.h"
 #include "drill/drill.h"
 
 #include <QWidget>
@@ -33,11 +34,15 @@ public:
                    MessageBoxes &messages);
     ~ExerciseWindow() override;
 
+    // The window's fixed size.
+    static constexpr QSize sizeInTwips{4305, 5505};
+
     const Drill &drill() const { return m_drill; }
 
     // The load step: the generator seeded, the bank filled, the class list
-    // read into the picker (with a message if it could not be read).
-    void load();
+    // read into the picker (with a message if it could not be read, or if
+    // lines of it were shortened and `notices` has not told of that yet).
+    void load(ClassListNotices &notices);
 
     // Places the window, frame and all, in the middle of the screen that
     // shows the main window; for its first showing.
@@ -75,7 +80,7 @@ private:
     QLineEdit *m_correctionAnswer = nullptr;
     QComboBox *m_pupilPicker = nullptr;
     QPushButton *m_startButton = nullptr;
-    std::array<Lamp *, 30> m_lamps{};
+    std::array<Lamp *, files::testLength> m_lamps{};
 };
 
 } // namespace zorvan

@@ -76,7 +76,7 @@ MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes
     // The client area below the menu bar.
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twips(0, 0, 6540, 3180).size());
+    client->setFixedSize(twips(QRect(QPoint(), clientSizeInTwips)).size());
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -126,7 +126,7 @@ void MainWindow::openExercise(Exercise exercise)
         slot = new ExerciseWindow(definition(exercise), m_state, m_environment, m_messages);
         connect(slot, &ExerciseWindow::closedByUser, this,
                 [this, exercise] { m_exercises.at(std::size_t(exercise)) = nullptr; });
-        slot->load();
+        slot->load(m_listNotices);
     }
     if (slot) { // the window may have gone while its load step showed a message
         if (fresh)

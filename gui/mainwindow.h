@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "drill/classlistnotices.h"
 #include "drill/exercise.h"
 
 #include <QMainWindow>
@@ -34,6 +35,9 @@ public:
     MainWindow(DrillState &state, Environment &environment, MessageBoxes &messages);
     ~MainWindow() override;
 
+    // The fixed size of the client area below the menu bar.
+    static constexpr QSize clientSizeInTwips{6540, 3180};
+
     void openExercise(Exercise exercise);
     void toggleAbout();
 
@@ -60,6 +64,7 @@ private:
     MessageBoxes &m_messages;
 
     std::array<QPointer<ExerciseWindow>, 3> m_exercises;
+    ClassListNotices m_listNotices; // for the whole run, like the drill state
     std::int16_t m_aboutClicks = 0;
     AboutPanel *m_aboutPanel = nullptr;
 };

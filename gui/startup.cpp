@@ -4,9 +4,14 @@
 #include "gui/startup.h"
 
 #include "gui/accessibility.h"
+#include "gui/exercisewindow.h"
+#include "gui/layoutunits.h"
+#include "gui/mainwindow.h"
+#include "platform/scale.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QScreen>
 
 #include <utility>
 
@@ -35,8 +40,27 @@ void applyScale(double scale)
     // Qt draws everything at so many device pixels to the point: the
     // layouts in points stay as they are, and text and drawings are drawn
     // sharp at the larger size.
-    if (scale != 1.0)
+    static bool applied = false;
+    if (scale != 1.0) {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+        applied = true;
+    } else if (std::exchange(applied, false)) {
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+}
+
+double scaleThatFitsTheScreen(double scale)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return scale;
+    // The screen's free area as the scaled program sees it, back in device
+    // pixels; the frames a window manager adds are not scaled with the
+    // windows, so a frame of some 40 by 10 pixels is counted at scale 1.
+    const QSizeF available = QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio();
+    const QSize largest = MainWindow::clientSizeInTwips.expandedTo(ExerciseWindow::sizeInTwips);
+    const QSizeF framed = QSizeF(twips(QRect(QPoint(), largest)).size()) + QSizeF(10, 40) / scale;
+    return fittingScale(scale, available, framed);
 }
 
 } // namespace zorvan

@@ -10,7 +10,12 @@ namespace zorvan {
 void prepareApplication();
 
 // Draws every window, font and picture `scale` times larger, keeping the
-// layouts' proportions; called before the application object exists.
+// layouts' proportions; called before the application object exists. A
+// scale of 1 takes back a larger one this function set.
 void applyScale(double scale);
+
+// The largest scale up to `scale` at which the program's windows fit the
+// primary screen's free area; called once the application object exists.
+double scaleThatFitsTheScreen(double scale);
 
 } // namespace zorvan

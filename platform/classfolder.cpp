@@ -4,7 +4,6 @@
 #include "platform/classfolder.h"
 
 #include "files/journalnames.h"
-#include "files/pupillist.h"
 #include "platform/programfolder.h"
 
 #include <QDir>
@@ -34,14 +33,18 @@ ClassFolderChoice namedFolder(const QString &path, const QString &whereNamed)
                                  .arg(QDir::toNativeSeparators(path), whereNamed, reason)};
 }
 
-bool holdsClassFiles(const files::Folder &folder)
+// A journal in `folder` that this program may append to, as its own user.
+// A class list alone does not do: a read-only folder that holds one (an
+// installed copy with a sample list beside it) would take every result and
+// save none.
+bool holdsJournalToAppendTo(const files::Folder &folder)
 {
-    if (QFileInfo::exists(folder.filePath(QString::fromUtf16(files::pupilListName))))
-        return true;
-    return std::any_of(files::journalNames.begin(), files::journalNames.end(),
-                       [&folder](const char16_t *journal) {
-                           return QFileInfo::exists(folder.filePath(QString::fromUtf16(journal)));
-                       });
+    return std::any_of(
+        files::journalNames.begin(), files::journalNames.end(), [&folder](const char16_t *journal) {
+            const QString path = folder.filePath(QString::fromUtf16(journal));
+            return QFileInfo(path).isFile()
+                && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+        });
 }
 
 bool isSystemProgramFolder(const files::Folder &folder, const QStringList &systemFolders)
@@ -72,10 +75,20 @@ ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources)
             std::nullopt,
             QStringLiteral("Папка класса (настройка ClassFolder) недоступна: в настройке не имя папки.")};
     }
-    if (!sources.setting.isEmpty())
+    if (!sources.setting.isEmpty()) {
+        // A setting is read by programs started from anywhere: a relative
+        // name would lead each of them somewhere else.
+        if (QDir::isRelativePath(sources.setting)) {
+            return ClassFolderChoice{
+                std::nullopt,
+                QStringLiteral("Папка класса «%1» (настройка ClassFolder) недоступна: в настройке "
+                               "нужен полный путь к папке, например /srv/school/class-2a.")
+                    .arg(QDir::toNativeSeparators(sources.setting))};
+        }
         return namedFolder(sources.setting, QStringLiteral("настройка ClassFolder"));
+    }
     if (sources.programFolder && !isSystemProgramFolder(*sources.programFolder, sources.systemProgramFolders)
-        && (writable(*sources.programFolder) || holdsClassFiles(*sources.programFolder)))
+        && (writable(*sources.programFolder) || holdsJournalToAppendTo(*sources.programFolder)))
         return ClassFolderChoice{sources.programFolder, {}};
     if (sources.userDataFolder.isEmpty() || !QDir().mkpath(sources.userDataFolder)) {
         return ClassFolderChoice{std::nullopt,
@@ -100,6 +113,15 @@ std::optional<QString> settingText(const QVariant &value)
     }
 }
 
+QString sharedSetting(const char *key)
+{
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                             QString::fromLatin1(settingsOrganization),
+                             QString::fromLatin1(settingsApplication));
+    const QVariant value = settings.value(QString::fromLatin1(key));
+    return settingText(value).value_or(QString::fromLatin1(value.typeName()));
+}
+
 ClassFolderSources classFolderSources(const QString &commandLine)
 {
     ClassFolderSources sources;
@@ -111,7 +133,12 @@ ClassFolderSources classFolderSources(const QString &commandLine)
     sources.setting = setting.value_or(QString());
     sources.settingIsNoFolder = !setting;
     sources.programFolder = programFolder();
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // A relative XDG_DATA_HOME is to be ignored, as the XDG rules say:
+    // it would put the class's files wherever the program was started.
+    const QString xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString data = !xdgDataHome.isEmpty() && QDir::isRelativePath(xdgDataHome)
+        ? QDir::homePath() + QStringLiteral("/.local/share")
+        : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!data.isEmpty())
         sources.userDataFolder = data + QStringLiteral("/Zorvan");
     sources.systemProgramFolders = {

@@ -38,9 +38,10 @@ struct ClassFolderChoice
 //  1. a folder given on the command line;
 //  2. the ClassFolder setting (an administrator may set it for every user
 //     of a computer, say to a folder on the school's file server);
-//  3. the program's own folder, where it may be written to or already
-//     holds the class list or a journal (a copy on a USB stick or in a
-//     shared folder), unless it is one of the system's folders of programs;
+//  3. the program's own folder, where a journal may be written there: the
+//     folder may be written to, or it holds a journal this user may append
+//     to (a copy on a USB stick or in a shared folder), unless it is one of
+//     the system's folders of programs;
 //  4. otherwise the user's data folder, made when it is missing.
 // A folder asked for by 1 or 2 that does not exist is an error, never a
 // reason to keep the records somewhere else.
@@ -63,5 +64,10 @@ inline constexpr char classFolderKey[] = "ClassFolder";
 // for a value that is no text at all (Qt's own "@Rect(...)" and the like);
 // an empty text when it is not set.
 std::optional<QString> settingText(const QVariant &value);
+
+// The setting `key` of both programs as the user's or the system's
+// configuration has it, as text; a value that is no text at all as the name
+// of its kind. Empty when it is not set.
+QString sharedSetting(const char *key);
 
 } // namespace zorvan

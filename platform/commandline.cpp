@@ -21,6 +21,11 @@ QString commandLineMistake(QCommandLineParser &parser, const QStringList &argume
         for (const ValueOption &option : valueOptions) {
             if (parser.isSet(*option.option) && parser.value(*option.option).isEmpty())
                 return option.valueWanted();
+            // Taking the last of two would quietly drop the first.
+            if (parser.values(*option.option).size() > 1) {
+                return QStringLiteral("параметр --%1 указан больше одного раза")
+                    .arg(option.option->names().first());
+            }
         }
         return {};
     }

@@ -27,8 +27,8 @@ struct ValueOption
 // Parses `arguments` with `parser` and says in Russian, without a full stop,
 // what is wrong with them: an option the program does not know, an option
 // of `valueOptions` without its value (last on the line, or given empty, as
-// a script's variable left empty gives it), a value given to --help or
-// --version. Empty when nothing is.
+// a script's variable left empty gives it) or given more than once, a value
+// given to --help or --version. Empty when nothing is.
 QString commandLineMistake(QCommandLineParser &parser, const QStringList &arguments,
                            const QList<ValueOption> &valueOptions);
 

@@ -24,7 +24,15 @@ QString journalDate(const QLocale &locale, const QDate &date)
     return QLocale(QLocale::Russian, QLocale::Russia).toString(date, QStringLiteral("d MMMM yyyy 'г.'"));
 }
 
-SystemEnvironment::SystemEnvironment(files::Folder classFolder) : m_classFolder(std::move(classFolder)) { }
+SystemEnvironment::SystemEnvironment(const files::Folder &classFolder)
+    : SystemEnvironment(classFolder, classFolder)
+{
+}
+
+SystemEnvironment::SystemEnvironment(files::Folder classFolder, files::Folder journalFolder)
+    : m_classFolder(std::move(classFolder)), m_journalFolder(std::move(journalFolder))
+{
+}
 
 float SystemEnvironment::secondsSinceMidnight()
 {
@@ -62,6 +70,11 @@ float SystemEnvironment::nextRandom()
 files::Folder SystemEnvironment::classFolder()
 {
     return m_classFolder;
+}
+
+files::Folder SystemEnvironment::journalFolder()
+{
+    return m_journalFolder;
 }
 
 } // namespace zorvan

@@ -36,8 +36,12 @@ public:
     // One draw, uniform in [0, 1).
     virtual float nextRandom() = 0;
 
-    // The folder that holds the class list and the journals.
+    // The folder that holds the class list.
     virtual files::Folder classFolder() = 0;
+    // The folder this computer's journals go to: the class folder, or on a
+    // file server this computer's own folder inside it, made when the first
+    // journal is written (see platform/computerfolder.h).
+    virtual files::Folder journalFolder() { return classFolder(); }
 };
 
 // A date as the journal writes it: in `locale`'s long format, or as a
@@ -47,11 +51,12 @@ public:
 QString journalDate(const QLocale &locale, const QDate &date);
 
 // The services of a real run: the system clock and locale, a Mersenne
-// twister and the folder it is given.
+// twister and the folders it is given.
 class SystemEnvironment final : public Environment
 {
 public:
-    explicit SystemEnvironment(files::Folder classFolder);
+    explicit SystemEnvironment(const files::Folder &classFolder);
+    SystemEnvironment(files::Folder classFolder, files::Folder journalFolder);
 
     float secondsSinceMidnight() override;
     std::chrono::milliseconds steadyTime() override;
@@ -60,10 +65,12 @@ public:
     void seedRandom(float seed) override;
     float nextRandom() override;
     files::Folder classFolder() override;
+    files::Folder journalFolder() override;
 
 private:
     std::mt19937 m_engine;
     files::Folder m_classFolder;
+    files::Folder m_journalFolder;
 };
 
 } // namespace zorvan

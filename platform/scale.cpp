@@ -5,7 +5,8 @@
 
 #include "platform/classfolder.h"
 
-#include <QSettings>
+#include <algorithm>
+#include <cmath>
 
 namespace zorvan {
 
@@ -37,14 +38,20 @@ ScaleChoice chooseScale(const QString &commandLine, const QString &setting)
     return ScaleChoice{};
 }
 
+double fittingScale(double wanted, const QSizeF &available, const QSizeF &needed)
+{
+    if (needed.isEmpty())
+        return wanted;
+    const double room = std::min(available.width() / needed.width(), available.height() / needed.height());
+    if (!(room < wanted)) // a NaN from a screen with no size leaves the scale alone
+        return wanted;
+    return std::max(smallestScale, std::floor(room * 20.0 + 1e-9) / 20.0);
+}
+
 QString scaleSetting()
 {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                             QString::fromLatin1(settingsOrganization),
-                             QString::fromLatin1(settingsApplication));
-    const QVariant value = settings.value(QString::fromLatin1(scaleKey));
     // A value that is no text at all is shown by its kind, and is no scale.
-    return settingText(value).value_or(QString::fromLatin1(value.typeName()));
+    return sharedSetting(scaleKey);
 }
 
 } // namespace zorvan

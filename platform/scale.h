@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,12 @@ struct ScaleChoice
 
 // The --scale option first, then the Scale setting, else 1.
 ScaleChoice chooseScale(const QString &commandLine, const QString &setting);
+
+// The largest scale, no larger than `wanted` and no smaller than 1, at
+// which windows of `needed` (in points, their frames included) fit a screen
+// whose free area is `available` device pixels; in steps of 0.05, so that
+// it reads well when it is told.
+double fittingScale(double wanted, const QSizeF &available, const QSizeF &needed);
 
 // The Scale setting, as the user's or the system's configuration has it
 // ("1,5" too, which QSettings reads as a list).

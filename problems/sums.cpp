@@ -15,6 +15,15 @@ const QString minus = QStringLiteral("-");
 
 } // namespace
 
+Fact SumProblem::fact() const
+{
+    const QString &operationSign = signedMode ? signText2 : signText1;
+    const QChar operation = operationSign.isEmpty() ? QChar() : operationSign.front();
+    const int first = signedMode && signText1 == minus ? -operandA : operandA;
+    const int answer = operation == u'+' ? first + operandB : first - operandB;
+    return Fact{text, first, operation, operandB, answer};
+}
+
 SumRange trainingRange(int button)
 {
     static constexpr std::array<SumRange, 4> ranges{{{9, false}, {19, false}, {10, true}, {20, true}}};
@@ -27,7 +36,6 @@ void generateSum(SumProblem &p, const NextDraw &next)
     const int a = drawFromOne(rangeMax, next());
     p.operandA = std::int16_t(a);
 
-    int answer = 0;
     if (!p.signedMode) {
         p.operationKind = std::int16_t(drawFromOne(2, next()) - 1);
         const bool add = p.operationKind == 0;
@@ -35,7 +43,6 @@ void generateSum(SumProblem &p, const NextDraw &next)
         p.signText1 = add ? plus : minus;
         const int b = drawFromOne(bound, next());
         p.operandB = std::int16_t(b);
-        answer = add ? a + b : a - b;
         p.text = QString::number(a) + u' ' + p.signText1 + u' ' + QString::number(b) + QStringLiteral(" =");
     } else {
         // The second number is drawn before the pattern, with the room the
@@ -49,23 +56,19 @@ void generateSum(SumProblem &p, const NextDraw &next)
         case 0:
             p.signText1 = plus;
             p.signText2 = minus;
-            answer = a - b;
             break;
         case 1:
             p.signText1 = minus;
             p.signText2 = plus;
-            answer = b - a;
             break;
         default:
             p.signText1 = minus;
             p.signText2 = minus;
-            answer = -(a + b);
             break;
         }
         p.text = p.signText1 + QString::number(a) + u' ' + p.signText2 + u' ' + QString::number(b)
             + QStringLiteral(" =");
     }
-    p.expectedAnswer = QString::number(answer);
 }
 
 } // namespace zorvan::problems

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "problems/draw.h"
+#include "problems/fact.h"
 
 #include <QString>
 
@@ -35,8 +36,12 @@ struct SumProblem
     std::int16_t operationKind = 0;
     QString signText1;
     QString signText2;
-    QString text;           // as shown: "7 + 3 =", "+7 - 4 ="
-    QString expectedAnswer; // plain form: "10", "0", "-3"
+    QString text; // as shown: "7 + 3 =", "+7 - 4 ="
+
+    // The problem drawn, with its answer: in an unsigned range signText1 is
+    // the operation; in a signed one it is the first number's sign, and
+    // signText2 the operation.
+    Fact fact() const;
 };
 
 // Draws a new problem into `problem`: three draws, first number, then (in a

@@ -7,49 +7,52 @@ namespace zorvan::problems {
 
 namespace {
 
-QString product(int a, int b)
+Fact product(int a, int b)
 {
-    return QString::number(a) + QStringLiteral(" x ") + QString::number(b) + QStringLiteral(" =");
+    return Fact{QString::number(a) + QStringLiteral(" x ") + QString::number(b) + QStringLiteral(" ="), a,
+                u'x', b, a * b};
 }
 
-void writeMultiplication(std::span<QString> problemText, std::span<QString> answerText)
+Fact quotient(int dividend, int divisor)
 {
-    for (int g = 0; g < 8; ++g) {
-        const int k = g + 2;
-        for (int n = 0; n < 8; ++n) {
-            const int j = n + 2;
-            const QString answer = QString::number(k * j);
-            problemText[16 * g + 1 + n] = product(k, j);
-            answerText[16 * g + 1 + n] = answer;
-            problemText[16 * g + 9 + n] = product(j, k);
-            answerText[16 * g + 9 + n] = answer;
-        }
-    }
+    return Fact{QString::number(dividend) + QStringLiteral(" : ") + QString::number(divisor)
+                    + QStringLiteral(" ="),
+                dividend, u':', divisor, dividend / divisor};
 }
 
-void writeDivision(std::span<QString> problemText, std::span<QString> answerText)
+QList<Fact> multiplicationFacts()
 {
-    for (int g = 0; g < 8; ++g) {
-        const int d = g + 2;
-        for (int q = 1; q <= 9; ++q) {
-            problemText[9 * g + q] = QString::number(d * q) + QStringLiteral(" : ") + QString::number(d)
-                + QStringLiteral(" =");
-            answerText[9 * g + q] = QString::number(q);
-        }
+    QList<Fact> facts;
+    for (int k = 2; k <= 9; ++k) {
+        for (int j = 2; j <= 9; ++j)
+            facts << product(k, j);
+        for (int j = 2; j <= 9; ++j)
+            facts << product(j, k);
     }
+    return facts;
+}
+
+QList<Fact> divisionFacts()
+{
+    QList<Fact> facts;
+    for (int d = 2; d <= 9; ++d) {
+        for (int q = 1; q <= 9; ++q)
+            facts << quotient(d * q, d);
+    }
+    return facts;
 }
 
 } // namespace
 
 const TableBank &multiplicationBank()
 {
-    static const TableBank bank{16, 127, &writeMultiplication};
+    static const TableBank bank{16, 127, multiplicationFacts()};
     return bank;
 }
 
 const TableBank &divisionBank()
 {
-    static const TableBank bank{9, 71, &writeDivision};
+    static const TableBank bank{9, 71, divisionFacts()};
     return bank;
 }
 

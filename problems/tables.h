@@ -4,28 +4,29 @@
 #pragma once
 
 #include "problems/draw.h"
+#include "problems/fact.h"
 
-#include <QString>
-
-#include <span>
+#include <QList>
 
 namespace zorvan::problems {
 
 // The problem bank of a table window: groups of equal size, one group for
-// each factor or divisor 2..9, stored from entry 1 of the shared arrays.
+// each factor or divisor 2..9. Entries are numbered from 1, as the draws
+// give them.
 struct TableBank
 {
     int groupSize;      // entries in one training group
     int wholeTableSize; // entries the whole-table drill and the test reach, 1..wholeTableSize
-    // Writes its entries, from entry 1 on, into both arrays, and nothing else.
-    void (*write)(std::span<QString> problemText, std::span<QString> answerText);
+    QList<Fact> facts;  // entry 1 first
+
+    const Fact &entry(int number) const { return facts.at(number - 1); }
 };
 
-// "7 x 8 =" / "56": 8 groups of 16, the group's factor first and then second,
+// "7 x 8 =" / 56: 8 groups of 16, the group's factor first and then second,
 // so every square stands twice in its group. The whole table reaches 1..127.
 const TableBank &multiplicationBank();
 
-// "56 : 8 =" / "7": 8 groups of 9, the quotient rising from 1 to 9.
+// "56 : 8 =" / 7: 8 groups of 9, the quotient rising from 1 to 9.
 // The whole table reaches 1..71.
 const TableBank &divisionBank();
 

@@ -24,8 +24,8 @@ QString dateField(const QDate &date, const QString &dateText)
 // pupils' program) is no duration; it goes out as the journal wrote it.
 QString timeField(const TestRecord &record)
 {
-    const int minutes = record.read.minutes;
-    const int seconds = record.read.seconds;
+    const int minutes = record.minutes;
+    const int seconds = record.seconds;
     if (minutes < 0)
         return csvTextField(QStringLiteral("%1 мин %2 сек").arg(minutes).arg(seconds));
     return QStringLiteral("%1:%2:%3")
@@ -42,13 +42,13 @@ QByteArray withByteOrderMark(const QString &text)
 QString testRow(const TestRecord &record)
 {
     const QStringList fields{
-        dateField(record.read.date, record.read.dateText),
-        csvTextField(record.read.pupil),
+        dateField(record.date, record.dateText),
+        csvTextField(record.pupil),
         csvTextField(definition(record.exercise).caption),
-        QString::number(record.read.errors),
-        QString::number(record.read.percent),
+        QString::number(record.errors),
+        QString::number(record.percent),
         timeField(record),
-        csvTextField(record.read.grade),
+        csvTextField(record.grade),
         csvTextField(wrongProblemsText(record)),
         csvTextField(record.folder),
     };
@@ -63,8 +63,8 @@ const QString testsHeader = QStringLiteral(
 QString wrongProblemsText(const TestRecord &record)
 {
     QStringList texts;
-    texts.reserve(record.read.wrong.size());
-    for (const files::WrongProblem &problem : record.read.wrong)
+    texts.reserve(record.wrong.size());
+    for (const files::WrongProblem &problem : record.wrong)
         texts << problem.text;
     return texts.join(QStringLiteral(", "));
 }

@@ -11,7 +11,7 @@ namespace zorvan::records {
 
 bool Selection::contains(const TestRecord &record) const
 {
-    return (!exercise || record.exercise == *exercise) && (!pupil || record.read.pupil == *pupil)
+    return (!exercise || record.exercise == *exercise) && (!pupil || record.pupil == *pupil)
         && period.contains(record);
 }
 
@@ -90,17 +90,17 @@ FactsGrid factsGrid(const QList<TestRecord> &records, Exercise exercise, const S
         if (!ofExercise.contains(record))
             continue;
         ++grid.tests;
-        for (const files::WrongProblem &problem : record.read.wrong) {
+        for (const files::WrongProblem &problem : record.wrong) {
             ++grid.misses;
             if (const auto place = gridPlace(exercise, problem)) {
                 grid.cells[(place->first - grid.firstRow) * grid.columns + (place->second - grid.firstColumn)]
-                    .add(record.read.pupil);
+                    .add(record.pupil);
                 continue;
             }
             MissedProblem &entry = listed[problem.text];
             entry.exercise = exercise;
             entry.text = problem.text;
-            entry.misses.add(record.read.pupil);
+            entry.misses.add(record.pupil);
         }
     }
     grid.listed = listed.values();
@@ -114,11 +114,11 @@ QList<MissedProblem> mostMissed(const QList<TestRecord> &records, const Selectio
     for (const TestRecord &record : records) {
         if (!selection.contains(record))
             continue;
-        for (const files::WrongProblem &problem : record.read.wrong) {
+        for (const files::WrongProblem &problem : record.wrong) {
             MissedProblem &entry = counted[{int(record.exercise), problem.text}];
             entry.exercise = record.exercise;
             entry.text = problem.text;
-            entry.misses.add(record.read.pupil);
+            entry.misses.add(record.pupil);
         }
     }
     QList<MissedProblem> problems = counted.values();

@@ -18,11 +18,13 @@ namespace zorvan::records {
 
 namespace {
 
-struct Fact
+using problems::Fact;
+
+// The problem as the journal's reader gives it: the text without " =".
+QString journalText(const Fact &fact)
 {
-    files::WrongProblem problem;
-    int answer = 0;
-};
+    return fact.text.chopped(2);
+}
 
 // The journal's problem text in print: "7 x 8" -> "7 × 8 =".
 QString printed(Exercise exercise, const QString &text)
@@ -33,32 +35,18 @@ QString printed(Exercise exercise, const QString &text)
     return shown + QStringLiteral(" =");
 }
 
-files::WrongProblem fromText(const QString &text, QChar operation, int first, int second)
-{
-    return files::WrongProblem{text, operation, first, second};
-}
-
-// Every fact of a table, as its bank writes it.
+// Every fact of a table, once each, in the order of its bank.
 QList<Fact> tableFacts(Exercise exercise)
 {
     const problems::TableBank &bank = exercise == Exercise::Multiplication ? problems::multiplicationBank()
                                                                            : problems::divisionBank();
-    const int entries = bank.groupSize * 8;
-    QList<QString> texts(entries + 1);
-    QList<QString> answers(entries + 1);
-    bank.write(texts, answers);
     QList<Fact> facts;
     QSet<QString> seen;
-    for (int i = 1; i <= entries; ++i) {
-        QString text = texts.at(i);
-        text.chop(2); // " ="
-        if (seen.contains(text))
-            continue;
-        seen.insert(text);
-        const QStringList parts = text.split(u' ');
-        const QChar operation = parts.at(1).front();
-        facts.append(
-            Fact{fromText(text, operation, parts.at(0).toInt(), parts.at(2).toInt()), answers.at(i).toInt()});
+    for (const Fact &fact : bank.facts) {
+        if (!seen.contains(fact.text)) {
+            seen.insert(fact.text);
+            facts.append(fact);
+        }
     }
     return facts;
 }
@@ -72,13 +60,7 @@ Fact drawSum(bool signedRange, QRandomGenerator &random)
     sum.rangeMax = range.rangeMax;
     sum.signedMode = range.signedMode;
     problems::generateSum(sum, [&random] { return float(random.generateDouble()); });
-    QString text = sum.text;
-    text.chop(2);
-    int first = sum.operandA;
-    if (sum.signedMode && sum.signText1 == u"-")
-        first = -first;
-    const QChar operation = sum.signedMode ? sum.signText2.front() : sum.signText1.front();
-    return Fact{fromText(text, operation, first, sum.operandB), sum.expectedAnswer.toInt()};
+    return sum.fact();
 }
 
 bool isSigned(const QString &text)
@@ -121,9 +103,9 @@ QList<MissedProblem> practiceMistakes(const QList<TestRecord> &records, const QS
     // Readable problems only: a text the reader could not make out has no answer to print.
     QHash<QString, files::WrongProblem> readable;
     for (const TestRecord &record : records) {
-        if (record.exercise != exercise || record.read.pupil != pupil)
+        if (record.exercise != exercise || record.pupil != pupil)
             continue;
-        for (const files::WrongProblem &problem : record.read.wrong) {
+        for (const files::WrongProblem &problem : record.wrong) {
             if (answerOf(exercise, problem))
                 readable.insert(problem.text, problem);
         }
@@ -152,7 +134,7 @@ QList<Fact> otherFacts(Exercise exercise, int count, bool signedSums, QSet<QStri
         QList<Fact> fresh;
         const QList<Fact> all = tableFacts(exercise);
         std::copy_if(all.cbegin(), all.cend(), std::back_inserter(fresh),
-                     [&used](const Fact &fact) { return !used.contains(fact.problem.text); });
+                     [&used](const Fact &fact) { return !used.contains(journalText(fact)); });
         std::shuffle(fresh.begin(), fresh.end(), random);
         return fresh.mid(0, count);
     }
@@ -160,8 +142,8 @@ QList<Fact> otherFacts(Exercise exercise, int count, bool signedSums, QSet<QStri
     // already on the sheet is drawn again, a bounded number of times.
     for (int attempt = 0; attempt < 1000 && facts.size() < count; ++attempt) {
         const Fact fact = drawSum(signedSums, random);
-        if (!used.contains(fact.problem.text)) {
-            used.insert(fact.problem.text);
+        if (!used.contains(journalText(fact))) {
+            used.insert(journalText(fact));
             facts.append(fact);
         }
     }
@@ -205,8 +187,8 @@ QList<PracticeProblem> practiceSheet(const QList<TestRecord> &records, const QSt
     const QList<MissedProblem> mistakes = practiceMistakes(records, pupil, exercise, period);
     QHash<QString, files::WrongProblem> problemsByText;
     for (const TestRecord &record : records) {
-        if (record.exercise == exercise && record.read.pupil == pupil) {
-            for (const files::WrongProblem &problem : record.read.wrong)
+        if (record.exercise == exercise && record.pupil == pupil) {
+            for (const files::WrongProblem &problem : record.wrong)
                 problemsByText.insert(problem.text, problem);
         }
     }
@@ -227,7 +209,7 @@ QList<PracticeProblem> practiceSheet(const QList<TestRecord> &records, const QSt
                                           random);
     for (const Fact &fact : others)
         sheet.append(
-            PracticeProblem{printed(exercise, fact.problem.text), QString::number(fact.answer), false});
+            PracticeProblem{printed(exercise, journalText(fact)), QString::number(fact.answer), false});
 
     std::shuffle(sheet.begin(), sheet.end(), random);
     spreadApart(sheet);

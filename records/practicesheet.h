@@ -3,10 +3,11 @@
 
 #pragma once
 
-// A practice sheet of a pupil's own mistakes: 30 problems of one exercise
-// in which the facts the pupil missed most each stand at least twice,
-// mixed with other facts of the same exercise.
+// A practice sheet of a pupil's own mistakes: as many problems of one
+// exercise as a test has, in which the facts the pupil missed most each
+// stand at least twice, mixed with other facts of the same exercise.
 
+#include "files/journalformat.h"
 #include "records/facts.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ struct PracticeProblem
     bool operator==(const PracticeProblem &) const = default;
 };
 
-inline constexpr int practiceSheetSize = 30;
+inline constexpr int practiceSheetSize = files::testLength;
 // At most this many of the pupil's mistakes go on a sheet, each twice, so
 // that at least a third of the sheet is other facts.
 inline constexpr int mostMistakesOnASheet = 10;

@@ -3,12 +3,16 @@
 
 #include "records/records.h"
 
+#include "files/journalfile.h"
+#include "files/plural.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <tuple>
 
@@ -16,7 +20,7 @@ namespace zorvan::records {
 
 int markOf(const TestRecord &record)
 {
-    const QString &grade = record.read.grade;
+    const QString &grade = record.grade;
     if (grade.size() != 1 || grade.at(0) < u'2' || grade.at(0) > u'5')
         return 0;
     return grade.at(0).unicode() - u'0';
@@ -24,7 +28,7 @@ int markOf(const TestRecord &record)
 
 int secondsOf(const TestRecord &record)
 {
-    return record.read.minutes * 60 + record.read.seconds;
+    return record.minutes * 60 + record.seconds;
 }
 
 bool comesBefore(const TestRecord &a, const TestRecord &b)
@@ -36,12 +40,12 @@ bool comesBefore(const TestRecord &a, const TestRecord &b)
         return dayA < dayB;
     if (a.folder != b.folder)
         return a.folder < b.folder;
-    return std::tie(a.exercise, a.read.line) < std::tie(b.exercise, b.read.line);
+    return std::tie(a.exercise, a.line) < std::tie(b.exercise, b.line);
 }
 
 bool Period::contains(const TestRecord &record) const
 {
-    return contains(record.read.date);
+    return contains(record.date);
 }
 
 bool Period::contains(const QDate &date) const
@@ -67,21 +71,46 @@ QString Period::text() const
     return QStringLiteral("с %1 по %2").arg(from.toString(format), to.toString(format));
 }
 
+QString folderError(const files::Folder &folder)
+{
+    const QFileInfo info(folder.path);
+    const QString shown = QDir::toNativeSeparators(folder.shown);
+    if (!info.exists())
+        return QStringLiteral("Папка «%1» не найдена.").arg(shown);
+    if (!info.isDir())
+        return QStringLiteral("«%1» — это не папка.").arg(shown);
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("Нет прав на чтение папки «%1».").arg(shown);
+    return {};
+}
+
 JournalRead readJournal(const files::Folder &folder, Exercise exercise)
 {
     const QString name = definition(exercise).journalFileName;
-    const files::JournalFileRead file = files::readJournalFile(folder.filePath(name));
     JournalRead result;
     result.report.exercise = exercise;
     result.report.path = QDir::toNativeSeparators(folder.shownPath(name));
-    result.report.error = file.error;
-    result.report.damage = file.contents.damage;
-    result.records.reserve(file.contents.records.size());
-    QDate lastDate;
-    for (const files::ReadRecord &read : file.contents.records) {
-        if (read.date.isValid())
-            lastDate = read.date;
-        result.records.append(TestRecord{read, exercise, folder.shown, lastDate});
+    try {
+        files::JournalFileRead file = files::readJournalFile(folder.filePath(name));
+        result.report.error = file.error;
+        result.report.damage = std::move(file.contents.damage);
+        result.records = std::move(file.contents.records);
+        QDate lastDate;
+        for (TestRecord &record : result.records) {
+            if (record.date.isValid())
+                lastDate = record.date;
+            record.exercise = exercise;
+            record.folder = folder.shown;
+            record.sortDate = lastDate;
+        }
+    } catch (const std::exception &) {
+        // No memory left for it (a journal read on the window's reading
+        // thread as much as one read by the command line): it is reported
+        // as unreadable rather than ending the program.
+        result.report.error = files::fileMessage(files::FileStep::Read, files::journalFile,
+                                                 result.report.path, QStringLiteral("не хватило памяти"));
+        result.report.damage.clear();
+        result.records.clear();
     }
     return result;
 }
@@ -90,19 +119,9 @@ FolderRead readFolder(const files::Folder &folder)
 {
     FolderRead result;
     result.folder = QDir::toNativeSeparators(folder.shown);
-    const QFileInfo info(folder.path);
-    if (!info.exists()) {
-        result.error = QStringLiteral("Папка «%1» не найдена.").arg(result.folder);
+    result.error = folderError(folder);
+    if (!result.error.isEmpty())
         return result;
-    }
-    if (!info.isDir()) {
-        result.error = QStringLiteral("«%1» — это не папка.").arg(result.folder);
-        return result;
-    }
-    if (!info.isReadable() || !info.isExecutable()) {
-        result.error = QStringLiteral("Нет прав на чтение папки «%1».").arg(result.folder);
-        return result;
-    }
     QList<QList<TestRecord>> parts;
     for (const Exercise exercise : allExercises) {
         JournalRead journal = readJournal(folder, exercise);
@@ -147,22 +166,6 @@ QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts)
     return all;
 }
 
-namespace {
-
-// "1 повреждённый участок", "3 повреждённых участка", "12 повреждённых участков".
-QString stretchesText(qsizetype count)
-{
-    const qsizetype lastTwo = count % 100;
-    const qsizetype last = count % 10;
-    if (last == 1 && lastTwo != 11)
-        return QStringLiteral("%1 повреждённый участок").arg(count);
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return QStringLiteral("%1 повреждённых участка").arg(count);
-    return QStringLiteral("%1 повреждённых участков").arg(count);
-}
-
-} // namespace
-
 QStringList problemLines(const QList<JournalReport> &reports, qsizetype stretchesPerJournal)
 {
     QStringList lines;
@@ -179,7 +182,9 @@ QStringList problemLines(const QList<JournalReport> &reports, qsizetype stretche
         }
         if (shown < report.damage.size()) {
             lines << QStringLiteral("Журнал «%1»: и ещё %2 дальше в файле.")
-                         .arg(report.path, stretchesText(report.damage.size() - shown));
+                         .arg(report.path,
+                              files::countedNoun(report.damage.size() - shown, u"повреждённый участок",
+                                                 u"повреждённых участка", u"повреждённых участков"));
         }
     }
     return lines;
@@ -197,7 +202,7 @@ QStringList pupilsOf(const QList<TestRecord> &records)
 {
     QSet<QString> seen;
     for (const TestRecord &record : records)
-        seen.insert(record.read.pupil);
+        seen.insert(record.pupil);
     QStringList pupils(seen.cbegin(), seen.cend());
     sortNames(pupils);
     return pupils;

@@ -10,6 +10,7 @@
 #include "drill/exercise.h"
 #include "files/folder.h"
 #include "files/journalreader.h"
+#include "files/journalrecord.h"
 
 #include <QDate>
 #include <QList>
@@ -20,18 +21,9 @@
 
 namespace zorvan::records {
 
-// One finished test.
-struct TestRecord
-{
-    files::ReadRecord read;
-    Exercise exercise = Exercise::Multiplication;
-    QString folder; // the folder it was read from, as messages show it
-    // The date it sorts by: its own, or for a date that could not be read,
-    // the last readable one before it in its journal (journals only grow,
-    // so that is the closest thing to its real date). Invalid when no
-    // readable date comes before it.
-    QDate sortDate;
-};
+// One finished test: the journal's record, with the folder and the
+// exercise it was read from.
+using files::TestRecord;
 
 // The grade as a number, 2..5; 0 for a grade the journal does not have.
 int markOf(const TestRecord &record);
@@ -74,7 +66,13 @@ struct FolderRead
     QList<TestRecord> records; // in chronological order
 };
 
-// The folder's journal of `exercise`, read whole.
+// Why the folder cannot be read, in Russian ("Папка «…» не найдена."); empty
+// when it can.
+QString folderError(const files::Folder &folder);
+
+// The folder's journal of `exercise`, read whole. A journal that cannot be
+// read (no memory left for it) is reported as unreadable, whatever thread
+// reads it.
 struct JournalRead
 {
     JournalReport report;
@@ -82,9 +80,9 @@ struct JournalRead
 };
 JournalRead readJournal(const files::Folder &folder, Exercise exercise);
 
-// The three journals of a folder. A folder that is missing or cannot be
-// listed is an error; a journal that is missing is not (the exercise has
-// not been tested there yet).
+// The three journals of a folder, by folderError() and readJournal(): a
+// folder that is missing or cannot be listed is an error; a journal that
+// is missing is not (the exercise has not been tested there yet).
 FolderRead readFolder(const files::Folder &folder);
 
 // What tells one folder from another however it is named: its path with

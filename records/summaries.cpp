@@ -74,7 +74,7 @@ PupilSummary pupilSummary(const QList<TestRecord> &records, const QString &pupil
         }
         // Older copies of the program left negative minutes for a test
         // across midnight: its time is not known.
-        if (record.read.minutes >= 0) {
+        if (record.minutes >= 0) {
             seconds += secondsOf(record);
             ++timed;
         }
@@ -100,16 +100,16 @@ QList<ClassRow> classTable(const QList<TestRecord> &records, const Period &perio
     for (const TestRecord &record : records) {
         if (!period.contains(record))
             continue;
-        Collected &collected = byPupil[record.read.pupil];
-        collected.row.pupil = record.read.pupil;
+        Collected &collected = byPupil[record.pupil];
+        collected.row.pupil = record.pupil;
         ++collected.row.tests.at(std::size_t(record.exercise));
         const int mark = markOf(record);
         if (mark > 0)
             collected.marks.append(mark);
         // Records come in chronological order: the last one seen is the last test.
         collected.row.lastMark = mark;
-        collected.row.lastDate = record.read.date;
-        collected.row.lastDateText = record.read.dateText;
+        collected.row.lastDate = record.date;
+        collected.row.lastDateText = record.dateText;
     }
     QList<ClassRow> rows;
     const QStringList pupils = pupilsOf(records);

@@ -57,7 +57,7 @@ QVariant TestsModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::ToolTipRole) {
         const QString text = index.column() == Folder
-            ? QStringLiteral("%1, строка %2").arg(record.folder).arg(record.read.line)
+            ? QStringLiteral("%1, строка %2").arg(record.folder).arg(record.line)
             : data(index, Qt::DisplayRole).toString();
         return text.isEmpty() ? QVariant() : QVariant(plainToolTip(text));
     }
@@ -65,22 +65,19 @@ QVariant TestsModel::data(const QModelIndex &index, int role) const
         return {};
     switch (index.column()) {
     case Date:
-        return record.read.date.isValid() ? record.read.date.toString(QStringLiteral("dd.MM.yyyy"))
-                                          : record.read.dateText;
+        return record.date.isValid() ? record.date.toString(QStringLiteral("dd.MM.yyyy")) : record.dateText;
     case Pupil:
-        return record.read.pupil;
+        return record.pupil;
     case ExerciseColumn:
         return definition(record.exercise).caption;
     case Errors:
-        return record.read.errors;
+        return record.errors;
     case Percent:
-        return QStringLiteral("%1%").arg(record.read.percent);
+        return QStringLiteral("%1%").arg(record.percent);
     case Time:
-        return QStringLiteral("%1:%2")
-            .arg(record.read.minutes)
-            .arg(record.read.seconds, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1:%2").arg(record.minutes).arg(record.seconds, 2, 10, QLatin1Char('0'));
     case Mark:
-        return record.read.grade;
+        return record.grade;
     case WrongProblems:
         return wrongProblemsText(record);
     case Folder:
@@ -170,7 +167,7 @@ bool TestsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParen
     if (model == nullptr || sourceParent.isValid())
         return false;
     const TestRecord &record = model->record(sourceRow);
-    if (m_pupil && record.read.pupil != *m_pupil)
+    if (m_pupil && record.pupil != *m_pupil)
         return false;
     if (m_exercise && record.exercise != *m_exercise)
         return false;
@@ -179,10 +176,10 @@ bool TestsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParen
     if (m_text.isEmpty())
         return true;
     const auto has = [this](const QString &field) { return field.contains(m_text, Qt::CaseInsensitive); };
-    if (has(record.read.pupil) || has(record.read.dateText) || has(record.folder)
-        || has(definition(record.exercise).caption) || record.read.grade == m_text)
+    if (has(record.pupil) || has(record.dateText) || has(record.folder)
+        || has(definition(record.exercise).caption) || record.grade == m_text)
         return true;
-    return std::any_of(record.read.wrong.cbegin(), record.read.wrong.cend(),
+    return std::any_of(record.wrong.cbegin(), record.wrong.cend(),
                        [&has](const files::WrongProblem &problem) { return has(problem.text); });
 }
 
@@ -196,16 +193,16 @@ bool TestsFilter::lessThan(const QModelIndex &left, const QModelIndex &right) co
     int order = 0;
     switch (left.column()) {
     case TestsModel::Pupil:
-        order = QString::compare(a.read.pupil, b.read.pupil, Qt::CaseInsensitive);
+        order = QString::compare(a.pupil, b.pupil, Qt::CaseInsensitive);
         if (order == 0)
-            order = QString::compare(a.read.pupil, b.read.pupil);
+            order = QString::compare(a.pupil, b.pupil);
         break;
     case TestsModel::ExerciseColumn:
         order = int(a.exercise) - int(b.exercise);
         break;
     case TestsModel::Errors:
     case TestsModel::Percent: // the percentage only ever falls as the errors grow
-        order = a.read.errors - b.read.errors;
+        order = a.errors - b.errors;
         break;
     case TestsModel::Time:
         order = secondsOf(a) - secondsOf(b);

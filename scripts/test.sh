@@ -10,8 +10,11 @@ cd "$(dirname "$0")/.."
 teacher="poppler-utils"
 # The packaging tests: the desktop's validators, the package tools, a virtual screen.
 packaging="desktop-file-utils appstream dpkg-dev file xvfb xdotool x11-utils"
+# The journals on a real file server (tests/smb/smb-test.sh): a samba server,
+# the FUSE client smbnetfs and fusermount, and ip for the test's own network.
+server="samba smbnetfs fuse3 iproute2"
 # shellcheck disable=SC2086 # the lists are meant to split into words
-scripts/install-deps.sh clang libclang-rt-14-dev clang-format clang-tidy reuse git $teacher $packaging
+scripts/install-deps.sh clang libclang-rt-14-dev clang-format clang-tidy reuse git $teacher $packaging $server
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

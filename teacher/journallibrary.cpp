@@ -3,7 +3,6 @@
 
 #include "teacher/journallibrary.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -11,41 +10,6 @@
 #include <algorithm>
 
 namespace zorvan::teacher {
-
-namespace {
-
-// A journal read on the reading thread. A journal that cannot be read
-// there (no memory left for it) is reported as unreadable instead of
-// ending the program.
-records::JournalRead readJournalSafely(const files::Folder &folder, Exercise exercise)
-{
-    try {
-        return records::readJournal(folder, exercise);
-    } catch (const std::exception &) {
-        records::JournalRead read;
-        read.report.exercise = exercise;
-        read.report.path = QDir::toNativeSeparators(folder.shownPath(definition(exercise).journalFileName));
-        read.report.error =
-            QStringLiteral("Не удалось прочитать журнал «%1»: не хватило памяти.").arg(read.report.path);
-        return read;
-    }
-}
-
-// Why the folder cannot be read, in Russian; empty when it can.
-QString folderError(const files::Folder &folder)
-{
-    const QFileInfo info(folder.path);
-    const QString shown = QDir::toNativeSeparators(folder.shown);
-    if (!info.exists())
-        return QStringLiteral("Папка «%1» не найдена.").arg(shown);
-    if (!info.isDir())
-        return QStringLiteral("«%1» — это не папка.").arg(shown);
-    if (!info.isReadable() || !info.isExecutable())
-        return QStringLiteral("Нет прав на чтение папки «%1».").arg(shown);
-    return {};
-}
-
-} // namespace
 
 JournalLibrary::JournalLibrary(QObject *parent) : QObject(parent), m_watcher(this)
 {
@@ -85,7 +49,7 @@ void JournalLibrary::addFolder(const files::Folder &folder)
     });
     if (open)
         return;
-    FolderState added{folder, identity, folderError(folder), {}};
+    FolderState added{folder, identity, records::folderError(folder), {}};
     m_folders.append(added);
     if (!added.error.isEmpty()) {
         Q_EMIT recordsChanged();
@@ -118,7 +82,7 @@ void JournalLibrary::removeFolder(const QString &shown)
 void JournalLibrary::reload()
 {
     for (FolderState &state : m_folders) {
-        state.error = folderError(state.folder);
+        state.error = records::folderError(state.folder);
         if (!state.error.isEmpty()) {
             // Gone (a share unmounted): its records go until it is back.
             state.journals = {};
@@ -259,7 +223,7 @@ void JournalLibrary::startJob()
                 Qt::QueuedConnection);
         };
         for (const auto &[key, folder] : toRead) {
-            records::JournalRead read = readJournalSafely(folder, Exercise(key.second));
+            records::JournalRead read = records::readJournal(folder, Exercise(key.second));
             parts.append(read.records);
             result.read.append({key, std::move(read)});
             progress();

@@ -3,6 +3,8 @@
 
 #include "teacher/pupilview.h"
 
+#include "records/practicesheet.h"
+
 #include "teacher/markschart.h"
 #include "teacher/testsview.h"
 
@@ -54,7 +56,8 @@ PupilView::PupilView(QWidget *parent)
     auto *missedLayout = new QVBoxLayout(missedBox);
     missedLayout->addWidget(m_missed);
 
-    auto *sheetBox = new QGroupBox(QStringLiteral("Лист для тренировки: 30 примеров с ответами на обороте"));
+    auto *sheetBox = new QGroupBox(QStringLiteral("Лист для тренировки: %1 примеров с ответами на обороте")
+                                       .arg(records::practiceSheetSize));
     auto *sheetLayout = new QHBoxLayout(sheetBox);
     auto *sheetLabel = new QLabel(QStringLiteral("У&пражнение:"));
     sheetLabel->setBuddy(m_sheetExercise);

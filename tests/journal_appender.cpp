@@ -10,15 +10,18 @@
 //       real writer (FIRST is 0 unless given); on the first record not
 //       saved, prints why and exits with 1
 //   journal_appender hold FOLDER JOURNAL
-//       takes the journal's lock, prints "locked", and keeps it until its
-//       standard input ends
+//       opens the journal (made empty when missing) and takes its lock, as
+//       an append does, prints "locked", and keeps it until its standard
+//       input ends
 
 #include "files/journal.h"
 #include "support/fixtures.h"
 
-#include <QLockFile>
+#include <QFile>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using namespace zorvan;
@@ -41,8 +44,9 @@ int append(const files::Folder &folder, const QString &journal, int count, const
 
 int hold(const files::Folder &folder, const QString &journal)
 {
-    QLockFile lock(folder.filePath(files::journalLockFileName(journal)));
-    if (!lock.lock())
+    const int fd = ::open(QFile::encodeName(folder.filePath(journal)).constData(),
+                          O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
         return 2;
     std::printf("locked\n");
     std::fflush(stdout);

@@ -34,6 +34,26 @@ QString descriptionOf(QObject *object)
     return accessible(object)->text(QAccessible::Description);
 }
 
+// Every control in `root`'s accessibility tree that the keyboard can reach
+// and a screen reader would name by nothing: its role and object name each.
+QStringList unnamedFocusable(QAccessibleInterface *root, int depth = 0)
+{
+    QStringList unnamed;
+    if (!root || depth > 20)
+        return unnamed;
+    const QAccessible::State state = root->state();
+    if (state.focusable && !state.invisible && root->text(QAccessible::Name).trimmed().isEmpty()) {
+        const QObject *object = root->object();
+        unnamed << QStringLiteral("role %1, %2 «%3»")
+                       .arg(int(root->role()))
+                       .arg(object ? QString::fromLatin1(object->metaObject()->className()) : QString(),
+                            object ? object->objectName() : QString());
+    }
+    for (int i = 0; i < root->childCount(); ++i)
+        unnamed << unnamedFocusable(root->child(i), depth + 1);
+    return unnamed;
+}
+
 bool hasCyrillic(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(),
@@ -55,6 +75,8 @@ private Q_SLOTS:
 
     void everyControlHasARussianName_data();
     void everyControlHasARussianName();
+    void noFocusableControlIsUnnamed_data();
+    void noFocusableControlIsUnnamed();
     void modeButtons_data();
     void modeButtons();
     void problemIsSpokenInWords_data();
@@ -67,17 +89,14 @@ private Q_SLOTS:
 
 void AccessibilityTest::everyControlHasARussianName_data()
 {
-    QTest::addColumn<QByteArray>("command");
-    QTest::newRow("Form1") << QByteArray("mnuTU");
-    QTest::newRow("Form2") << QByteArray("mnuTD");
-    QTest::newRow("Form3") << QByteArray("mnuSV");
+    addExerciseRows();
 }
 
 void AccessibilityTest::everyControlHasARussianName()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     Session session;
-    ExerciseWindow *window = session.open(command.constData());
+    ExerciseWindow *window = session.open(exercise);
     // A window of its own, named by its caption, not an anonymous filler.
     QAccessibleInterface *windowInterface = accessible(window);
     QCOMPARE(windowInterface->role(), QAccessible::Window);
@@ -96,90 +115,117 @@ void AccessibilityTest::everyControlHasARussianName()
         ++checked;
     }
     QVERIFY(checked >= 30 + 9);
-    QCOMPARE(accessible(control(window, QStringLiteral("Text1")))->role(), QAccessible::EditableText);
-    QCOMPARE(nameOf(control(window, QStringLiteral("Text1"))), QStringLiteral("Ответ"));
-    QCOMPARE(nameOf(control(window, QStringLiteral("Label4"))), QStringLiteral("Пример"));
-    QCOMPARE(nameOf(control(window, QStringLiteral("Combo1"))), QStringLiteral("Выбор учащегося"));
-    QCOMPARE(accessible(control(window, QStringLiteral("Combo1")))->role(), QAccessible::ComboBox);
-    QCOMPARE(descriptionOf(control(window, QStringLiteral("Combo1"))),
-             QStringLiteral("Выбор учащегося для теста"));
-    QCOMPARE(nameOf(control(window, QStringLiteral("Command5"))), QStringLiteral("Начать тест"));
-    QCOMPARE(nameOf(control(window, QStringLiteral("Label3"))), QStringLiteral("Запомни!"));
-    QCOMPARE(nameOf(control(window, QStringLiteral("Label2"))), QStringLiteral("Пример с ошибкой"));
-    QCOMPARE(nameOf(control(window, QStringLiteral("Text2"))), QStringLiteral("Правильный ответ"));
+    QCOMPARE(accessible(answerBox(window))->role(), QAccessible::EditableText);
+    QCOMPARE(nameOf(answerBox(window)), QStringLiteral("Ответ"));
+    QCOMPARE(nameOf(problemLabel(window)), QStringLiteral("Пример"));
+    QCOMPARE(nameOf(pupilPicker(window)), QStringLiteral("Выбор учащегося"));
+    QCOMPARE(accessible(pupilPicker(window))->role(), QAccessible::ComboBox);
+    QCOMPARE(descriptionOf(pupilPicker(window)), QStringLiteral("Выбор учащегося для теста"));
+    QCOMPARE(nameOf(startButton(window)), QStringLiteral("Начать тест"));
+    QCOMPARE(nameOf(correctionCaption(window)), QStringLiteral("Запомни!"));
+    QCOMPARE(nameOf(correctionProblem(window)), QStringLiteral("Пример с ошибкой"));
+    QCOMPARE(nameOf(correctionAnswer(window)), QStringLiteral("Правильный ответ"));
     QCOMPARE(accessible(lamp(window, 0))->role(), QAccessible::StaticText);
+}
+
+void AccessibilityTest::noFocusableControlIsUnnamed_data()
+{
+    addExerciseRows();
+}
+
+void AccessibilityTest::noFocusableControlIsUnnamed()
+{
+    QFETCH(Exercise, exercise);
+    Session session;
+    session.writeList("Маша\r\n");
+    const auto check = [](QWidget *window, const char *when) {
+        const QStringList unnamed = unnamedFocusable(accessible(window));
+        QVERIFY2(unnamed.isEmpty(),
+                 qPrintable(QString::fromLatin1(when) + QStringLiteral(": ")
+                            + unnamed.join(QStringLiteral("; "))));
+    };
+    check(&session.main, "main window");
+    chooseAbout(session.main);
+    check(&session.main, "about panel");
+    ExerciseWindow *window = session.open(exercise);
+    check(window, "opened");
+    click(trainingButton(window, 0));
+    answer(window, wrongAnswer(shownProblem(window)));
+    check(window, "correction");
+    click(testButton(window));
+    check(window, "test set up");
+    click(startButton(window));
+    check(window, "test running");
 }
 
 void AccessibilityTest::modeButtons_data()
 {
-    QTest::addColumn<QByteArray>("command");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<ButtonOf>("button");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Form1 \"7\"") << QByteArray("mnuTU") << "Command1(5)"
-                                 << "Тренировка: таблица умножения на 7";
-    QTest::newRow("Form1 whole table") << QByteArray("mnuTU") << "Command2"
-                                       << "Вся таблица";
-    QTest::newRow("Form2 \"9\"") << QByteArray("mnuTD") << "Command1(7)"
-                                 << "Тренировка: деление на 9";
-    QTest::newRow("Form2 test") << QByteArray("mnuTD") << "Command3"
-                                << "Тестирование";
-    QTest::newRow("Form3 \"-10+10\"") << QByteArray("mnuSV") << "Command1(2)"
-                                      << "Тренировка от минус 10 до плюс 10";
-    QTest::newRow("Form3 test \"0 - 20\"") << QByteArray("mnuSV") << "Command3"
-                                           << "Тестирование от 0 до 20";
-    QTest::newRow("Form3 test \"-20 + 20\"") << QByteArray("mnuSV") << "Command2"
-                                             << "Тестирование от минус 20 до плюс 20";
+    QTest::newRow("multiplication \"7\"")
+        << Exercise::Multiplication << trainingButtonOf(5) << "Тренировка: таблица умножения на 7";
+    QTest::newRow("multiplication whole table")
+        << Exercise::Multiplication << ButtonOf(wholeTableButton) << "Вся таблица";
+    QTest::newRow("division \"9\"") << Exercise::Division << trainingButtonOf(7)
+                                    << "Тренировка: деление на 9";
+    QTest::newRow("division test") << Exercise::Division << testButtonOf(Test::Table) << "Тестирование";
+    QTest::newRow("sums \"-10+10\"") << Exercise::Sums << trainingButtonOf(2)
+                                     << "Тренировка от минус 10 до плюс 10";
+    QTest::newRow("sums test \"0 - 20\"")
+        << Exercise::Sums << testButtonOf(Test::Unsigned) << "Тестирование от 0 до 20";
+    QTest::newRow("sums test \"-20 + 20\"")
+        << Exercise::Sums << testButtonOf(Test::Signed) << "Тестирование от минус 20 до плюс 20";
 }
 
 void AccessibilityTest::modeButtons()
 {
-    QFETCH(QByteArray, command);
-    QFETCH(QString, button);
+    QFETCH(Exercise, exercise);
+    QFETCH(ButtonOf, button);
     Session session;
-    ExerciseWindow *window = session.open(command.constData());
-    QAccessibleInterface *interface = accessible(zorvan::testing::button(window, button));
+    ExerciseWindow *window = session.open(exercise);
+    QAccessibleInterface *interface = accessible(button(window));
     QCOMPARE(interface->role(), QAccessible::Button);
     QTEST(interface->text(QAccessible::Name), "name");
 }
 
 void AccessibilityTest::problemIsSpokenInWords_data()
 {
-    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("training");
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("spoken");
     // Group of 7, entry 16 * 5 + 16: "8 x 7 =".
-    QTest::newRow("Form1") << QByteArray("mnuTU") << 5 << QList<float>{almostOne} << "9 x 7 ="
-                           << "девять умножить на семь";
-    QTest::newRow("Form2") << QByteArray("mnuTD") << 1 << QList<float>{0.4f} << "12 : 3 ="
-                           << "двенадцать разделить на три";
-    QTest::newRow("Form3, signed") << QByteArray("mnuSV") << 2 << QList<float>{0.6f, 0.2f, 0.0f} << "+7 - 1 ="
-                                   << "плюс семь минус один";
-    QTest::newRow("Form3, unsigned") << QByteArray("mnuSV") << 0 << QList<float>{0.6f, 0.2f, 0.5f}
-                                     << "6 + 2 ="
-                                     << "шесть плюс два";
+    QTest::newRow("multiplication") << Exercise::Multiplication << 5 << QList<float>{almostOne} << "9 x 7 ="
+                                    << "девять умножить на семь";
+    QTest::newRow("division") << Exercise::Division << 1 << QList<float>{0.4f} << "12 : 3 ="
+                              << "двенадцать разделить на три";
+    QTest::newRow("sums, signed") << Exercise::Sums << 2 << QList<float>{0.6f, 0.2f, 0.0f} << "+7 - 1 ="
+                                  << "плюс семь минус один";
+    QTest::newRow("sums, unsigned") << Exercise::Sums << 0 << QList<float>{0.6f, 0.2f, 0.5f} << "6 + 2 ="
+                                    << "шесть плюс два";
 }
 
 void AccessibilityTest::problemIsSpokenInWords()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     QFETCH(int, training);
     QFETCH(QList<float>, draws);
     Session session;
-    ExerciseWindow *window = session.open(command.constData());
-    QVERIFY(descriptionOf(control(window, QStringLiteral("Label4"))).isEmpty()); // nothing on show yet
+    ExerciseWindow *window = session.open(exercise);
+    QVERIFY(descriptionOf(problemLabel(window)).isEmpty()); // nothing on show yet
     session.platform.draws = draws;
     click(trainingButton(window, training));
     QTEST(shownProblem(window), "problem");
-    QTEST(descriptionOf(control(window, QStringLiteral("Label4"))), "spoken");
+    QTEST(descriptionOf(problemLabel(window)), "spoken");
 
     // A wrong answer: the correction repeats the problem, in words too.
     answer(window, wrongAnswer(shownProblem(window)));
-    QAccessibleInterface *correction = accessible(control(window, QStringLiteral("Label2")));
+    QAccessibleInterface *correction = accessible(correctionProblem(window));
     QTEST(correction->text(QAccessible::Description), "spoken");
     QVERIFY(!correction->state().invisible);
-    QCOMPARE(accessible(control(window, QStringLiteral("Text2")))->text(QAccessible::Value),
+    QCOMPARE(accessible(correctionAnswer(window))->text(QAccessible::Value),
              rightAnswer(shownProblem(window)));
 }
 
@@ -187,7 +233,7 @@ void AccessibilityTest::lampsSayHowEachAnswerWent()
 {
     Session session;
     session.writeList("Маша\r\n");
-    ExerciseWindow *window = session.open("mnuTD");
+    ExerciseWindow *window = session.open(Exercise::Division);
     QVERIFY(accessible(lamp(window, 0))->state().invisible); // no test yet
     startTest(window);
     for (int i = 0; i < 30; ++i) {
@@ -210,16 +256,15 @@ void AccessibilityTest::mainWindowAndAboutPanel()
 {
     Session session;
     QCOMPARE(accessible(&session.main)->text(QAccessible::Name), QStringLiteral("Zorvan"));
-    for (const char *command : {"mnuTU", "mnuTD", "mnuSV", "mnuAbout"}) {
-        auto *action = session.main.findChild<QAction *>(QString::fromLatin1(command));
-        QVERIFY(hasCyrillic(action->text()));
-    }
-    QAccessibleInterface *panel = accessible(control(&session.main, QStringLiteral("Label1")));
+    for (const Exercise exercise : allExercises)
+        QVERIFY(hasCyrillic(menuCommand(session.main, exercise)->text()));
+    QVERIFY(hasCyrillic(aboutCommand(session.main)->text()));
+    QAccessibleInterface *panel = accessible(aboutPanel(session.main));
     QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("О программе"));
     QVERIFY(
         panel->text(QAccessible::Description)
             .startsWith(QStringLiteral("Программа для развития вычислительных навыков младших школьников.")));
-    QCOMPARE(nameOf(control(&session.main, QStringLiteral("Image2"))), QStringLiteral("Учимся считать!"));
+    QCOMPARE(nameOf(titlePictureBox(session.main)), QStringLiteral("Учимся считать!"));
 }
 
 void AccessibilityTest::boxesAreAlertsInPlainText_data()

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void helpAndVersionNeedNoScreen();
     void mistakesAreRefused_data();
     void mistakesAreRefused();
+    void aScaleTooLargeForTheScreenIsBroughtDown();
 };
 
 void CommandLineTest::helpAndVersionNeedNoScreen()
@@ -84,6 +85,10 @@ void CommandLineTest::mistakesAreRefused_data()
         << QStringList{"--folder", ""} << "zorvan: после --folder нужно указать папку." + help;
     QTest::newRow("--scale= with nothing after it")
         << QStringList{"--scale="} << "zorvan: после --scale нужно указать число." + help;
+    QTest::newRow("--folder twice") << QStringList{"--folder", "/tmp", "--folder=/srv"}
+                                    << "zorvan: параметр --folder указан больше одного раза." + help;
+    QTest::newRow("--scale twice") << QStringList{"--scale", "2", "--scale", "2"}
+                                   << "zorvan: параметр --scale указан больше одного раза." + help;
     QTest::newRow("--help with a value")
         << QStringList{"--help=x"} << "zorvan: у параметра --help не бывает значения." + help;
     QTest::newRow("--version with a value") << QStringList{"--folder", "/tmp", "--version=1"}
@@ -104,6 +109,38 @@ void CommandLineTest::mistakesAreRefused()
     QCOMPARE(refused.status, 2);
     QVERIFY(refused.out.isEmpty());
     QCOMPARE(refused.err, message);
+}
+
+void CommandLineTest::aScaleTooLargeForTheScreenIsBroughtDown()
+{
+    // The virtual screen is 800 × 800: at 4 the windows would stand far off
+    // it; the largest scale at which they fit is 1.8.
+    QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("etc")));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZORVAN_PROGRAM),
+                  {QStringLiteral("--scale"), QStringLiteral("4"), QStringLiteral("--folder"), home.path()});
+    process.setReadChannel(QProcess::StandardError);
+    QString told;
+    while (told.isEmpty() && process.waitForReadyRead(30000)) {
+        while (process.canReadLine()) {
+            const QString line = QString::fromUtf8(process.readLine());
+            if (line.startsWith(u"zorvan: "))
+                told = line;
+        }
+    }
+    // The program goes on with its windows at that scale.
+    QCOMPARE(process.state(), QProcess::Running);
+    process.kill();
+    process.waitForFinished();
+    QCOMPARE(told,
+             QStringLiteral("zorvan: в масштабе 4 окна не помещаются на экране 800 × 800; "
+                            "взят наибольший масштаб, при котором помещаются: 1.8.\n"));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -22,9 +22,9 @@ QByteArray cp1251(const QString &text)
 // wrongly where `wrong` says so, rightly elsewhere. The last answer comes
 // `seconds` after the start.
 void runTest(Session &session, ExerciseWindow *window, const QList<int> &wrong, double seconds,
-             const char *testButton = "Command3", int pupil = 0)
+             Test test = Test::Table, int pupil = 0)
 {
-    startTest(window, pupil, testButton);
+    startTest(window, pupil, test);
     for (int i = 0; i < 30; ++i) {
         if (i == 29)
             session.platform.passTime(seconds);
@@ -43,11 +43,11 @@ QList<float> tableDraws(const QList<int> &entries, int size)
     return draws;
 }
 
-QString journalName(const QByteArray &command)
+QString journalName(Exercise exercise)
 {
-    return command == "mnuTU" ? QStringLiteral("СтатистикаТУ.txt")
-        : command == "mnuTD"  ? QStringLiteral("СтатистикаТД.txt")
-                              : QStringLiteral("СтатистикаСВ.txt");
+    return exercise == Exercise::Multiplication ? QStringLiteral("СтатистикаТУ.txt")
+        : exercise == Exercise::Division        ? QStringLiteral("СтатистикаТД.txt")
+                                                : QStringLiteral("СтатистикаСВ.txt");
 }
 
 } // namespace
@@ -78,7 +78,7 @@ void CompletionTest::workedExample()
 {
     Session session;
     session.writeList(cp1251(QStringLiteral("Маша\r\nКоля\r\n")));
-    ExerciseWindow *window = session.open("mnuTU");
+    ExerciseWindow *window = session.open(Exercise::Multiplication);
     QList<int> entries(30, 1); // "2 x 2 =" unless set below
     entries[0] = 2;            // "2 x 3 ="
     entries[10] = 87;          // "7 x 8 ="
@@ -102,34 +102,33 @@ void CompletionTest::workedExample()
     QCOMPARE(journalWhileOpen, workedExampleBytes);
     QCOMPARE(readAll(journal), workedExampleBytes);
 
-    const DrillState &drill = session.state;
-    QCOMPARE(drill.gradeText, QStringLiteral("3"));
-    QCOMPARE(drill.percentScore, 90);
-    QCOMPARE(drill.elapsedMinutes, 4);
-    QCOMPARE(drill.elapsedSeconds, 7);
-    QCOMPARE(drill.errorHeading, QStringLiteral("Допущены ошибки в примерах "));
+    const QString written = files::fromWindows1251(readAll(journal));
+    QVERIFY(written.contains(QStringLiteral("Результативность -  90%")));
+    QVERIFY(written.contains(QStringLiteral("Допущены ошибки в примерах ")));
+    QVERIFY(written.contains(QStringLiteral("Затрачено времени:  4  мин  7  сек. Оценка 3")));
 }
 
 void CompletionTest::resultsIcon_data()
 {
-    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("lastWrong");
     QTest::addColumn<MessageIcon>("icon");
-    QTest::newRow("Form1, last wrong") << QByteArray("mnuTU") << true << MessageIcon::Information;
-    QTest::newRow("Form1, last right") << QByteArray("mnuTU") << false << MessageIcon::None;
-    QTest::newRow("Form2, last wrong") << QByteArray("mnuTD") << true << MessageIcon::Information;
-    QTest::newRow("Form2, last right") << QByteArray("mnuTD") << false << MessageIcon::Information;
-    QTest::newRow("Form3, last wrong") << QByteArray("mnuSV") << true << MessageIcon::Information;
-    QTest::newRow("Form3, last right") << QByteArray("mnuSV") << false << MessageIcon::Information;
+    QTest::newRow("multiplication, last wrong")
+        << Exercise::Multiplication << true << MessageIcon::Information;
+    QTest::newRow("multiplication, last right") << Exercise::Multiplication << false << MessageIcon::None;
+    QTest::newRow("division, last wrong") << Exercise::Division << true << MessageIcon::Information;
+    QTest::newRow("division, last right") << Exercise::Division << false << MessageIcon::Information;
+    QTest::newRow("sums, last wrong") << Exercise::Sums << true << MessageIcon::Information;
+    QTest::newRow("sums, last right") << Exercise::Sums << false << MessageIcon::Information;
 }
 
 void CompletionTest::resultsIcon()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     QFETCH(bool, lastWrong);
     Session session;
     session.writeList("Ivanov\r\n");
-    ExerciseWindow *window = session.open(command.constData());
+    ExerciseWindow *window = session.open(exercise);
     runTest(session, window, lastWrong ? QList<int>{29} : QList<int>{}, 100.0);
     QCOMPARE(session.platform.messages.size(), 1);
     QTEST(session.platform.messages.first().icon, "icon");
@@ -140,39 +139,38 @@ void CompletionTest::resultsIcon()
 
 void CompletionTest::eachWindowKeepsItsOwnJournal_data()
 {
-    QTest::addColumn<QByteArray>("command");
-    QTest::addColumn<QByteArray>("testButton");
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<Test>("test");
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("errorLine");
 
-    QTest::newRow("division keeps its blanks")
-        << QByteArray("mnuTD") << QByteArray("Command3") << tableDraws({13, 2}, 71)
-        << "Допущены ошибки в примерах 12 : 3 , 4 : 2 \r\n";
+    QTest::newRow("division keeps its blanks") << Exercise::Division << Test::Table << tableDraws({13, 2}, 71)
+                                               << "Допущены ошибки в примерах 12 : 3 , 4 : 2 \r\n";
     // The sums tests: first number, operation, second number (unsigned);
     // first number, second number, pattern (signed).
     QTest::newRow("sums 0 - 20 lose \" =\"")
-        << QByteArray("mnuSV") << QByteArray("Command3") << QList<float>{0.34f, 0.1f, 0.2f, 0.9f, 0.9f, 0.5f}
+        << Exercise::Sums << Test::Unsigned << QList<float>{0.34f, 0.1f, 0.2f, 0.9f, 0.9f, 0.5f}
         << "Допущены ошибки в примерах 7 + 3, 18 - 10\r\n";
     QTest::newRow("sums -20 + 20 keep their signs")
-        << QByteArray("mnuSV") << QByteArray("Command2") << QList<float>{0.32f, 0.25f, 0.9f, 0.0f, 0.0f, 0.0f}
+        << Exercise::Sums << Test::Signed << QList<float>{0.32f, 0.25f, 0.9f, 0.0f, 0.0f, 0.0f}
         << "Допущены ошибки в примерах -7 - 4, +1 - 1\r\n";
 }
 
 void CompletionTest::eachWindowKeepsItsOwnJournal()
 {
-    QFETCH(QByteArray, command);
-    QFETCH(QByteArray, testButton);
+    QFETCH(Exercise, exercise);
+    QFETCH(Test, test);
     QFETCH(QList<float>, draws);
     Session session;
     session.writeList(cp1251(QStringLiteral("Коля\r\n")));
-    ExerciseWindow *window = session.open(command.constData());
+    ExerciseWindow *window = session.open(exercise);
     session.platform.draws = draws;
-    runTest(session, window, {0, 1}, 59.9, testButton.constData());
+    runTest(session, window, {0, 1}, 59.9, test);
 
     const QStringList files = QDir(session.platform.folder.path()).entryList(QDir::Files);
-    QCOMPARE(files, (QStringList{QStringLiteral("Список.txt"), journalName(command)}));
+    QCOMPARE(files, (QStringList{QStringLiteral("Список.txt"), journalName(exercise)}));
     QFETCH(QString, errorLine);
-    const QByteArray record = readAll(session.platform.path(journalName(command)));
+    const QByteArray record = readAll(session.platform.path(journalName(exercise)));
     QCOMPARE(record,
              cp1251(QStringLiteral("12 марта 2008 г.   Коля. Ошибок -  2. Результативность -  93%\r\n")
                     + errorLine + QStringLiteral("Затрачено времени:  0  мин  59  сек. Оценка 4\r\n")
@@ -183,7 +181,7 @@ void CompletionTest::twoTestsMakeTwoRecords()
 {
     Session session;
     session.writeList("Ivanov\r\nPetrov\r\n");
-    ExerciseWindow *window = session.open("mnuTD");
+    ExerciseWindow *window = session.open(Exercise::Division);
     runTest(session, window, {}, 30.0);
     const QString journal = session.platform.path(QStringLiteral("СтатистикаТД.txt"));
     const QByteArray first = readAll(journal);
@@ -191,7 +189,7 @@ void CompletionTest::twoTestsMakeTwoRecords()
     QCOMPARE(first.count("\r\n"), 3);
 
     session.platform.clock = 40000.0f;
-    runTest(session, window, {4}, 42.9, "Command3", 1);
+    runTest(session, window, {4}, 42.9, Test::Table, 1);
     const QByteArray both = readAll(journal);
     QVERIFY(both.startsWith(first)); // the earlier record is untouched
     const QByteArray second = both.mid(first.size());
@@ -200,11 +198,13 @@ void CompletionTest::twoTestsMakeTwoRecords()
         "\xC7\xE0\xF2\xF0\xE0\xF7\xE5\xED\xEE \xE2\xF0\xE5\xEC\xE5\xED\xE8:  0  \xEC\xE8\xED  42  "));
     QCOMPARE(second.count("\r\n"), 4);
     QCOMPARE(session.platform.messages.size(), 2);
-    QCOMPARE(session.state.errorHeading, QStringLiteral("Допущена ошибка в примере "));
+    QVERIFY(files::fromWindows1251(second).contains(QStringLiteral("\r\nДопущена ошибка в примере ")));
 
-    // A test without errors leaves the heading as the last error line had it.
+    // A test without errors has no error line.
     runTest(session, window, {}, 30.0);
-    QCOMPARE(session.state.errorHeading, QStringLiteral("Допущена ошибка в примере "));
+    const QByteArray third = readAll(journal).mid(both.size());
+    QCOMPARE(third.count("\r\n"), 3);
+    QVERIFY(!files::fromWindows1251(third).contains(QStringLiteral("Допущен")));
     QCOMPARE(readAll(journal).count("---------------------------------------\r\n"), 3);
 }
 
@@ -212,9 +212,9 @@ void CompletionTest::emptyNameAndATestAcrossMidnight()
 {
     Session session;
     session.writeList("Ivanov\r\n\r\n");
-    ExerciseWindow *window = session.open("mnuSV");
+    ExerciseWindow *window = session.open(Exercise::Sums);
     session.platform.clock = 86390.0f; // 23:59:50
-    runTest(session, window, {}, 75.0, "Command2", 1);
+    runTest(session, window, {}, 75.0, Test::Signed, 1);
     QCOMPARE(session.platform.messages.size(), 1);
     QCOMPARE(session.platform.messages.first().text,
              QStringLiteral("Для тестируемого   достигнуты следующие результаты.\r\n"
@@ -238,7 +238,7 @@ void CompletionTest::unsavedResultIsReported()
     session.writeList("Ivanov\r\n");
     const QString journal = session.platform.path(QStringLiteral("СтатистикаТУ.txt"));
     const QByteArray before = "an earlier record\r\n";
-    ExerciseWindow *window = session.open("mnuTU");
+    ExerciseWindow *window = session.open(Exercise::Multiplication);
 
     {
         JournalFaultScope scope(fault, journal, before);

@@ -4,6 +4,7 @@
 // Training and a running test, driven as a pupil would: the mode buttons,
 // the pupil picker, and every Enter.
 
+#include "problems/tables.h"
 #include "support/session.h"
 
 #include <QAbstractItemView>
@@ -17,17 +18,11 @@ namespace {
 const QColor green(0, 128, 0);
 const QColor red(255, 0, 0);
 
-QComboBox *picker(const QWidget *window)
-{
-    return control<QComboBox>(window, QStringLiteral("Combo1"));
-}
-
 bool correctionShown(const QWidget *window)
 {
-    const bool shown = label(window, "Label3")->isVisible();
+    const bool shown = correctionCaption(window)->isVisible();
     // The three parts of the correction always show together.
-    if (label(window, "Label2")->isVisible() != shown
-        || control(window, QStringLiteral("Text2"))->isVisible() != shown)
+    if (correctionProblem(window)->isVisible() != shown || correctionAnswer(window)->isVisible() != shown)
         qFatal("the correction display is split");
     return shown;
 }
@@ -43,6 +38,27 @@ int lampsShown(const QWidget *window)
     for (int i = 0; i < 30; ++i)
         shown += lamp(window, i)->isVisible() ? 1 : 0;
     return shown;
+}
+
+// The window of `exercise`, with `list` as the class list, and `test` set
+// up: the picker offered, nobody chosen yet.
+ExerciseWindow *setUpTest(Session &session, Exercise exercise, const QByteArray &list,
+                          Test test = Test::Table)
+{
+    session.writeList(list);
+    ExerciseWindow *window = session.open(exercise);
+    click(testButton(window, test));
+    return window;
+}
+
+// Opens `exercise` and presses training button `button`, with `draws`
+// queued for its first problem.
+ExerciseWindow *train(Session &session, Exercise exercise, int button, const QList<float> &draws)
+{
+    ExerciseWindow *window = session.open(exercise);
+    session.platform.draws = draws;
+    click(trainingButton(window, button));
+    return window;
 }
 
 // Everything Enter could change, to tell that it changed nothing.
@@ -92,7 +108,7 @@ private Q_SLOTS:
     void freshWindowShowsNothing();
     void trainingButtonDrawsFromItsGroup();
     void wholeTableKeepsTheGroupAndDrawsTwice();
-    void eachTableLoadsItsBank();
+    void eachTableDrawsFromItsOwnBank();
     void modes_data();
     void modes();
     void sumsButtonsSetTheRange_data();
@@ -125,23 +141,20 @@ private Q_SLOTS:
 
 void DrillTest::freshWindowShowsNothing_data()
 {
-    QTest::addColumn<QByteArray>("command");
-    QTest::newRow("Form1") << QByteArray("mnuTU");
-    QTest::newRow("Form2") << QByteArray("mnuTD");
-    QTest::newRow("Form3") << QByteArray("mnuSV");
+    addExerciseRows();
 }
 
 void DrillTest::freshWindowShowsNothing()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     Session session;
-    ExerciseWindow *window = session.open(command.constData());
+    ExerciseWindow *window = session.open(exercise);
     QVERIFY(shownProblem(window).isEmpty());
     QVERIFY(answerBox(window)->text().isEmpty());
     QVERIFY(!correctionShown(window));
     QCOMPARE(lampsShown(window), 0);
-    QVERIFY(!picker(window)->isVisible());
-    QVERIFY(!button(window, "Command5")->isVisible());
+    QVERIFY(!pupilPicker(window)->isVisible());
+    QVERIFY(!startButton(window)->isVisible());
     // The load step seeded the generator from the clock and drew nothing.
     QCOMPARE(session.platform.seeds, QList<float>{session.platform.clock});
     QCOMPARE(session.platform.drawsTaken, 0);
@@ -150,11 +163,11 @@ void DrillTest::freshWindowShowsNothing()
 void DrillTest::trainingButtonDrawsFromItsGroup()
 {
     Session session;
-    ExerciseWindow *window = session.open("mnuTU");
+    ExerciseWindow *window = session.open(Exercise::Multiplication);
     session.platform.draws = {0.0f};
     click(trainingButton(window, 5)); // "7"
     QCOMPARE(session.state.groupIndex, 5);
-    QCOMPARE(session.state.problemIndex, 81);
+    QCOMPARE(shownProblem(window), problems::multiplicationBank().entry(81).text);
     QCOMPARE(shownProblem(window), QStringLiteral("7 x 2 ="));
     QCOMPARE(session.platform.drawsTaken, 1);
     QCOMPARE(window->focusWidget(), answerBox(window));
@@ -164,41 +177,46 @@ void DrillTest::trainingButtonDrawsFromItsGroup()
 
     session.platform.draws = {almostOne};
     click(trainingButton(window, 7)); // "9": its last entry repeats "9 x 9 ="
-    QCOMPARE(session.state.problemIndex, 128);
+    QCOMPARE(shownProblem(window), problems::multiplicationBank().entry(128).text);
     QCOMPARE(shownProblem(window), QStringLiteral("9 x 9 ="));
 }
 
 void DrillTest::wholeTableKeepsTheGroupAndDrawsTwice()
 {
     Session session;
-    ExerciseWindow *window = session.open("mnuTD");
+    ExerciseWindow *window = session.open(Exercise::Division);
     session.platform.draws = {almostOne, almostOne};
-    click(button(window, "Command2"));
+    click(wholeTableButton(window));
     QCOMPARE(session.state.groupIndex, 0); // never set in this run
     QCOMPARE(session.state.wholeTable, true);
     QCOMPARE(session.platform.drawsTaken, 2);
-    QCOMPARE(session.state.problemIndex, 71); // never 72, "81 : 9 ="
+    QCOMPARE(shownProblem(window), problems::divisionBank().entry(71).text); // never 72, "81 : 9 ="
     QCOMPARE(shownProblem(window), QStringLiteral("72 : 9 ="));
 }
 
-void DrillTest::eachTableLoadsItsBank()
+void DrillTest::eachTableDrawsFromItsOwnBank()
 {
     Session session;
-    session.open("mnuTD");
-    QCOMPARE(session.state.problemText[72], QStringLiteral("81 : 9 ="));
-    QVERIFY(session.state.problemText[73].isEmpty()); // no multiplication yet in this run
-    session.open("mnuTU");
-    QCOMPARE(session.state.problemText[1], QStringLiteral("2 x 2 ="));
-    session.open("mnuTD");
-    // The division bank covers entries 1..72; the rest keeps multiplication.
-    QCOMPARE(session.state.problemText[1], QStringLiteral("2 : 2 ="));
-    QCOMPARE(session.state.answerText[72], QStringLiteral("9"));
-    QCOMPARE(session.state.problemText[73], QStringLiteral("2 x 6 ="));
-    QCOMPARE(session.state.problemText[128], QStringLiteral("9 x 9 ="));
-    QVERIFY(session.state.problemText[0].isEmpty() && session.state.problemText[129].isEmpty());
-    session.open("mnuTU");
-    QCOMPARE(session.state.problemText[1], QStringLiteral("2 x 2 ="));
-    QCOMPARE(session.state.answerText[72], QStringLiteral("54")); // "6 x 9 ="
+    // Training button `button` with the draw `r`: the problem shown, and
+    // whether `typed` is then taken as right.
+    const auto drawAndAnswer = [&session](Exercise exercise, int button, float r, const QString &typed) {
+        ExerciseWindow *window = session.open(exercise);
+        session.platform.draws = {r};
+        click(trainingButton(window, button));
+        const QString shown = shownProblem(window);
+        answer(window, typed);
+        return std::pair{shown, !correctionShown(window)};
+    };
+    using Result = std::pair<QString, bool>;
+    // Division's last entry, before and after the multiplication window,
+    // whose bank is longer; and both banks' first entries.
+    QCOMPARE(drawAndAnswer(Exercise::Division, 7, almostOne, "9"), Result("81 : 9 =", true));
+    QCOMPARE(drawAndAnswer(Exercise::Multiplication, 0, 0.0f, "4"), Result("2 x 2 =", true));
+    QCOMPARE(drawAndAnswer(Exercise::Division, 0, 0.0f, "1"), Result("2 : 2 =", true));
+    QCOMPARE(drawAndAnswer(Exercise::Division, 7, almostOne, "9"), Result("81 : 9 =", true));
+    // Multiplication's entry 72 after the division window: its own "6 x 9 =".
+    QCOMPARE(drawAndAnswer(Exercise::Multiplication, 4, 0.47f, "54"), Result("6 x 9 =", true));
+    QCOMPARE(drawAndAnswer(Exercise::Multiplication, 0, 0.0f, "4"), Result("2 x 2 =", true));
 }
 
 void DrillTest::modes_data()
@@ -233,7 +251,7 @@ void DrillTest::modes()
     QFETCH(QString, action);
     Session session;
     session.writeList("Ivanov\r\nPetrov\r\n");
-    ExerciseWindow *window = session.open("mnuTU");
+    ExerciseWindow *window = session.open(Exercise::Multiplication);
     startTest(window, 1);
     for (int i = 0; i < 3; ++i)
         answer(window, wrongAnswer(shownProblem(window)));
@@ -243,17 +261,17 @@ void DrillTest::modes()
     if (action == u"7") {
         click(trainingButton(window, 5));
     } else if (action == u"whole") {
-        click(button(window, "Command2"));
+        click(wholeTableButton(window));
     } else if (action == u"test") {
-        click(button(window, "Command3"));
+        click(testButton(window));
     } else if (action == u"restart") {
-        click(button(window, "Command3"));
-        click(button(window, "Command5")); // the pupil chosen before is still chosen
+        click(testButton(window));
+        click(startButton(window)); // the pupil chosen before is still chosen
         QCOMPARE(session.state.pupilName, QStringLiteral("Petrov"));
     } else {
-        click(button(window, "Command3"));
-        picker(window)->setCurrentIndex(-1);
-        click(button(window, "Command5"));
+        click(testButton(window));
+        pupilPicker(window)->setCurrentIndex(-1);
+        click(startButton(window));
     }
 
     QTEST(session.state.testMode, "testMode");
@@ -262,12 +280,12 @@ void DrillTest::modes()
     QTEST(lampsShown(window), "lamps");
     QFETCH(bool, firstLit);
     QCOMPARE(lamp(window, 0)->fillColor() == red, firstLit);
-    QTEST(picker(window)->isVisible(), "picker");
-    QTEST(button(window, "Command5")->isVisible(), "picker");
+    QTEST(pupilPicker(window)->isVisible(), "picker");
+    QTEST(startButton(window)->isVisible(), "picker");
     QFETCH(bool, enabled);
-    if (picker(window)->isVisible()) {
-        QCOMPARE(picker(window)->isEnabled(), enabled);
-        QCOMPARE(button(window, "Command5")->isEnabled(), enabled);
+    if (pupilPicker(window)->isVisible()) {
+        QCOMPARE(pupilPicker(window)->isEnabled(), enabled);
+        QCOMPARE(startButton(window)->isEnabled(), enabled);
     }
     QTEST(!shownProblem(window).isEmpty(), "problem");
     QVERIFY(answerBox(window)->text().isEmpty());
@@ -278,24 +296,24 @@ void DrillTest::modes()
 
 void DrillTest::sumsButtonsSetTheRange_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<ButtonOf>("button");
     QTest::addColumn<int>("rangeMax");
     QTest::addColumn<bool>("signedMode");
     QTest::addColumn<bool>("testMode");
-    QTest::newRow("0 - 10") << "Command1(0)" << 9 << false << false;
-    QTest::newRow("0 - 20") << "Command1(1)" << 19 << false << false;
-    QTest::newRow("-10+10") << "Command1(2)" << 10 << true << false;
-    QTest::newRow("-20+20") << "Command1(3)" << 20 << true << false;
-    QTest::newRow("test 0 - 20") << "Command3" << 19 << false << true;
-    QTest::newRow("test -20 + 20") << "Command2" << 20 << true << true;
+    QTest::newRow("0 - 10") << trainingButtonOf(0) << 9 << false << false;
+    QTest::newRow("0 - 20") << trainingButtonOf(1) << 19 << false << false;
+    QTest::newRow("-10+10") << trainingButtonOf(2) << 10 << true << false;
+    QTest::newRow("-20+20") << trainingButtonOf(3) << 20 << true << false;
+    QTest::newRow("test 0 - 20") << testButtonOf(Test::Unsigned) << 19 << false << true;
+    QTest::newRow("test -20 + 20") << testButtonOf(Test::Signed) << 20 << true << true;
 }
 
 void DrillTest::sumsButtonsSetTheRange()
 {
-    QFETCH(QString, button);
+    QFETCH(ButtonOf, button);
     Session session;
-    ExerciseWindow *window = session.open("mnuSV");
-    click(zorvan::testing::button(window, button));
+    ExerciseWindow *window = session.open(Exercise::Sums);
+    click(button(window));
     QTEST(session.state.rangeMax, "rangeMax");
     QTEST(session.state.signedMode, "signedMode");
     QTEST(session.state.testMode, "testMode");
@@ -306,8 +324,8 @@ void DrillTest::pickerHoldsTheListAsWritten()
 {
     Session session;
     session.writeList("Petrov\r\n Ivanov \r\n\r\nPetrov");
-    ExerciseWindow *window = session.open("mnuTD");
-    QComboBox *list = picker(window);
+    ExerciseWindow *window = session.open(Exercise::Division);
+    QComboBox *list = pupilPicker(window);
     QStringList entries;
     for (int i = 0; i < list->count(); ++i)
         entries << list->itemText(i);
@@ -318,8 +336,8 @@ void DrillTest::pickerHoldsTheListAsWritten()
 
     // With no list at all, the window makes an empty one and offers nobody.
     Session fresh;
-    ExerciseWindow *other = fresh.open("mnuSV");
-    QCOMPARE(picker(other)->count(), 0);
+    ExerciseWindow *other = fresh.open(Exercise::Sums);
+    QCOMPARE(pupilPicker(other)->count(), 0);
     QCOMPARE(QFileInfo(fresh.platform.path("Список.txt")).size(), 0);
 }
 
@@ -332,10 +350,10 @@ void DrillTest::unreadableListStillOpensTheWindow()
     ExerciseWindow *window = nullptr;
     {
         AsOrdinaryUser ordinary;
-        window = session.open("mnuTU");
+        window = session.open(Exercise::Multiplication);
     }
     QVERIFY(window && window->isVisible());
-    QCOMPARE(picker(window)->count(), 0);
+    QCOMPARE(pupilPicker(window)->count(), 0);
     QCOMPARE(session.platform.messages.size(), 1);
     const TestPlatform::Message message = session.platform.messages.first();
     QCOMPARE(message.title, QStringLiteral("Zorvan"));
@@ -350,18 +368,16 @@ void DrillTest::unreadableListStillOpensTheWindow()
 void DrillTest::startNeedsAnEntryChosenFromTheList()
 {
     Session session;
-    session.writeList("Ivanov\r\nPetrov\r\n");
-    ExerciseWindow *window = session.open("mnuTU");
-    click(button(window, "Command3"));
+    ExerciseWindow *window = setUpTest(session, Exercise::Multiplication, "Ivanov\r\nPetrov\r\n");
     // Typing a name, even one on the list, neither chooses it nor adds it.
-    QComboBox *list = picker(window);
+    QComboBox *list = pupilPicker(window);
     list->setFocus();
     list->lineEdit()->selectAll();
     QTest::keyClicks(list, "Petrov");
     QTest::keyClick(list, Qt::Key_Return);
     QTest::keyClicks(list, "Sidorov");
     QTest::keyClick(list, Qt::Key_Tab);
-    click(button(window, "Command5"));
+    click(startButton(window));
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->currentIndex(), -1);
     QVERIFY(shownProblem(window).isEmpty());
@@ -373,14 +389,12 @@ void DrillTest::startNeedsAnEntryChosenFromTheList()
 void DrillTest::editedEntryStartsForTheEntryAsListed()
 {
     Session session;
-    session.writeList("Ivanov\r\nPetrov\r\n");
-    ExerciseWindow *window = session.open("mnuSV");
-    click(button(window, "Command2"));
+    ExerciseWindow *window = setUpTest(session, Exercise::Sums, "Ivanov\r\nPetrov\r\n", Test::Signed);
     choosePupil(window, 0);
-    QTest::keyClicks(picker(window), "ich");
-    QCOMPARE(picker(window)->currentText(), QStringLiteral("Ivanovich"));
+    QTest::keyClicks(pupilPicker(window), "ich");
+    QCOMPARE(pupilPicker(window)->currentText(), QStringLiteral("Ivanovich"));
     session.platform.passTime(12.5);
-    click(button(window, "Command5"));
+    click(startButton(window));
     QCOMPARE(session.state.pupilName, QStringLiteral("Ivanov"));
     QCOMPARE(session.state.startTime, session.platform.steady);
     QVERIFY(!shownProblem(window).isEmpty());
@@ -390,43 +404,39 @@ void DrillTest::editedEntryStartsForTheEntryAsListed()
 void DrillTest::emptyLineIsAPupilToo()
 {
     Session session;
-    session.writeList("Ivanov\r\n\r\nPetrov\r\n");
-    ExerciseWindow *window = session.open("mnuTU");
-    click(button(window, "Command3"));
+    ExerciseWindow *window = setUpTest(session, Exercise::Multiplication, "Ivanov\r\n\r\nPetrov\r\n");
     // Chosen with the mouse from the open list.
-    QComboBox *list = picker(window);
+    QComboBox *list = pupilPicker(window);
     list->showPopup();
     QAbstractItemView *view = list->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(list->model()->index(1, 0)).center());
     QCOMPARE(list->currentIndex(), 1);
-    click(button(window, "Command5"));
+    click(startButton(window));
     QCOMPARE(session.state.pupilName, QString());
     QCOMPARE(lampsShown(window), 30);
 }
 
 void DrillTest::rightTrainingAnswerBringsTheNextProblem_data()
 {
-    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("Form1") << QByteArray("mnuTU") << QList<float>{0.2f} << "2 x 5 ="
-                           << "10";
-    QTest::newRow("Form2") << QByteArray("mnuTD") << QList<float>{0.5f} << "10 : 2 ="
-                           << "5";
-    QTest::newRow("Form3") << QByteArray("mnuSV") << QList<float>{0.6f, 0.2f, 0.5f} << "6 + 2 ="
-                           << " 08";
+    QTest::newRow("multiplication") << Exercise::Multiplication << QList<float>{0.2f} << "2 x 5 ="
+                                    << "10";
+    QTest::newRow("division") << Exercise::Division << QList<float>{0.5f} << "10 : 2 ="
+                              << "5";
+    QTest::newRow("sums") << Exercise::Sums << QList<float>{0.6f, 0.2f, 0.5f} << "6 + 2 ="
+                          << " 08";
 }
 
 void DrillTest::rightTrainingAnswerBringsTheNextProblem()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     QFETCH(QList<float>, draws);
     Session session;
-    ExerciseWindow *window = session.open(command.constData());
-    session.platform.draws = draws;
-    click(trainingButton(window, 0));
+    ExerciseWindow *window = train(session, exercise, 0, draws);
     QTEST(shownProblem(window), "first");
     const int drawsBefore = session.platform.drawsTaken;
     QFETCH(QString, typed);
@@ -441,7 +451,7 @@ void DrillTest::rightTrainingAnswerBringsTheNextProblem()
 
 void DrillTest::wrongTrainingAnswerIsCorrected_data()
 {
-    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<int>("training");
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("problem");
@@ -449,37 +459,35 @@ void DrillTest::wrongTrainingAnswerIsCorrected_data()
     QTest::addColumn<QString>("right");
     QTest::addColumn<QList<float>>("nextDraws");
     QTest::addColumn<QString>("next");
-    QTest::newRow("Form1") << QByteArray("mnuTU") << 0 << QList<float>{0.1f} << "2 x 3 ="
-                           << "5"
-                           << "6" << QList<float>{almostOne} << "9 x 2 =";
-    QTest::newRow("Form2") << QByteArray("mnuTD") << 0 << QList<float>{0.7f} << "14 : 2 ="
-                           << "8"
-                           << "7" << QList<float>{0.0f} << "2 : 2 =";
-    QTest::newRow("Form3") << QByteArray("mnuSV") << 2 << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
-                           << "4"
-                           << "-4" << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 =";
+    QTest::newRow("multiplication") << Exercise::Multiplication << 0 << QList<float>{0.1f} << "2 x 3 ="
+                                    << "5"
+                                    << "6" << QList<float>{almostOne} << "9 x 2 =";
+    QTest::newRow("division") << Exercise::Division << 0 << QList<float>{0.7f} << "14 : 2 ="
+                              << "8"
+                              << "7" << QList<float>{0.0f} << "2 : 2 =";
+    QTest::newRow("sums") << Exercise::Sums << 2 << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
+                          << "4"
+                          << "-4" << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 =";
 }
 
 void DrillTest::wrongTrainingAnswerIsCorrected()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     QFETCH(int, training);
     QFETCH(QList<float>, draws);
     QFETCH(QString, problem);
     QFETCH(QString, typed);
     QFETCH(QString, right);
     Session session;
-    ExerciseWindow *window = session.open(command.constData());
-    session.platform.draws = draws;
-    click(trainingButton(window, training));
+    ExerciseWindow *window = train(session, exercise, training, draws);
     QCOMPARE(shownProblem(window), problem);
     answer(window, typed);
     QCOMPARE(answerBox(window)->text(), typed);
     QCOMPARE(answerColour(window), red);
     QVERIFY(correctionShown(window));
-    QCOMPARE(label(window, "Label3")->text(), QStringLiteral("З А П О М Н И !"));
-    QCOMPARE(label(window, "Label2")->text(), problem);
-    QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text2"))->text(), right);
+    QCOMPARE(correctionCaption(window)->text(), QStringLiteral("З А П О М Н И !"));
+    QCOMPARE(correctionProblem(window)->text(), problem);
+    QCOMPARE(correctionAnswer(window)->text(), right);
     QCOMPARE(shownProblem(window), problem);
     QCOMPARE(window->focusWidget(), answerBox(window));
     QCOMPARE(session.state.answeredCount, 0);
@@ -499,31 +507,30 @@ void DrillTest::wrongTrainingAnswerIsCorrected()
 
 void DrillTest::guards_data()
 {
-    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("correction"); // correction on show when Enter comes
     QTest::addColumn<QString>("box");     // what the answer box then holds
     QTest::addColumn<bool>("movesOn");
     QTest::addColumn<bool>("corrects"); // Enter scores a wrong answer
 
-    for (const auto &[command, name] :
-         {std::pair{"mnuTU", "Form1"}, {"mnuTD", "Form2"}, {"mnuSV", "Form3"}}) {
-        const bool form1 = QByteArray(command) == "mnuTU";
-        QTest::addRow("%s: correction, box emptied", name)
-            << QByteArray(command) << true << "" << form1 << false;
-        QTest::addRow("%s: correction, box holds text", name)
-            << QByteArray(command) << true << "12" << true << false;
-        QTest::addRow("%s: problem, empty box", name) << QByteArray(command) << false << "" << false << false;
-        QTest::addRow("%s: problem, a blank", name) << QByteArray(command) << false << " " << false << true;
+    for (const Exercise exercise : allExercises) {
+        const char *name = rowName(exercise);
+        // Only the multiplication window leaves the correction on an empty box.
+        const bool emptyMovesOn = exercise == Exercise::Multiplication;
+        QTest::addRow("%s: correction, box emptied", name) << exercise << true << "" << emptyMovesOn << false;
+        QTest::addRow("%s: correction, box holds text", name) << exercise << true << "12" << true << false;
+        QTest::addRow("%s: problem, empty box", name) << exercise << false << "" << false << false;
+        QTest::addRow("%s: problem, a blank", name) << exercise << false << " " << false << true;
     }
 }
 
 void DrillTest::guards()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     QFETCH(bool, correction);
     QFETCH(QString, box);
     Session session;
-    ExerciseWindow *window = session.open(command.constData());
+    ExerciseWindow *window = session.open(exercise);
     // A problem whose answer is not 0, so that a blank (read as 0) is wrong.
     session.platform.fallback = [] { return 0.75f; };
     click(trainingButton(window, 0));
@@ -552,7 +559,7 @@ void DrillTest::guards()
 void DrillTest::keysReachTheAnswerBoxUnchanged()
 {
     Session session;
-    ExerciseWindow *window = session.open("mnuSV");
+    ExerciseWindow *window = session.open(Exercise::Sums);
     click(trainingButton(window, 2));
     const QString problem = shownProblem(window);
     const int draws = session.platform.drawsTaken;
@@ -600,7 +607,7 @@ private:
 void DrillTest::windowSeesEnterBeforeTheAnswerBox()
 {
     Session session;
-    ExerciseWindow *window = session.open("mnuTU");
+    ExerciseWindow *window = session.open(Exercise::Multiplication);
     click(trainingButton(window, 0));
     EnterWatcher watcher(session.platform);
     answerBox(window)->installEventFilter(&watcher);
@@ -617,7 +624,7 @@ void DrillTest::enterScoresFromAnywhereInTheWindow()
 {
     Session session;
     session.writeList("Ivanov\r\n");
-    ExerciseWindow *window = session.open("mnuTD");
+    ExerciseWindow *window = session.open(Exercise::Division);
     startTest(window);
     type(window, rightAnswer(shownProblem(window)));
     // The pupil tabs away from the answer box, then presses Enter.
@@ -630,43 +637,41 @@ void DrillTest::enterScoresFromAnywhereInTheWindow()
 
 void DrillTest::answersAreReadAsNumbers_data()
 {
-    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
     const QList<float> eight{0.15f}; // entry 3, "2 x 4 =", in training "2"
-    QTest::newRow("08 for 8") << QByteArray("mnuTU") << eight << "2 x 4 ="
+    QTest::newRow("08 for 8") << Exercise::Multiplication << eight << "2 x 4 ="
                               << "08" << true;
-    QTest::newRow("8.0 for 8") << QByteArray("mnuTU") << eight << "2 x 4 ="
+    QTest::newRow("8.0 for 8") << Exercise::Multiplication << eight << "2 x 4 ="
                                << "8.0" << true;
-    QTest::newRow("7.5 is never right") << QByteArray("mnuTU") << eight << "2 x 4 ="
+    QTest::newRow("7.5 is never right") << Exercise::Multiplication << eight << "2 x 4 ="
                                         << "7.5" << false;
-    QTest::newRow("8abc for 8") << QByteArray("mnuTU") << eight << "2 x 4 ="
+    QTest::newRow("8abc for 8") << Exercise::Multiplication << eight << "2 x 4 ="
                                 << "8abc" << true;
-    QTest::newRow("7,5 for 7") << QByteArray("mnuTD") << QList<float>{0.7f} << "14 : 2 ="
+    QTest::newRow("7,5 for 7") << Exercise::Division << QList<float>{0.7f} << "14 : 2 ="
                                << "7,5" << true;
-    QTest::newRow("-4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
+    QTest::newRow("-4 for -4") << Exercise::Sums << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
                                << "-4" << true;
-    QTest::newRow("- 4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
+    QTest::newRow("- 4 for -4") << Exercise::Sums << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
                                 << "- 4" << true;
-    QTest::newRow("4 for -4") << QByteArray("mnuSV") << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
+    QTest::newRow("4 for -4") << Exercise::Sums << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
                               << "4" << false;
-    QTest::newRow("abc for 0") << QByteArray("mnuSV") << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 ="
+    QTest::newRow("abc for 0") << Exercise::Sums << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 ="
                                << "abc" << true;
-    QTest::newRow("a blank for 0") << QByteArray("mnuSV") << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 ="
+    QTest::newRow("a blank for 0") << Exercise::Sums << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 ="
                                    << " " << true;
 }
 
 void DrillTest::answersAreReadAsNumbers()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     QFETCH(QList<float>, draws);
     Session session;
-    ExerciseWindow *window = session.open(command.constData());
-    session.platform.draws = draws;
     // Training "2" in the tables; "-10+10" in the sums window.
-    click(trainingButton(window, command == "mnuSV" ? 2 : 0));
+    ExerciseWindow *window = train(session, exercise, exercise == Exercise::Sums ? 2 : 0, draws);
     QTEST(shownProblem(window), "problem");
     QFETCH(QString, typed);
     QFETCH(bool, right);
@@ -680,18 +685,18 @@ void DrillTest::answersAreReadAsNumbers()
 
 void DrillTest::enterDoesNothingWithoutAProblem_data()
 {
-    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("state");
-    for (const char *command : {"mnuTU", "mnuTD", "mnuSV"}) {
+    for (const Exercise exercise : allExercises) {
         for (const char *state : {"just opened", "opened during another window's test", "test set up",
                                   "test set up after a finished test", "test finished"})
-            QTest::addRow("%s, %s", command, state) << QByteArray(command) << QString::fromLatin1(state);
+            QTest::addRow("%s, %s", rowName(exercise), state) << exercise << QString::fromLatin1(state);
     }
 }
 
 void DrillTest::enterDoesNothingWithoutAProblem()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     QFETCH(QString, state);
     Session session;
     session.writeList("Ivanov\r\n");
@@ -703,21 +708,22 @@ void DrillTest::enterDoesNothingWithoutAProblem()
 
     ExerciseWindow *window = nullptr;
     if (state == u"just opened") {
-        window = session.open(command.constData());
+        window = session.open(exercise);
     } else if (state == u"opened during another window's test") {
-        ExerciseWindow *other = session.open(command == "mnuTU" ? "mnuTD" : "mnuTU");
+        ExerciseWindow *other = session.open(exercise == Exercise::Multiplication ? Exercise::Division
+                                                                                  : Exercise::Multiplication);
         startTest(other);
         answer(other, "1");
-        window = session.open(command.constData());
+        window = session.open(exercise);
         QCOMPARE(session.state.testMode, true);
     } else {
-        window = session.open(command.constData());
+        window = session.open(exercise);
         if (state != u"test set up") {
             runTest(window);
             QCOMPARE(session.state.answeredCount, 30);
         }
         if (state != u"test finished")
-            click(button(window, "Command3"));
+            click(testButton(window));
     }
     const qsizetype messages = session.platform.messages.size();
     const Snapshot before = Snapshot::of(window, session);
@@ -739,13 +745,11 @@ void DrillTest::enterDoesNothingWithoutAProblem()
 void DrillTest::testLightsTheLampsInOrder()
 {
     Session session;
-    session.writeList("Ivanov\r\n");
-    ExerciseWindow *window = session.open("mnuTU");
-    click(button(window, "Command3"));
+    ExerciseWindow *window = setUpTest(session, Exercise::Multiplication, "Ivanov\r\n");
     choosePupil(window, 0);
     // Every test problem costs two draws: the group draw, then the test draw.
     session.platform.draws = {0.3f, drawFor(87, 127)};
-    click(button(window, "Command5"));
+    click(startButton(window));
     QCOMPARE(session.platform.drawsTaken, 2);
     QCOMPARE(session.state.groupIndex, 7);
     QCOMPARE(shownProblem(window), QStringLiteral("7 x 8 ="));
@@ -770,21 +774,21 @@ void DrillTest::testLightsTheLampsInOrder()
 
 void DrillTest::thirtiethAnswerFinishesTheTest_data()
 {
-    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<bool>("lastWrong");
-    for (const char *command : {"mnuTU", "mnuTD", "mnuSV"}) {
-        QTest::addRow("%s, last right", command) << QByteArray(command) << false;
-        QTest::addRow("%s, last wrong", command) << QByteArray(command) << true;
+    for (const Exercise exercise : allExercises) {
+        QTest::addRow("%s, last right", rowName(exercise)) << exercise << false;
+        QTest::addRow("%s, last wrong", rowName(exercise)) << exercise << true;
     }
 }
 
 void DrillTest::thirtiethAnswerFinishesTheTest()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     QFETCH(bool, lastWrong);
     Session session;
     session.writeList("Ivanov\r\n");
-    ExerciseWindow *window = session.open(command.constData());
+    ExerciseWindow *window = session.open(exercise);
     session.platform.fallback = [n = 0]() mutable { return float(n++ % 97) / 97.0f; };
     startTest(window);
     QStringList wrong;
@@ -804,8 +808,8 @@ void DrillTest::thirtiethAnswerFinishesTheTest()
     QVERIFY(shownProblem(window).isEmpty());
     QVERIFY(answerBox(window)->text().isEmpty());
     QCOMPARE(lampsShown(window), 30);
-    QVERIFY(picker(window)->isVisible() && !picker(window)->isEnabled());
-    QVERIFY(button(window, "Command5")->isVisible() && !button(window, "Command5")->isEnabled());
+    QVERIFY(pupilPicker(window)->isVisible() && !pupilPicker(window)->isEnabled());
+    QVERIFY(startButton(window)->isVisible() && !startButton(window)->isEnabled());
     QCOMPARE(session.state.testMode, true);
     QCOMPARE(session.platform.messages.size(), 1);
     QCOMPARE(session.platform.messages.first().title, QStringLiteral("Итоги тестирования"));

@@ -7,15 +7,18 @@
 #include "drill/drill.h"
 #include "drill/spoken.h"
 #include "files/cp1251.h"
+#include "support/exercises.h"
 #include "support/fixtures.h"
 #include "support/testenvironment.h"
 
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace zorvan;
 using namespace zorvan::testing;
 
-Q_DECLARE_METATYPE(zorvan::Exercise)
 Q_DECLARE_METATYPE(zorvan::EnterOutcome::Kind)
 Q_DECLARE_METATYPE(zorvan::AnswerBoxChange)
 Q_DECLARE_METATYPE(zorvan::LampState)
@@ -27,26 +30,17 @@ struct Run
 {
     explicit Run(Exercise exercise) : drill(definition(exercise), state, environment) { drill.load(); }
 
+    // The window's test `test` set up and started for `pupil`.
+    void startTest(const QString &pupil = QStringLiteral("Маша"), int test = 0)
+    {
+        drill.choose({ModeAction::Test, test});
+        drill.start(pupil);
+    }
+
     TestEnvironment environment;
     DrillState state;
     Drill drill;
 };
-
-// What a pupil who knows the tables would type for a problem as shown:
-// "7 x 8 =", "56 : 8 =", "7 + 3 =", "+7 - 4 =", "-7 - 4 =".
-QString rightAnswer(const QString &problem)
-{
-    const QStringList parts = problem.split(u' ');
-    const int a = parts.at(0).toInt();
-    const int b = parts.at(2).toInt();
-    const QChar op = parts.at(1).at(0);
-    return QString::number(op == u'x' ? a * b : op == u':' ? a / b : op == u'+' ? a + b : a - b);
-}
-
-QString wrongAnswer(const QString &problem)
-{
-    return QString::number(rightAnswer(problem).toInt() + 1);
-}
 
 // Where each exercise's window stands before an Enter: the row's "state".
 void reach(Run &run, const QString &where)
@@ -60,11 +54,9 @@ void reach(Run &run, const QString &where)
     } else if (where == u"test set up") {
         drill.choose({ModeAction::Test, 0});
     } else if (where == u"test running") {
-        drill.choose({ModeAction::Test, 0});
-        drill.start(QStringLiteral("Маша"));
+        run.startTest();
     } else if (where == u"test finished") {
-        drill.choose({ModeAction::Test, 0});
-        drill.start(QStringLiteral("Маша"));
+        run.startTest();
         for (int i = 0; i < 30; ++i)
             drill.enter(rightAnswer(drill.problem()));
     }
@@ -93,6 +85,9 @@ private Q_SLOTS:
     void journalDateFitsTheCodePage();
     void unsavedResultIsReported_data();
     void unsavedResultIsReported();
+    void journalsGoToTheComputerFolder();
+    void aComputerFolderThatCannotBeMadeIsReported_data();
+    void aComputerFolderThatCannotBeMadeIsReported();
     void problemsInWords_data();
     void problemsInWords();
 };
@@ -110,9 +105,7 @@ void DrillModelTest::enter_data()
     const auto keep = AnswerBoxChange::Keep;
     const auto next = AnswerBoxChange::ClearAndFocus;
     for (const Exercise e : allExercises) {
-        const char *name = e == Exercise::Multiplication ? "Form1"
-            : e == Exercise::Division                    ? "Form2"
-                                                         : "Form3";
+        const char *name = rowName(e);
         QTest::addRow("%s: nothing on show", name) << e << "fresh"
                                                    << "5" << ignored << keep << -1;
         QTest::addRow("%s: right in training", name) << e << "training"
@@ -179,13 +172,13 @@ void DrillModelTest::wrongTrainingAnswerShowsTheCorrection_data()
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("Form1, group of 3") << Exercise::Multiplication << QList<float>{0.0f} << "3 x 2 ="
-                                       << "6";
-    QTest::newRow("Form2, divisor 3") << Exercise::Division << QList<float>{almostOne} << "27 : 3 ="
-                                      << "9";
+    QTest::newRow("multiplication, group of 3") << Exercise::Multiplication << QList<float>{0.0f} << "3 x 2 ="
+                                                << "6";
+    QTest::newRow("division, divisor 3") << Exercise::Division << QList<float>{almostOne} << "27 : 3 ="
+                                         << "9";
     // 0 - 20: first number 19 * 0.5 + 1 -> 10, "-", second 10 * 0 + 1 -> 1.
-    QTest::newRow("Form3, 0 - 20") << Exercise::Sums << QList<float>{0.5f, 0.5f, 0.0f} << "10 - 1 ="
-                                   << "9";
+    QTest::newRow("sums, 0 - 20") << Exercise::Sums << QList<float>{0.5f, 0.5f, 0.0f} << "10 - 1 ="
+                                  << "9";
 }
 
 void DrillModelTest::wrongTrainingAnswerShowsTheCorrection()
@@ -233,19 +226,19 @@ void DrillModelTest::modeButtons_data()
     const int training = ModeAction::Training;
     const int whole = ModeAction::WholeTable;
     const int test = ModeAction::Test;
-    QTest::newRow("Form1 \"7\"") << m << training << 5 << false << false << 5 << 0 << false << false << true
-                                 << 1;
-    QTest::newRow("Form2 \"ВСЯ ТАБЛИЦА\"")
+    QTest::newRow("multiplication \"7\"")
+        << m << training << 5 << false << false << 5 << 0 << false << false << true << 1;
+    QTest::newRow("division \"ВСЯ ТАБЛИЦА\"")
         << d << whole << 0 << false << true << 0 << 0 << false << false << true << 2;
-    QTest::newRow("Form1 \"ТЕСТИРОВАНИЕ\"")
+    QTest::newRow("multiplication \"ТЕСТИРОВАНИЕ\"")
         << m << test << 0 << true << false << 0 << 0 << false << true << false << 0;
-    QTest::newRow("Form3 \"0 - 10\"")
-        << s << training << 0 << false << false << 0 << 9 << false << false << true << 3;
-    QTest::newRow("Form3 \"-10+10\"")
-        << s << training << 2 << false << false << 0 << 10 << true << false << true << 3;
-    QTest::newRow("Form3 test \"-20 + 20\"")
+    QTest::newRow("sums \"0 - 10\"") << s << training << 0 << false << false << 0 << 9 << false << false
+                                     << true << 3;
+    QTest::newRow("sums \"-10+10\"") << s << training << 2 << false << false << 0 << 10 << true << false
+                                     << true << 3;
+    QTest::newRow("sums test \"-20 + 20\"")
         << s << test << 0 << true << false << 0 << 20 << true << true << false << 0;
-    QTest::newRow("Form3 test \"0 - 20\"")
+    QTest::newRow("sums test \"0 - 20\"")
         << s << test << 1 << true << false << 0 << 19 << false << true << false << 0;
 }
 
@@ -290,14 +283,16 @@ void DrillModelTest::aTestFromStartToFinish_data()
     QTest::addColumn<bool>("icon");
     QTest::addColumn<QString>("grade");
     QTest::addColumn<int>("percent");
-    QTest::newRow("Form1, none wrong") << Exercise::Multiplication << QList<int>{} << false << "5" << 100;
-    QTest::newRow("Form1, last wrong") << Exercise::Multiplication << QList<int>{29} << true << "4" << 96;
-    QTest::newRow("Form2, none wrong") << Exercise::Division << QList<int>{} << true << "5" << 100;
-    QTest::newRow("Form3, five wrong") << Exercise::Sums << QList<int>{0, 1, 2, 3, 4} << true << "3" << 83;
+    QTest::newRow("multiplication, none wrong")
+        << Exercise::Multiplication << QList<int>{} << false << "5" << 100;
+    QTest::newRow("multiplication, last wrong")
+        << Exercise::Multiplication << QList<int>{29} << true << "4" << 96;
+    QTest::newRow("division, none wrong") << Exercise::Division << QList<int>{} << true << "5" << 100;
+    QTest::newRow("sums, five wrong") << Exercise::Sums << QList<int>{0, 1, 2, 3, 4} << true << "3" << 83;
     QList<int> all;
     for (int i = 0; i < 30; ++i)
         all << i;
-    QTest::newRow("Form3, all wrong") << Exercise::Sums << all << true << "2" << 0;
+    QTest::newRow("sums, all wrong") << Exercise::Sums << all << true << "2" << 0;
 }
 
 void DrillModelTest::aTestFromStartToFinish()
@@ -306,8 +301,7 @@ void DrillModelTest::aTestFromStartToFinish()
     QFETCH(QList<int>, wrong);
     Run run(exercise);
     run.environment.fallback = [] { return 0.3f; };
-    run.drill.choose({ModeAction::Test, 0});
-    run.drill.start(QStringLiteral("Коля"));
+    run.startTest(QStringLiteral("Коля"));
     QVERIFY(run.drill.lampsShown());
     QStringList wrongProblems;
     std::optional<TestResult> result;
@@ -326,9 +320,12 @@ void DrillModelTest::aTestFromStartToFinish()
     QVERIFY(run.drill.problem().isEmpty());
     QTEST(result->informationIcon, "icon");
     QTEST(result->record.grade, "grade");
-    QTEST(result->record.percentScore, "percent");
-    QCOMPARE(result->record.pupilName, QStringLiteral("Коля"));
-    QCOMPARE(result->record.errorProblems, wrongProblems);
+    QTEST(result->record.percent, "percent");
+    QCOMPARE(result->record.pupil, QStringLiteral("Коля"));
+    QStringList recorded;
+    for (const files::WrongProblem &problem : result->record.wrong)
+        recorded << problem.text;
+    QCOMPARE(recorded, wrongProblems);
     QVERIFY(result->saved);
     QVERIFY(result->unsavedWarning.isEmpty());
     const QByteArray journal = readAll(run.environment.path(definition(exercise).journalFileName));
@@ -347,9 +344,8 @@ void DrillModelTest::workedExample()
     entries[10] = 87;
     entries[20] = 117;
     for (const int entry : entries)
-        run.environment.draws << 0.5f << (float(entry) - 0.5f) / 127.0f;
-    run.drill.choose({ModeAction::Test, 0});
-    run.drill.start(QStringLiteral("Маша"));
+        run.environment.draws << 0.5f << drawFor(entry, 127);
+    run.startTest();
     std::optional<TestResult> result;
     for (int i = 0; i < 30; ++i) {
         if (i == 29)
@@ -361,11 +357,12 @@ void DrillModelTest::workedExample()
     QCOMPARE(result->resultsText, workedExampleResults);
     QVERIFY(!result->informationIcon);
     QCOMPARE(readAll(run.environment.path(QStringLiteral("СтатистикаТУ.txt"))), workedExampleBytes);
-    QCOMPARE(run.state.gradeText, QStringLiteral("3"));
-    QCOMPARE(run.state.percentScore, 90);
-    QCOMPARE(run.state.elapsedMinutes, 4);
-    QCOMPARE(run.state.elapsedSeconds, 7);
-    QCOMPARE(run.state.errorHeading, QStringLiteral("Допущены ошибки в примерах "));
+    QCOMPARE(result->record.grade, QStringLiteral("3"));
+    QCOMPARE(result->record.percent, 90);
+    QCOMPARE(result->record.minutes, 4);
+    QCOMPARE(result->record.seconds, 7);
+    QVERIFY(
+        files::journalRecordText(result->record).contains(QStringLiteral("\r\nДопущены ошибки в примерах ")));
 }
 
 void DrillModelTest::testTimeIgnoresTheTimeOfDay_data()
@@ -391,8 +388,7 @@ void DrillModelTest::testTimeIgnoresTheTimeOfDay()
     QFETCH(double, seconds);
     Run run(Exercise::Division);
     run.environment.clock = startClock;
-    run.drill.choose({ModeAction::Test, 0});
-    run.drill.start(QStringLiteral("Маша"));
+    run.startTest();
     std::optional<TestResult> result;
     for (int i = 0; i < 30; ++i) {
         if (i == 15)
@@ -426,13 +422,12 @@ void DrillModelTest::journalDateFitsTheCodePage()
     QFETCH(QLocale, locale);
     Run run(Exercise::Sums);
     run.environment.userLocale = locale;
-    run.drill.choose({ModeAction::Test, 1});
-    run.drill.start(QStringLiteral("Маша"));
+    run.startTest(QStringLiteral("Маша"), 1);
     std::optional<TestResult> result;
     for (int i = 0; i < 30; ++i)
         result = run.drill.enter(rightAnswer(run.drill.problem())).finished;
     QVERIFY(result);
-    QTEST(result->record.date, "date");
+    QTEST(result->record.dateText, "date");
     QVERIFY(!readAll(run.environment.path(QStringLiteral("СтатистикаСВ.txt"))).contains('?'));
 }
 
@@ -448,8 +443,7 @@ void DrillModelTest::unsavedResultIsReported()
     Run run(Exercise::Multiplication);
     const QString journal = run.environment.path(QStringLiteral("СтатистикаТУ.txt"));
     const QByteArray before = "an earlier record\r\n";
-    run.drill.choose({ModeAction::Test, 0});
-    run.drill.start(QStringLiteral("Маша"));
+    run.startTest();
     std::optional<TestResult> result;
     {
         JournalFaultScope scope(fault, journal, before);
@@ -464,6 +458,91 @@ void DrillModelTest::unsavedResultIsReported()
              QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.").arg(journal, reason));
     // The results themselves are whole.
     QVERIFY(result->resultsText.startsWith(QStringLiteral("Для тестируемого  Маша")));
+}
+
+namespace {
+
+// Answers the 30 problems of a test, the first two wrong, and gives the result.
+std::optional<TestResult> takeATest(Run &run)
+{
+    run.drill.choose({ModeAction::Test, 0});
+    run.drill.start(QStringLiteral("Маша"));
+    std::optional<TestResult> result;
+    for (int i = 0; i < 30 && !result; ++i)
+        result = run.drill.enter(i < 2 ? QStringLiteral("1") : rightAnswer(run.drill.problem())).finished;
+    return result;
+}
+
+} // namespace
+
+void DrillModelTest::journalsGoToTheComputerFolder()
+{
+    Run run(Exercise::Multiplication);
+    const QString computer = QStringLiteral("pc-12-3f9a1c");
+    run.environment.computerFolder = computer;
+    // Everyone may write in this class folder; so everyone may in the
+    // computer folder made in it.
+    const QString classFolder = run.environment.folder.path();
+    QVERIFY(::chmod(QFile::encodeName(classFolder).constData(), 01777) == 0);
+    run.drill.load();
+    // Opening an exercise reads the class list at the class folder's root,
+    // and makes no computer folder.
+    QVERIFY(QFileInfo::exists(run.environment.path(QStringLiteral("Список.txt"))));
+    QVERIFY(!QFileInfo::exists(run.environment.path(computer)));
+
+    const std::optional<TestResult> result = takeATest(run);
+    QVERIFY(result);
+    QVERIFY2(result->saved, qPrintable(result->unsavedWarning));
+    const QString journal = run.environment.path(computer + QStringLiteral("/СтатистикаТУ.txt"));
+    QCOMPARE(readAll(journal), files::toWindows1251(files::journalRecordText(result->record)));
+    QVERIFY(!QFileInfo::exists(run.environment.path(QStringLiteral("СтатистикаТУ.txt"))));
+    struct stat made = {};
+    QVERIFY(::stat(QFile::encodeName(run.environment.path(computer)).constData(), &made) == 0);
+    QCOMPARE(made.st_mode & 07777, 01777U);
+
+    // The next record goes into the folder that is there now.
+    const std::optional<TestResult> next = takeATest(run);
+    QVERIFY(next && next->saved);
+    QCOMPARE(readAll(journal).count("-------\r\n"), 2);
+}
+
+void DrillModelTest::aComputerFolderThatCannotBeMadeIsReported_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a class folder that may not be written to") << "read-only"
+                                                               << "нет прав на доступ к файлу или к папке";
+    QTest::newRow("a file under the computer folder's name") << "file"
+                                                             << "под этим именем находится файл, а не папка";
+}
+
+void DrillModelTest::aComputerFolderThatCannotBeMadeIsReported()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, reason);
+    Run run(Exercise::Multiplication);
+    const QString computer = QStringLiteral("pc-12-3f9a1c");
+    run.environment.computerFolder = computer;
+    const QString classFolder = run.environment.folder.path();
+    const QString folder = run.environment.path(computer);
+    if (layout == u"file")
+        QVERIFY(writeAll(folder, "a note\r\n"));
+    std::optional<TestResult> result;
+    {
+        std::optional<AsOrdinaryUser> ordinary;
+        if (layout == u"read-only") {
+            QVERIFY(makeReadOnly(classFolder));
+            ordinary.emplace();
+        }
+        result = takeATest(run);
+    }
+    makeOpen(classFolder);
+    QVERIFY(result);
+    QVERIFY(!result->saved);
+    QCOMPARE(result->unsavedWarning,
+             QStringLiteral("Результат тестирования не сохранён в журнале «%1/СтатистикаТУ.txt»: не удалось "
+                            "создать папку «%1»: %2.")
+                 .arg(folder, reason));
 }
 
 void DrillModelTest::problemsInWords_data()

@@ -5,6 +5,7 @@
 
 #include "files/cp1251.h"
 #include "files/journal.h"
+#include "files/journalformat.h"
 #include "files/pupillist.h"
 #include "support/fixtures.h"
 
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
@@ -113,17 +115,17 @@ private:
     bool m_locked = false;
 };
 
-// A lock file as another computer's copy of the program leaves it, made
-// `age` ago.
-bool writeForeignLock(const QString &path, std::chrono::seconds age)
+// Whether a process waits in /proc/locks for a lock of the file `path`.
+bool someoneWaitsToLock(const QString &path)
 {
-    const QByteArray lock = "4242\nzorvan\nclassroom-7\n0123456789abcdef0123456789abcdef\n"
-                            "01234567-89ab-cdef-0123-456789abcdef\n";
-    if (!writeAll(path, lock))
+    struct stat file = {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
         return false;
-    QFile file(path);
-    const QDateTime made = QDateTime::currentDateTimeUtc().addSecs(-age.count());
-    return file.open(QIODevice::ReadWrite) && file.setFileTime(made, QFileDevice::FileModificationTime);
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(file.st_ino)) + ' ';
+    const QList<QByteArray> locks = readAll(QStringLiteral("/proc/locks")).split('\n');
+    return std::any_of(locks.begin(), locks.end(), [&inode](const QByteArray &line) {
+        return line.contains("-> FLOCK") && line.contains(inode);
+    });
 }
 
 // The record numberedRecord(writer, number) as the journal holds it.
@@ -176,10 +178,11 @@ private Q_SLOTS:
     void journalLinksAndPermissions();
 
     void manyProcessesAppendAtOnce();
-    void aHeldLockKeepsTheRecordOut_data();
     void aHeldLockKeepsTheRecordOut();
-    void staleLocksAreTakenOver_data();
-    void staleLocksAreTakenOver();
+    void aWaitingAppendGoesInOnceTheLockIsFree_data();
+    void aWaitingAppendGoesInOnceTheLockIsFree();
+    void oldLockFilesChangeNothing_data();
+    void oldLockFilesChangeNothing();
     void appendsOverANetworkShare();
 
     // Not a slot: Qt Test would take a slot for a test function.
@@ -466,7 +469,8 @@ void FilesTest::longLinesAreCutToAName()
     QVERIFY(writeAll(path, bytes));
     const PupilListRead read = readPupilList(Folder::at(folder.path()));
     QTEST(read.names, "names");
-    QCOMPARE(read.problem, message.isEmpty() ? QString() : message.arg(path));
+    QCOMPARE(read.shortened, message.isEmpty() ? QString() : message.arg(path));
+    QVERIFY(read.problem.isEmpty());
     QCOMPARE(splitPupilList(bytes), read.names);
 }
 
@@ -522,7 +526,7 @@ void FilesTest::messagesNameTheFolderAsShown()
                        "находится папка, а не файл."));
     QVERIFY(QDir(temporary.path()).rmdir(QStringLiteral("Список.txt")));
     QVERIFY(writeAll(temporary.filePath(QStringLiteral("Список.txt")), QByteArray(101, 'x')));
-    QCOMPARE(readPupilList(folder).problem,
+    QCOMPARE(readPupilList(folder).shortened,
              QStringLiteral("В списке учащихся «/школа/Зорван\uFFFD/Список.txt» строка 1 длиннее 100 знаков; "
                             "в выборе учащегося она укорочена до первых 100 знаков."));
     ::close(handle);
@@ -612,14 +616,13 @@ void FilesTest::records()
     QString (*shorten)(const QString &) = shortening == 1 ? &firstFiveCharacters
         : shortening == 2                                 ? &withoutLastCharacter
                                                           : &withoutLastTwo;
-    JournalRecord r;
-    r.date = QStringLiteral("12 марта 2008 г.");
-    r.pupilName = name;
-    r.errorCount = int(wrong.size());
-    r.percentScore = percent;
-    r.errorHeading = errorHeading(r.errorCount);
+    TestRecord r;
+    r.dateText = QStringLiteral("12 марта 2008 г.");
+    r.pupil = name;
+    r.errors = int(wrong.size());
+    r.percent = percent;
     for (const QString &problem : wrong)
-        r.errorProblems << shorten(problem);
+        r.wrong << WrongProblem{shorten(problem)};
     r.minutes = minutes;
     r.seconds = seconds;
     r.grade = grade;
@@ -635,7 +638,9 @@ void FilesTest::namesTheJournalCannotHoldAsTheyAre_data()
     QTest::newRow("outside the code page")
         << QStringLiteral("Zoë 李 \U0001F600 Ёж") << QByteArray("Zo? ? ? \xA8\xE6");
     QTest::newRow("control characters") << QStringView(u"a\0b\u0007c\u001B[0m\td\u007F\u0085e", 14).toString()
-                                        << QByteArray("a?b?c?[0m?d??e");
+                                        << QByteArray("a?b?c?[0m\td??e");
+    QTest::newRow("a tab from a spreadsheet")
+        << QStringLiteral("Иванов\tПетя") << QByteArray("\xC8\xE2\xE0\xED\xEE\xE2\t\xCF\xE5\xF2\xFF");
     QTest::newRow("line ends") << QStringLiteral("Маша\r\nКоля\r")
                                << QByteArray("\xCC\xE0\xF8\xE0??\xCA\xEE\xEB\xFF?");
     QTest::newRow("beyond a hundred characters") << QString(150, QChar(0x0436)) << QByteArray(100, '\xE6');
@@ -645,8 +650,8 @@ void FilesTest::namesTheJournalCannotHoldAsTheyAre()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, written);
-    JournalRecord r = workedExampleRecord();
-    r.pupilName = name;
+    TestRecord r = workedExampleRecord();
+    r.pupil = name;
     const QByteArray bytes = cp1251(journalRecordText(r));
     QVERIFY2(bytes.contains("   " + written + ". "), bytes.constData());
     QCOMPARE(bytes.count("\r\n"), 4); // still one record of four lines
@@ -665,7 +670,7 @@ void FilesTest::appendCreatesTheJournalAndKeepsEarlierRecords()
     result = appendJournalRecord(Folder::at(folder.path()), journalName, numberedRecord(kolya, 5));
     QVERIFY(result.saved);
     QCOMPARE(readAll(path), workedExampleBytes + numberedBytes(kolya, 5));
-    // The lock is gone with the append.
+    // No lock file is made beside it.
     QCOMPARE(snapshot(folder.path()).keys(), QStringList{journalName});
 }
 
@@ -700,7 +705,7 @@ void FilesTest::simultaneousAppendsNeverInterleave()
     // each with records of its own length: the journal ends up as whole
     // records one after another.
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("СтатистикаСВ.txt"));
+    const QString name = QStringLiteral("СтатистикаСВ.txt");
     constexpr int writers = 4;
     constexpr int records = 300;
     std::vector<std::thread> threads;
@@ -710,7 +715,7 @@ void FilesTest::simultaneousAppendsNeverInterleave()
         threads.emplace_back([&, w] {
             const QByteArray record = QByteArray(100 + 700 * w, char('a' + w)) + "\r\n";
             for (int i = 0; i < records; ++i) {
-                if (!appendToFile(path, record).saved)
+                if (!appendLocked(Folder::at(folder.path()), name, record).saved)
                     ++failures;
             }
         });
@@ -718,7 +723,7 @@ void FilesTest::simultaneousAppendsNeverInterleave()
     for (std::thread &t : threads)
         t.join();
     QCOMPARE(failures.load(), 0);
-    const QByteArray journal = readAll(path);
+    const QByteArray journal = readAll(folder.filePath(name));
     std::array<int, writers> seen{};
     qsizetype at = 0;
     while (at < journal.size()) {
@@ -769,7 +774,7 @@ void FilesTest::fileSizeLimitFailsTheWriteNotTheProgram_data()
     const QByteArray earlier = "earlier record\r\n";
     QTest::newRow("room for part of a record") << earlier << int(earlier.size()) + 40;
     QTest::newRow("no journal and no room") << QByteArray() << 0;
-    QTest::newRow("no journal, room for the lock and part of a record") << QByteArray() << 300;
+    QTest::newRow("no journal, room for part of a record") << QByteArray() << 300;
 }
 
 void FilesTest::fileSizeLimitFailsTheWriteNotTheProgram()
@@ -884,7 +889,7 @@ void FilesTest::journalLinksAndPermissions()
     if (reason.isEmpty()) {
         QVERIFY2(result.saved, qPrintable(result.reason));
         QCOMPARE(readAll(journal), "earlier\r\n" + workedExampleBytes);
-        QCOMPARE(snapshot(folder).keys(), beforeInFolder.keys()); // no lock left behind
+        QCOMPARE(snapshot(folder).keys(), beforeInFolder.keys()); // no lock file made
     } else {
         QVERIFY(!result.saved);
         QCOMPARE(result.reason, reason.contains(u"%1") ? reason.arg(elsewhere) : reason);
@@ -945,70 +950,101 @@ void FilesTest::manyProcessesAppendAtOnce()
     appendFromManyProcesses(folder.path());
 }
 
-void FilesTest::aHeldLockKeepsTheRecordOut_data()
-{
-    QTest::addColumn<bool>("foreign");
-    QTest::newRow("a copy on this computer") << false;
-    QTest::newRow("a fresh lock of another computer") << true;
-}
-
 void FilesTest::aHeldLockKeepsTheRecordOut()
 {
-    QFETCH(bool, foreign);
     QTemporaryDir folder;
-    const QString lockPath = folder.filePath(journalLockFileName(journalName));
-    std::optional<LockHolder> holder;
-    if (foreign) {
-        QVERIFY(writeForeignLock(lockPath, std::chrono::seconds(0)));
-    } else {
-        holder.emplace(folder.path(), journalName);
-        QVERIFY(holder->locked());
-    }
+    const QString journal = folder.filePath(journalName);
+    QVERIFY(writeAll(journal, "earlier\r\n"));
+    LockHolder holder(folder.path(), journalName);
+    QVERIFY(holder.locked());
 
     const AppendResult refused = appendJournalRecord(Folder::at(folder.path()), journalName,
                                                      workedExampleRecord(), std::chrono::milliseconds(300));
     QVERIFY(!refused.saved);
     QCOMPARE(refused.reason, busy);
-    QVERIFY(!QFileInfo::exists(folder.filePath(journalName)));
+    QCOMPARE(readAll(journal), "earlier\r\n");
 
-    // Let go, the next record goes in.
-    if (foreign)
-        QVERIFY(QFile::remove(lockPath));
-    else
-        holder->release();
-    QVERIFY(appendJournalRecord(Folder::at(folder.path()), journalName, workedExampleRecord()).saved);
-    QCOMPARE(readAll(folder.filePath(journalName)), workedExampleBytes);
+    // Let go, the next record goes in: the append given up on does not keep
+    // the lock once it gets it.
+    holder.release();
+    const AppendResult saved = appendJournalRecord(Folder::at(folder.path()), journalName,
+                                                   workedExampleRecord(), std::chrono::milliseconds(5'000));
+    QVERIFY2(saved.saved, qPrintable(saved.reason));
+    QCOMPARE(readAll(journal), "earlier\r\n" + workedExampleBytes);
     QCOMPARE(snapshot(folder.path()).keys(), QStringList{journalName});
 }
 
-void FilesTest::staleLocksAreTakenOver_data()
+void FilesTest::aWaitingAppendGoesInOnceTheLockIsFree_data()
 {
-    QTest::addColumn<bool>("foreign");
-    QTest::newRow("a copy on this computer killed while it held the lock") << false;
-    QTest::newRow("another computer switched off while it held the lock") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the holder lets go") << "released";
+    QTest::newRow("the holder is killed with SIGKILL") << "killed";
+    // As a copy whose first append failed does: it removes the journal it
+    // had made, lock and all.
+    QTest::newRow("the holder removes the journal and lets go") << "removed";
 }
 
-void FilesTest::staleLocksAreTakenOver()
+void FilesTest::aWaitingAppendGoesInOnceTheLockIsFree()
 {
-    QFETCH(bool, foreign);
+    QFETCH(QString, how);
     QTemporaryDir folder;
-    const QString lockPath = folder.filePath(journalLockFileName(journalName));
-    if (foreign) {
-        QVERIFY(writeForeignLock(lockPath,
-                                 std::chrono::duration_cast<std::chrono::seconds>(journalStaleLock)
-                                     + std::chrono::seconds(5)));
-    } else {
-        LockHolder holder(folder.path(), journalName);
-        QVERIFY(holder.locked());
+    const QString journal = folder.filePath(journalName);
+    LockHolder holder(folder.path(), journalName);
+    QVERIFY(holder.locked());
+
+    // The wait is far shorter than the default, and than the time after
+    // which a lock file used to count as left behind.
+    AppendResult result;
+    std::thread append([&] {
+        result = appendJournalRecord(Folder::at(folder.path()), journalName, workedExampleRecord(),
+                                     std::chrono::milliseconds(5'000));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(someoneWaitsToLock(journal), 5'000);
+    if (how == u"killed") {
         holder.kill();
+    } else {
+        if (how == u"removed")
+            QVERIFY(QFile::remove(journal));
+        holder.release();
     }
-    QVERIFY(QFileInfo::exists(lockPath));
+    append.join();
+    QVERIFY2(result.saved, qPrintable(result.reason));
+    QCOMPARE(readAll(journal), workedExampleBytes);
+    QCOMPARE(snapshot(folder.path()).keys(), QStringList{journalName});
+}
+
+void FilesTest::oldLockFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("planted"); // what stands where an earlier version kept its lock file
+    QTest::newRow("a lock file an earlier version left") << "lock file";
+    QTest::newRow("a named pipe") << "fifo";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link to /dev/zero") << "device";
+}
+
+void FilesTest::oldLockFilesChangeNothing()
+{
+    QFETCH(QString, planted);
+    QTemporaryDir folder;
+    const QString lock = folder.filePath(journalLockFileName(journalName));
+    const QByteArray native = QFile::encodeName(lock);
+    if (planted == u"lock file")
+        QVERIFY(writeAll(lock, "4242\nzorvan\nclassroom-7\n0123456789abcdef0123456789abcdef\n"));
+    else if (planted == u"fifo")
+        QVERIFY(::mkfifo(native.constData(), 0666) == 0);
+    else if (planted == u"folder")
+        QVERIFY(QDir(folder.path()).mkdir(journalLockFileName(journalName)));
+    else
+        QVERIFY(makeLink(QStringLiteral("/dev/zero"), lock));
+    const QMap<QString, QByteArray> before = snapshot(folder.path());
 
     const AppendResult result = appendJournalRecord(Folder::at(folder.path()), journalName,
-                                                    workedExampleRecord());
+                                                    workedExampleRecord(), std::chrono::milliseconds(300));
     QVERIFY2(result.saved, qPrintable(result.reason));
     QCOMPARE(readAll(folder.filePath(journalName)), workedExampleBytes);
-    QCOMPARE(snapshot(folder.path()).keys(), QStringList{journalName});
+    QMap<QString, QByteArray> after = snapshot(folder.path());
+    after.remove(journalName);
+    QCOMPARE(after, before);
 }
 
 void FilesTest::appendsOverANetworkShare()

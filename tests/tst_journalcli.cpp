@@ -295,6 +295,15 @@ void JournalCliTest::commandLineMistakes_data()
                                     << "zorvan-journal: у параметра --version не бывает значения.";
     QTest::newRow("not a date") << QStringList{"--from", "2008-03-12", "--csv", "x.csv"} << 2
                                 << "zorvan-journal: «2008-03-12» — не дата вида ДД.ММ.ГГГГ.";
+    QTest::newRow("--csv twice") << QStringList{"--csv", "a.csv", "--csv", "b.csv"} << 2
+                                 << "zorvan-journal: параметр --csv указан больше одного раза.";
+    QTest::newRow("--pdf twice") << QStringList{"--pdf=a.pdf", "--pdf=a.pdf"} << 2
+                                 << "zorvan-journal: параметр --pdf указан больше одного раза.";
+    QTest::newRow("--folder twice") << QStringList{"--folder", "a", "--csv", "x.csv", "--folder", "b"} << 2
+                                    << "zorvan-journal: параметр --folder указан больше одного раза.";
+    QTest::newRow("--from after --to")
+        << QStringList{"--csv", "x.csv", "--from", "12.03.2008", "--to", "11.03.2008"} << 2
+        << "zorvan-journal: дата --from (12.03.2008) позже даты --to (11.03.2008).";
     QTest::newRow("period without output")
         << QStringList{"--from", "12.03.2008"} << 2
         << "zorvan-journal: --from и --to нужны только вместе с --csv или --pdf.";

@@ -7,6 +7,9 @@
 
 #include "files/cp1251.h"
 #include "files/journal.h"
+#include "files/journaldate.h"
+#include "files/journalfile.h"
+#include "files/journalformat.h"
 #include "files/journalreader.h"
 #include "platform/environment.h"
 #include "problems/sums.h"
@@ -37,7 +40,7 @@ char *toString(const WrongProblem &p)
             .arg(p.second));
 }
 
-char *toString(const ReadRecord &r)
+char *toString(const TestRecord &r)
 {
     QStringList wrong;
     for (const WrongProblem &p : r.wrong) {
@@ -115,7 +118,7 @@ QByteArray linesOf(const QByteArray &record, int first, int last)
 QList<int> recordLines(const JournalContents &contents)
 {
     QList<int> lines;
-    for (const ReadRecord &r : contents.records)
+    for (const TestRecord &r : contents.records)
         lines << r.line;
     return lines;
 }
@@ -157,7 +160,7 @@ const QString cutOff = QStringLiteral("запись оборвана: файл �
 
 } // namespace
 
-Q_DECLARE_METATYPE(ReadRecord)
+Q_DECLARE_METATYPE(TestRecord)
 Q_DECLARE_METATYPE(JournalDamage)
 
 class JournalReaderTest : public QObject
@@ -189,7 +192,7 @@ void JournalReaderTest::workedExample()
 {
     const JournalContents contents = parseJournal(workedExampleBytes);
     QCOMPARE(contents.damage, QList<JournalDamage>{});
-    const ReadRecord expected{
+    const TestRecord expected{
         .dateText = QStringLiteral("12 марта 2008 г."),
         .date = march12,
         .pupil = QStringLiteral("Маша"),
@@ -201,13 +204,13 @@ void JournalReaderTest::workedExample()
         .wrong = {problem(u"2 x 3", 'x', 2, 3), problem(u"7 x 8", 'x', 7, 8), problem(u"9 x 6", 'x', 9, 6)},
         .line = 1,
     };
-    QCOMPARE(contents.records, QList<ReadRecord>{expected});
+    QCOMPARE(contents.records, QList<TestRecord>{expected});
 }
 
 void JournalReaderTest::records_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<ReadRecord>("expected");
+    QTest::addColumn<TestRecord>("expected");
 
     const QString date = QStringLiteral("12 марта 2008 г.");
     const auto line = [](const QString &text) { return text + QStringLiteral("\r\n"); };
@@ -215,13 +218,13 @@ void JournalReaderTest::records_data()
         return cp1251(line(first) + (errorLine.isNull() ? QString() : line(errorLine)) + line(time)
                       + line(rule));
     };
-    ReadRecord masha;
+    TestRecord masha;
     masha.dateText = date;
     masha.date = march12;
     masha.pupil = QStringLiteral("Маша");
     masha.line = 1;
 
-    ReadRecord r = masha;
+    TestRecord r = masha;
     r.pupil = QStringLiteral("Коля");
     r.errors = 2, r.percent = 93, r.minutes = 0, r.seconds = 59, r.grade = QStringLiteral("4");
     r.wrong = {problem(u"12 : 3", ':', 12, 3), problem(u"4 : 2", ':', 4, 2)};
@@ -313,7 +316,7 @@ void JournalReaderTest::records_data()
         << r;
 
     // The same record in other encodings and with other line ends.
-    ReadRecord example = masha;
+    TestRecord example = masha;
     example.errors = 3, example.percent = 90, example.minutes = 4, example.seconds = 7;
     example.grade = QStringLiteral("3");
     example.wrong = {problem(u"2 x 3", 'x', 2, 3), problem(u"7 x 8", 'x', 7, 8),
@@ -340,10 +343,10 @@ void JournalReaderTest::records_data()
 void JournalReaderTest::records()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(ReadRecord, expected);
+    QFETCH(TestRecord, expected);
     const JournalContents contents = parseJournal(bytes);
     QCOMPARE(contents.damage, QList<JournalDamage>{});
-    QCOMPARE(contents.records, QList<ReadRecord>{expected});
+    QCOMPARE(contents.records, QList<TestRecord>{expected});
 }
 
 void JournalReaderTest::writerRecordsReadBack()
@@ -351,8 +354,7 @@ void JournalReaderTest::writerRecordsReadBack()
     // Every error count in every exercise, with its real problem texts and
     // shortening, odd names and dates in several systems' long forms, one
     // record after another in one journal as the writer writes them.
-    std::array<QString, 131> tableProblems;
-    std::array<QString, 131> tableAnswers;
+    const zorvan::problems::TableBank *bank = nullptr;
     const QStringList names{
         QString(),
         QStringLiteral("  Маша "),
@@ -363,6 +365,8 @@ void JournalReaderTest::writerRecordsReadBack()
         QStringLiteral("Zoë 李 \U0001F600 Ёж"),
         QStringLiteral("   "),
         QStringLiteral("Анна-Мария О'Нил"),
+        QStringLiteral("Иванов\tПетя"),
+        QStringLiteral("\tКоля\t"),
     };
     const std::array locales{
         QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::English, QLocale::UnitedStates),
@@ -371,31 +375,30 @@ void JournalReaderTest::writerRecordsReadBack()
     const zorvan::problems::NextDraw draw = [&random] { return float(random.generateDouble()); };
 
     QByteArray journal;
-    QList<ReadRecord> expected;
+    QList<TestRecord> expected;
     QList<QStringList> answers; // the right answers to the tables' problems, record by record
     int line = 1;
     for (int exercise = 0; exercise < 3; ++exercise) {
         if (exercise == 0)
-            zorvan::problems::multiplicationBank().write(tableProblems, tableAnswers);
+            bank = &zorvan::problems::multiplicationBank();
         if (exercise == 1)
-            zorvan::problems::divisionBank().write(tableProblems, tableAnswers);
+            bank = &zorvan::problems::divisionBank();
         for (int errors = 0; errors <= 30; ++errors) {
-            JournalRecord written;
+            TestRecord written;
             const QDate date = QDate(2000, 1, 1).addDays(random.bounded(11000));
-            written.date = zorvan::journalDate(locales[std::size_t(errors) % locales.size()], date);
-            written.pupilName = names.at((exercise * 31 + errors) % names.size());
-            written.errorCount = errors;
-            written.percentScore = percents[std::size_t(errors)];
-            written.errorHeading = errorHeading(errors);
+            written.dateText = zorvan::journalDate(locales[std::size_t(errors) % locales.size()], date);
+            written.pupil = names.at((exercise * 31 + errors) % names.size());
+            written.errors = errors;
+            written.percent = percents[std::size_t(errors)];
             written.minutes = random.bounded(1440);
             written.seconds = random.bounded(60);
             written.grade = gradeOf(errors);
 
-            ReadRecord read{.dateText = fromWindows1251(cp1251(written.date)),
+            TestRecord read{.dateText = fromWindows1251(cp1251(written.dateText)),
                             .date = date,
-                            .pupil = fromWindows1251(cp1251(written.pupilName)),
+                            .pupil = fromWindows1251(cp1251(written.pupil)),
                             .errors = errors,
-                            .percent = written.percentScore,
+                            .percent = written.percent,
                             .minutes = written.minutes,
                             .seconds = written.seconds,
                             .grade = written.grade,
@@ -405,12 +408,12 @@ void JournalReaderTest::writerRecordsReadBack()
             for (int i = 0; i < errors; ++i) {
                 if (exercise < 2) {
                     const int entry = 1 + random.bounded(exercise == 0 ? 128 : 72);
-                    const QString &text = tableProblems[std::size_t(entry)];
-                    written.errorProblems
-                        << (exercise == 0 ? firstFiveCharacters(text) : withoutLastCharacter(text));
-                    rightAnswers << tableAnswers[std::size_t(entry)];
+                    const QString &text = bank->entry(entry).text;
+                    written.wrong << WrongProblem{exercise == 0 ? firstFiveCharacters(text)
+                                                                : withoutLastCharacter(text)};
+                    rightAnswers << QString::number(bank->entry(entry).answer);
                     // The numbers are checked against the answer below.
-                    read.wrong << WrongProblem{written.errorProblems.last().trimmed(),
+                    read.wrong << WrongProblem{written.wrong.last().text.trimmed(),
                                                exercise == 0 ? QChar(u'x') : QChar(u':'), 0, 0};
                 } else {
                     zorvan::problems::SumProblem sum;
@@ -421,7 +424,7 @@ void JournalReaderTest::writerRecordsReadBack()
                     sum.rangeMax = range.rangeMax;
                     sum.signedMode = range.signedMode;
                     zorvan::problems::generateSum(sum, draw);
-                    written.errorProblems << withoutLastTwo(sum.text);
+                    written.wrong << WrongProblem{withoutLastTwo(sum.text)};
                     const bool negative = sum.signedMode && sum.signText1 == u"-";
                     const QString &operation = sum.signedMode ? sum.signText2 : sum.signText1;
                     read.wrong << WrongProblem{withoutLastTwo(sum.text), operation.at(0),
@@ -439,7 +442,7 @@ void JournalReaderTest::writerRecordsReadBack()
     QCOMPARE(contents.damage, QList<JournalDamage>{});
     QCOMPARE(contents.records.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
-        ReadRecord got = contents.records.at(i);
+        TestRecord got = contents.records.at(i);
         if (!answers.at(i).isEmpty()) {
             // A table's problem: the numbers make the text again and give
             // the right answer.
@@ -529,7 +532,7 @@ void JournalReaderTest::damage()
     QTEST(recordLines(contents), "records");
     QCOMPARE(contents.damage, damage);
     // The records around the damage are read whole.
-    for (const ReadRecord &r : contents.records) {
+    for (const TestRecord &r : contents.records) {
         QVERIFY(r.date.isValid());
         QCOMPARE(r.wrong.size(), r.errors);
     }
@@ -590,7 +593,7 @@ void JournalReaderTest::cutOffAtEveryByte()
         + rule + QStringLiteral("\r\n"));
     const QList<QByteArray> parts{workedExampleBytes, divisionRecord, sums, cleanRecord};
     const QByteArray journal = parts.join();
-    const QList<ReadRecord> all = parseJournal(journal).records;
+    const QList<TestRecord> all = parseJournal(journal).records;
     QCOMPARE(all.size(), parts.size());
 
     for (qsizetype cut = 0; cut <= journal.size(); ++cut) {

@@ -5,9 +5,9 @@
 // and dropped, filters, sorting, a facts cell clicked, a journal that
 // grows while the window is open, exports, the keyboard, its settings.
 
-#include "gui/messageboxes.h"
 #include "records/csv.h"
 #include "support/journalfixtures.h"
+#include "support/testplatform.h"
 #include "teacher/classview.h"
 #include "teacher/factsview.h"
 #include "teacher/journallibrary.h"
@@ -43,17 +43,6 @@ using namespace zorvan::teacher;
 using namespace zorvan::testing;
 
 namespace {
-
-class RecordedBoxes final : public MessageBoxes
-{
-public:
-    QStringList texts;
-    void show(QWidget * /*parent*/, const QString &text, const QString & /*title*/,
-              MessageIcon /*icon*/) override
-    {
-        texts << text;
-    }
-};
 
 // Generous: reading runs on another thread, and the watcher waits for the system.
 constexpr int patience = 20000;
@@ -138,7 +127,7 @@ void JournalWindowTest::init()
     m_b = m_folder->filePath(QStringLiteral("3Б"));
     copyFixture("class-a", m_a);
     copyFixture("class-b", m_b);
-    m_boxes.texts.clear();
+    m_boxes.messages.clear();
     m_window = std::make_unique<JournalWindow>(m_boxes);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -177,7 +166,7 @@ void JournalWindowTest::opensFoldersAndNamesTheDamage()
         QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько примеров, "
                        "сколько ошибок в записи.")
             .arg(m_a));
-    QVERIFY(m_boxes.texts.isEmpty()); // named in the window, not in a box
+    QVERIFY(m_boxes.messages.isEmpty()); // named in the window, not in a box
 }
 
 void JournalWindowTest::filtersAndSorts()
@@ -464,7 +453,7 @@ void JournalWindowTest::namesAreShownAsWritten()
     QFETCH(QString, name);
     const QList<records::TestRecord> tests{
         testRecord(name, Exercise::Multiplication, QStringLiteral("13.03.2008"), {QStringLiteral("7 x 8")})};
-    QCOMPARE(tests.first().read.pupil, name);
+    QCOMPARE(tests.first().pupil, name);
 
     const std::unique_ptr<QChart> chart(marksChart(records::pupilSummary(tests, name, {})));
     QCOMPARE(shownAsHtml(chart->title()), QStringLiteral("Оценки: ") + name);
@@ -502,7 +491,7 @@ void JournalWindowTest::exports()
 
     const QString nowhere = m_folder->filePath(QStringLiteral("нет/тесты.csv"));
     QVERIFY(!m_window->exportTests(nowhere));
-    QCOMPARE(m_boxes.texts,
+    QCOMPARE(m_boxes.texts(),
              QStringList{QStringLiteral("Не удалось сохранить файл «%1»: папка не найдена.").arg(nowhere)});
 }
 
@@ -525,7 +514,7 @@ void JournalWindowTest::printouts()
     QVERIFY(sheet.sections().at(0).html.contains(QStringLiteral("7 × 8 =")));
     QVERIFY(sheet.sections().at(0).html.contains(QStringLiteral("______")));
     QVERIFY(sheet.sections().at(1).html.contains(QStringLiteral("<b>56</b>")));
-    QVERIFY(m_boxes.texts.isEmpty());
+    QVERIFY(m_boxes.messages.isEmpty());
 }
 
 void JournalWindowTest::classRowOpensThePupil()

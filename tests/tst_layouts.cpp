@@ -15,8 +15,8 @@ namespace {
 
 struct Row
 {
-    const char *name;
-    const char *parent;
+    QString name;
+    QString parent; // empty: the window
     QRect geometry;
     bool shown;
     const char *text;
@@ -43,70 +43,73 @@ QString textOf(const QWidget *widget)
 
 const QString defaultFamily = QStringLiteral("MS Sans Serif");
 
+const char *const arial = "Arial";
+const char *const times = "Times New Roman";
+const char *const sansSerif = "MS Sans Serif";
+
+// Training button `i`, in the training frame.
+Row trainingButtonRow(int i, QRect place, const char *caption, int pixels)
+{
+    return {names::trainingButton(i), names::trainingFrame, place, true, caption, arial, pixels, true, false};
+}
+
+// The problem and the answer box in a row at `top`, and the correction
+// display: its caption, and its row at `below`. Both layouts place them
+// alike, at their own heights and digit sizes.
+QList<Row> displayRows(int top, QRect caption, int below, int height, int pixels)
+{
+    return {
+        {names::problemLabel, "", {16, top, 193, height}, true, "", arial, pixels, true, false},
+        {names::answerBox, "", {208, top, 65, height}, true, "", arial, pixels, true, false},
+        {names::correctionCaption, "", caption, false, "З А П О М Н И !", times, 24, true, true},
+        {names::correctionProblem, "", {16, below, 193, height}, false, "", arial, pixels, true, false},
+        {names::correctionAnswer, "", {208, below, 65, height}, false, "", arial, pixels, true, false},
+    };
+}
+
 QList<Row> tableWindowRows()
 {
     QList<Row> rows{
-        {"Frame2", "", {8, 8, 273, 105}, true, "Тренировка", "MS Sans Serif", 11, false, false},
-        {"Command2", "", {16, 72, 257, 33}, true, "ВСЯ ТАБЛИЦА", "Times New Roman", 16, true, false},
-        {"Label4", "", {16, 118, 193, 57}, true, "", "Arial", 48, true, false},
-        {"Text1", "", {208, 118, 65, 57}, true, "", "Arial", 48, true, false},
-        {"Label3", "", {56, 176, 177, 25}, false, "З А П О М Н И !", "Times New Roman", 24, true, true},
-        {"Label2", "", {16, 208, 193, 57}, false, "", "Arial", 48, true, false},
-        {"Text2", "", {208, 208, 65, 57}, false, "", "Arial", 48, true, false},
-        {"Command3", "", {16, 272, 257, 33}, true, "ТЕСТИРОВАНИЕ", "Times New Roman", 16, true, false},
+        {names::trainingFrame, "", {8, 8, 273, 105}, true, "Тренировка", sansSerif, 11, false, false},
+        {names::secondButton, "", {16, 72, 257, 33}, true, "ВСЯ ТАБЛИЦА", times, 16, true, false},
+        {names::thirdButton, "", {16, 272, 257, 33}, true, "ТЕСТИРОВАНИЕ", times, 16, true, false},
     };
     static const char *digits[] = {"2", "3", "4", "5", "6", "7", "8", "9"};
-    static QList<QByteArray> names;
-    names.clear();
     for (int i = 0; i < 8; ++i)
-        names << QByteArray("Command1(") + QByteArray::number(i) + ")";
-    for (int i = 0; i < 8; ++i)
-        rows << Row{names.at(i).constData(),
-                    "Frame2",
-                    {8 + 32 * i, 20, 33, 33},
-                    true,
-                    digits[i],
-                    "Arial",
-                    24,
-                    true,
-                    false};
-    return rows;
+        rows << trainingButtonRow(i, {8 + 32 * i, 20, 33, 33}, digits[i], 24);
+    return rows + displayRows(118, {56, 176, 177, 25}, 208, 57, 48);
+}
+
+// A test frame of the sums window, with its "ТЕСТИРОВАНИЕ" inside.
+QList<Row> testFrameRows(const char *frame, const char *title, QRect geometry, const char *button)
+{
+    return {
+        {frame, "", geometry, true, title, sansSerif, 11, true, false},
+        {button, frame, {8, 16, 121, 33}, true, "ТЕСТИРОВАНИЕ", times, 13, true, false},
+    };
 }
 
 QList<Row> sumsWindowRows()
 {
     QList<Row> rows{
-        {"Frame2", "", {8, 8, 273, 73}, true, "Тренировка", "MS Sans Serif", 11, false, false},
-        {"Frame3", "", {8, 80, 137, 57}, true, "0 - 20", "MS Sans Serif", 11, true, false},
-        {"Command3", "Frame3", {8, 16, 121, 33}, true, "ТЕСТИРОВАНИЕ", "Times New Roman", 13, true, false},
-        {"Frame4", "", {152, 80, 129, 57}, true, "-20 + 20", "MS Sans Serif", 11, true, false},
-        {"Command2", "Frame4", {8, 16, 121, 33}, true, "ТЕСТИРОВАНИЕ", "Times New Roman", 13, true, false},
-        {"Label4", "", {16, 144, 193, 49}, true, "", "Arial", 40, true, false},
-        {"Text1", "", {208, 144, 65, 49}, true, "", "Arial", 40, true, false},
-        {"Label3", "", {64, 208, 177, 25}, false, "З А П О М Н И !", "Times New Roman", 24, true, true},
-        {"Label2", "", {16, 240, 193, 49}, false, "", "Arial", 40, true, false},
-        {"Text2", "", {208, 240, 65, 49}, false, "", "Arial", 40, true, false},
-        {"Command1(0)", "Frame2", {8, 24, 65, 33}, true, "0 - 10", "Arial", 16, true, false},
-        {"Command1(1)", "Frame2", {72, 24, 65, 33}, true, "0 - 20", "Arial", 16, true, false},
-        {"Command1(2)", "Frame2", {136, 24, 65, 33}, true, "-10+10", "Arial", 16, true, false},
-        {"Command1(3)", "Frame2", {200, 24, 65, 33}, true, "-20+20", "Arial", 16, true, false},
+        {names::trainingFrame, "", {8, 8, 273, 73}, true, "Тренировка", sansSerif, 11, false, false},
     };
-    return rows;
+    rows << testFrameRows(names::unsignedTestFrame, "0 - 20", {8, 80, 137, 57}, names::thirdButton)
+         << testFrameRows(names::signedTestFrame, "-20 + 20", {152, 80, 129, 57}, names::secondButton);
+    static const char *captions[] = {"0 - 10", "0 - 20", "-10+10", "-20+20"};
+    for (int i = 0; i < 4; ++i)
+        rows << trainingButtonRow(i, {8 + 64 * i, 24, 65, 33}, captions[i], 16);
+    return rows + displayRows(144, {64, 208, 177, 25}, 240, 49, 40);
 }
 
 QList<Row> commonRows()
 {
     QList<Row> rows{
-        {"Combo1", "", {16, 312, 193, 24}, false, "Выбор учащегося", "MS Sans Serif", 13, false, false},
-        {"Command5", "", {216, 312, 57, 23}, false, "Начать", "MS Sans Serif", 11, false, false},
+        {names::pupilPicker, "", {16, 312, 193, 24}, false, "Выбор учащегося", sansSerif, 13, false, false},
+        {names::startButton, "", {216, 312, 57, 23}, false, "Начать", sansSerif, 11, false, false},
     };
-    static QList<QByteArray> names;
-    names.clear();
     for (int i = 0; i < 30; ++i)
-        names << QByteArray("Shape1(") + QByteArray::number(i) + ")";
-    for (int i = 0; i < 30; ++i)
-        rows << Row{
-            names.at(i).constData(), "", {24 + 8 * i, 344, 9, 9}, false, "", nullptr, 0, false, false};
+        rows << Row{names::lamp(i), "", {24 + 8 * i, 344, 9, 9}, false, "", nullptr, 0, false, false};
     return rows;
 }
 
@@ -135,7 +138,7 @@ private Q_SLOTS:
 
 void LayoutsTest::controls_data()
 {
-    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
@@ -146,27 +149,26 @@ void LayoutsTest::controls_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
 
-    const auto add = [](const char *command, const char *window, const QList<Row> &rows) {
+    const auto add = [](Exercise exercise, const QList<Row> &rows) {
         for (const Row &r : rows) {
-            QTest::addRow("%s %s", window, r.name)
-                << QByteArray(command) << QString::fromLatin1(r.name) << QString::fromLatin1(r.parent)
-                << r.geometry << r.shown << QString::fromUtf8(r.text)
+            QTest::addRow("%s %s", rowName(exercise), qPrintable(r.name))
+                << exercise << r.name << r.parent << r.geometry << r.shown << QString::fromUtf8(r.text)
                 << (r.family ? QString::fromLatin1(r.family) : QString()) << r.pixels << r.bold << r.italic;
         }
     };
-    add("mnuTU", "Form1", tableWindowRows() + commonRows());
-    add("mnuTD", "Form2", tableWindowRows() + commonRows());
-    add("mnuSV", "Form3", sumsWindowRows() + commonRows());
+    add(Exercise::Multiplication, tableWindowRows() + commonRows());
+    add(Exercise::Division, tableWindowRows() + commonRows());
+    add(Exercise::Sums, sumsWindowRows() + commonRows());
 }
 
 void LayoutsTest::controls()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QString, family);
     Session session;
-    ExerciseWindow *window = session.open(command.constData());
+    ExerciseWindow *window = session.open(exercise);
     QWidget *widget = control(window, name);
     QCOMPARE(widget->parentWidget()->objectName(), parent.isEmpty() ? window->objectName() : parent);
     QTEST(widget->geometry(), "geometry");
@@ -182,22 +184,20 @@ void LayoutsTest::controls()
 
 void LayoutsTest::window_data()
 {
-    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Form1") << QByteArray("mnuTU") << "Form1"
-                           << "Таблица умножения";
-    QTest::newRow("Form2") << QByteArray("mnuTD") << "Form2"
-                           << "Таблица деления";
-    QTest::newRow("Form3") << QByteArray("mnuSV") << "Form3"
-                           << "Сложение и вычитание";
+    QTest::newRow("multiplication") << Exercise::Multiplication << names::multiplicationWindow
+                                    << "Таблица умножения";
+    QTest::newRow("division") << Exercise::Division << names::divisionWindow << "Таблица деления";
+    QTest::newRow("sums") << Exercise::Sums << names::sumsWindow << "Сложение и вычитание";
 }
 
 void LayoutsTest::window()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     Session session;
-    ExerciseWindow *window = session.open(command.constData());
+    ExerciseWindow *window = session.open(exercise);
     QTEST(window->objectName(), "name");
     QTEST(window->windowTitle(), "caption");
     QCOMPARE(window->size(), QSize(287, 367));
@@ -214,35 +214,34 @@ void LayoutsTest::window()
 
 void LayoutsTest::colours_data()
 {
-    window_data();
+    addExerciseRows();
 }
 
 void LayoutsTest::colours()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(Exercise, exercise);
     Session session;
-    ExerciseWindow *window = session.open(command.constData());
+    ExerciseWindow *window = session.open(exercise);
     const QColor green(0, 128, 0);
     const QColor white = window->palette().color(QPalette::Base);
-    for (const char *name : {"Label4", "Label2"}) {
-        QLabel *problem = label(window, name);
+    for (QLabel *problem : {problemLabel(window), correctionProblem(window)}) {
         QCOMPARE(problem->palette().color(problem->foregroundRole()), green);
         QCOMPARE(problem->palette().color(problem->backgroundRole()), white);
         QVERIFY(problem->autoFillBackground());
         QVERIFY(problem->alignment() & Qt::AlignHCenter);
     }
-    for (const char *name : {"Text1", "Text2"}) {
-        auto *box = control<QLineEdit>(window, QString::fromLatin1(name));
+    for (QLineEdit *box : {answerBox(window), correctionAnswer(window)}) {
         QCOMPARE(box->palette().color(QPalette::Text), green);
         QCOMPARE(box->palette().color(QPalette::Base), white);
         QVERIFY(!box->hasFrame());
         QVERIFY(box->alignment() & Qt::AlignLeft);
     }
-    QLabel *heading = label(window, "Label3");
+    QLabel *heading = correctionCaption(window);
     QCOMPARE(heading->palette().color(heading->foregroundRole()), QColor(192, 0, 0));
-    QVERIFY(!heading->autoFillBackground()); // on the window's own background
+    QCOMPARE(heading->palette().color(heading->backgroundRole()), white); // the window colour, not grey
+    QVERIFY(heading->autoFillBackground());
 
-    auto *picker = control<QComboBox>(window, QStringLiteral("Combo1"));
+    QComboBox *picker = pupilPicker(window);
     QCOMPARE(picker->palette().color(QPalette::Text), QColor(0, 0, 192));
     QCOMPARE(picker->palette().color(QPalette::Base), window->palette().color(QPalette::ToolTipBase));
     QVERIFY(picker->isEditable());
@@ -255,30 +254,31 @@ void LayoutsTest::colours()
 void LayoutsTest::wholeTableButtonLiesInFrontOfTheFrame()
 {
     Session session;
-    ExerciseWindow *window = session.open("mnuTU");
+    ExerciseWindow *window = session.open(Exercise::Multiplication);
     const QObjectList children = window->children();
-    QVERIFY(children.indexOf(control(window, QStringLiteral("Command2")))
-            > children.indexOf(control(window, QStringLiteral("Frame2"))));
-    QCOMPARE(window->childAt(100, 88), control(window, QStringLiteral("Command2")));
+    QVERIFY(children.indexOf(wholeTableButton(window)) > children.indexOf(trainingFrame(window)));
+    QCOMPARE(window->childAt(100, 88), wholeTableButton(window));
 }
 
 void LayoutsTest::firstFocusAndTabOrder()
 {
     Session session;
-    ExerciseWindow *window = session.open("mnuSV");
+    ExerciseWindow *window = session.open(Exercise::Sums);
     // The window opens with the first range button ready for the keyboard,
     // and Tab goes through the buttons, then to the answer box.
     QCOMPARE(window->focusWidget(), trainingButton(window, 0));
-    QStringList order;
+    QList<QWidget *> order;
     QWidget *w = trainingButton(window, 0);
     for (int i = 0; i < 7; ++i, w = w->nextInFocusChain()) {
         while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window))
             w = w->nextInFocusChain();
-        order << w->objectName();
+        order << w;
     }
-    QCOMPARE(order,
-             (QStringList{"Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)", "Command3", "Command2",
-                          "Text1"}));
+    QCOMPARE(
+        order,
+        (QList<QWidget *>{trainingButton(window, 0), trainingButton(window, 1), trainingButton(window, 2),
+                          trainingButton(window, 3), testButton(window, Test::Unsigned),
+                          testButton(window, Test::Signed), answerBox(window)}));
 }
 
 QTEST_MAIN(LayoutsTest)

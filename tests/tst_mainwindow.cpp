@@ -5,10 +5,7 @@
 // closes the exercise windows.
 
 #include "drill/drillstate.h"
-#include "gui/aboutpanel.h"
-#include "gui/mainwindow.h"
 #include "gui/messageboxes.h"
-#include "gui/pictures.h"
 #include "gui/startup.h"
 #include "support/drive.h"
 #include "support/fsfaults.h"
@@ -73,6 +70,7 @@ private Q_SLOTS:
     void closeBoxLeavesTheMainWindowAndTheNextOpenIsFresh();
     void switchingExerciseDropsARunningTestWithoutARecord();
     void drillStateOutlivesTheWindows();
+    void longListLinesAreToldOnceARunForTheSameList();
     void closingTheMainWindowClosesEverything();
     void messageBoxGoesWithItsWindow();
     void everyWindowSharesOneIcon();
@@ -126,11 +124,13 @@ void MainWindowTest::windowLayout()
 void MainWindowTest::menuBar()
 {
     const QList<QAction *> actions = m_main->menuBar()->actions();
-    const QStringList names{"mnuTU", "mnuTD", "mnuSV", "mnuAbout"};
+    const QList<QAction *> commands{menuCommand(*m_main, Exercise::Multiplication),
+                                    menuCommand(*m_main, Exercise::Division),
+                                    menuCommand(*m_main, Exercise::Sums), aboutCommand(*m_main)};
     const QStringList captions{"Таблица умножения", "Таблица деления", "Сложение и вычитание", "О программе"};
     QCOMPARE(actions.size(), 4);
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(actions.at(i)->objectName(), names.at(i));
+        QCOMPARE(actions.at(i), commands.at(i));
         QCOMPARE(actions.at(i)->text(), captions.at(i));
         QVERIFY(!actions.at(i)->menu()); // acts directly, no submenu
         // The whole caption shows on the bar, with no overflow.
@@ -146,14 +146,14 @@ void MainWindowTest::controls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<QSize>("picture");
-    QTest::newRow("Frame1") << "Frame1"
-                            << "client" << QRect(8, 0, 425, 209) << true << QSize();
-    QTest::newRow("Image1") << "Image1"
-                            << "Frame1" << QRect(8, 16, 140, 181) << true << QSize(140, 181);
-    QTest::newRow("Image2") << "Image2"
-                            << "Frame1" << QRect(168, 16, 250, 184) << true << QSize(250, 184);
-    QTest::newRow("Label1") << "Label1"
-                            << "Frame1" << QRect(216, 0, 217, 97) << false << QSize();
+    QTest::newRow("pictures' frame") << names::picturesFrame << "client" << QRect(8, 0, 425, 209) << true
+                                     << QSize();
+    QTest::newRow("boy") << names::boyPicture << names::picturesFrame << QRect(8, 16, 140, 181) << true
+                         << QSize(140, 181);
+    QTest::newRow("title") << names::titlePicture << names::picturesFrame << QRect(168, 16, 250, 184) << true
+                           << QSize(250, 184);
+    QTest::newRow("about panel") << names::aboutPanel << names::picturesFrame << QRect(216, 0, 217, 97)
+                                 << false << QSize();
 }
 
 void MainWindowTest::controls()
@@ -170,7 +170,7 @@ void MainWindowTest::controls()
 
 void MainWindowTest::aboutPanelLooks()
 {
-    auto *panel = control<AboutPanel>(m_main.get(), QStringLiteral("Label1"));
+    AboutPanel *panel = aboutPanel(*m_main);
     QCOMPARE(panel->palette().color(QPalette::Window), QColor(224, 224, 224));
     QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QVERIFY(panel->autoFillBackground());
@@ -178,7 +178,7 @@ void MainWindowTest::aboutPanelLooks()
     QCOMPARE(panel->font().pixelSize(), 11); // 8.25 points
     QVERIFY(!panel->font().bold());
     // The panel lies over the title picture.
-    auto *title = control(m_main.get(), QStringLiteral("Image2"));
+    PictureBox *title = titlePictureBox(*m_main);
     const QObjectList siblings = panel->parentWidget()->children();
     QVERIFY(siblings.indexOf(panel) > siblings.indexOf(title));
 }
@@ -195,7 +195,7 @@ void MainWindowTest::aboutTextWrapsBeforeItsSecondHalf()
     QCOMPARE(lines.at(1), QStringLiteral("   ") + QString(40, u'_'));
     QVERIFY(lines.at(2).contains(QStringLiteral("Zorvan")));
 
-    auto *panel = control<AboutPanel>(m_main.get(), QStringLiteral("Label1"));
+    AboutPanel *panel = aboutPanel(*m_main);
     const QStringList shown = panel->visualLines();
     QCOMPARE(shown.size(), 7); // the first line wraps once; the others fit
     QVERIFY(shown.at(0).startsWith(QStringLiteral("  Программа для развития вычислительных")));
@@ -206,7 +206,7 @@ void MainWindowTest::aboutTextWrapsBeforeItsSecondHalf()
     // part of it the frame does not cut off.
     const QFontMetrics metrics(panel->font());
     QVERIFY(7 * metrics.height() <= panel->height());
-    const int visible = control(m_main.get(), QStringLiteral("Frame1"))->width() - panel->x();
+    const int visible = picturesFrame(*m_main)->width() - panel->x();
     for (int i = 2; i < 6; ++i)
         QVERIFY2(metrics.horizontalAdvance(lines.at(i)) < visible, qPrintable(lines.at(i)));
 }
@@ -227,8 +227,8 @@ void MainWindowTest::menuWorksWithTheKeyboard()
 
 void MainWindowTest::aboutToggles()
 {
-    auto *panel = control<AboutPanel>(m_main.get(), QStringLiteral("Label1"));
-    const auto about = [this] { chooseMenu(*m_main, "mnuAbout"); };
+    AboutPanel *panel = aboutPanel(*m_main);
+    const auto about = [this] { chooseAbout(*m_main); };
 
     about();
     QVERIFY(panel->isVisible());
@@ -249,18 +249,18 @@ void MainWindowTest::aboutToggles()
 
 void MainWindowTest::aboutCountNeverOverflows()
 {
-    auto *panel = control<AboutPanel>(m_main.get(), QStringLiteral("Label1"));
+    AboutPanel *panel = aboutPanel(*m_main);
     // Up to the top of the count's range...
-    auto *about = m_main->findChild<QAction *>(QStringLiteral("mnuAbout"));
+    QAction *about = aboutCommand(*m_main);
     while (m_main->aboutClicks() < 32766)
         about->trigger();
-    chooseMenu(*m_main, "mnuAbout");
+    chooseAbout(*m_main);
     QCOMPARE(m_main->aboutClicks(), 32767);
     QVERIFY(panel->isVisible());
-    chooseMenu(*m_main, "mnuAbout");
+    chooseAbout(*m_main);
     QCOMPARE(m_main->aboutClicks(), 32766);
     QVERIFY(!panel->isVisible());
-    chooseMenu(*m_main, "mnuAbout");
+    chooseAbout(*m_main);
     QVERIFY(panel->isVisible());
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!panel->isVisible());
@@ -269,34 +269,32 @@ void MainWindowTest::aboutCountNeverOverflows()
 
 void MainWindowTest::eachCommandOpensItsWindowAndClosesTheOthers_data()
 {
-    QTest::addColumn<QByteArray>("command");
-    QTest::addColumn<int>("exercise");
+    QTest::addColumn<Exercise>("exercise");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Таблица умножения") << QByteArray("mnuTU") << 0 << "Таблица умножения";
-    QTest::newRow("Таблица деления") << QByteArray("mnuTD") << 1 << "Таблица деления";
-    QTest::newRow("Сложение и вычитание") << QByteArray("mnuSV") << 2 << "Сложение и вычитание";
+    QTest::newRow("multiplication") << Exercise::Multiplication << "Таблица умножения";
+    QTest::newRow("division") << Exercise::Division << "Таблица деления";
+    QTest::newRow("sums") << Exercise::Sums << "Сложение и вычитание";
 }
 
 void MainWindowTest::eachCommandOpensItsWindowAndClosesTheOthers()
 {
-    QFETCH(QByteArray, command);
-    QFETCH(int, exercise);
+    QFETCH(Exercise, exercise);
     // Open the other two first, one after the other.
-    for (const char *other : {"mnuTU", "mnuTD", "mnuSV"}) {
-        if (command != other)
-            chooseMenu(*m_main, other);
+    for (const Exercise other : allExercises) {
+        if (other != exercise)
+            open(*m_main, other);
     }
-    chooseMenu(*m_main, command.constData());
+    ExerciseWindow *window = open(*m_main, exercise);
     flushDeletes();
-    const QList<QWidget *> open = openExerciseWindows();
-    QCOMPARE(open.size(), 1);
-    ExerciseWindow *window = m_main->exerciseWindow(Exercise(exercise));
-    QCOMPARE(open.first(), window);
+    const QList<QWidget *> openWindows = openExerciseWindows();
+    QCOMPARE(openWindows.size(), 1);
+    QCOMPARE(m_main->exerciseWindow(exercise), window);
+    QCOMPARE(openWindows.first(), window);
     QTEST(window->windowTitle(), "caption");
     QVERIFY(window->isVisible());
     QVERIFY(!window->parentWidget()); // no owner window
-    for (int other = 0; other < 3; ++other)
-        QCOMPARE(m_main->exerciseWindow(Exercise(other)) != nullptr, other == exercise);
+    for (const Exercise other : allExercises)
+        QCOMPARE(m_main->exerciseWindow(other) != nullptr, other == exercise);
     // A newly loaded window stands in the middle of the screen.
     const QRect screen = window->screen()->availableGeometry();
     QVERIFY(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 1);
@@ -308,36 +306,34 @@ void MainWindowTest::eachCommandOpensItsWindowAndClosesTheOthers()
 
 void MainWindowTest::theNewWindowShowsBeforeTheOldGoes()
 {
-    chooseMenu(*m_main, "mnuTU");
-    ExerciseWindow *old = m_main->exerciseWindow(Exercise::Multiplication);
+    ExerciseWindow *old = open(*m_main, Exercise::Multiplication);
     bool newShownWhenOldWent = false;
     connect(old, &QObject::destroyed, this, [this, &newShownWhenOldWent] {
         newShownWhenOldWent = m_main->exerciseWindow(Exercise::Sums)
             && m_main->exerciseWindow(Exercise::Sums)->isVisible();
     });
-    chooseMenu(*m_main, "mnuSV");
+    open(*m_main, Exercise::Sums);
     QVERIFY(newShownWhenOldWent);
 }
 
 void MainWindowTest::choosingTheOpenExerciseKeepsItAsItIs()
 {
     QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\nPetrov\r\n"));
-    chooseMenu(*m_main, "mnuTU");
-    QPointer<ExerciseWindow> window = m_main->exerciseWindow(Exercise::Multiplication);
+    QPointer<ExerciseWindow> window = open(*m_main, Exercise::Multiplication);
     startTest(window, 1);
     answer(window, "1");
-    const QString problem = label(window, "Label4")->text();
+    const QString problem = shownProblem(window);
     const int seeds = int(m_platform->seeds.size());
     QVERIFY(writeAll(m_platform->path("Список.txt"), "Sidorov\r\n"));
 
-    chooseMenu(*m_main, "mnuTU");
+    open(*m_main, Exercise::Multiplication);
     flushDeletes();
     QCOMPARE(m_main->exerciseWindow(Exercise::Multiplication), window.data());
     QCOMPARE(m_platform->seeds.size(), seeds); // the load step did not run again
-    QCOMPARE(label(window, "Label4")->text(), problem);
+    QCOMPARE(shownProblem(window), problem);
     QCOMPARE(lamp(window, 0)->fillColor(), QColor(255, 0, 0));
     QVERIFY(lamp(window, 1)->isVisible());
-    auto *picker = control<QComboBox>(window, QStringLiteral("Combo1"));
+    QComboBox *picker = pupilPicker(window);
     QCOMPARE(picker->count(), 2);
     QCOMPARE(picker->currentIndex(), 1);
     QVERIFY(!picker->isEnabled());
@@ -347,8 +343,7 @@ void MainWindowTest::choosingTheOpenExerciseKeepsItAsItIs()
 void MainWindowTest::closeBoxLeavesTheMainWindowAndTheNextOpenIsFresh()
 {
     QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\n"));
-    chooseMenu(*m_main, "mnuSV");
-    QPointer<ExerciseWindow> first = m_main->exerciseWindow(Exercise::Sums);
+    QPointer<ExerciseWindow> first = open(*m_main, Exercise::Sums);
     click(trainingButton(first, 0));
     QVERIFY(first->close());
     flushDeletes();
@@ -357,23 +352,21 @@ void MainWindowTest::closeBoxLeavesTheMainWindowAndTheNextOpenIsFresh()
     QVERIFY(!m_main->exerciseWindow(Exercise::Sums));
 
     QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\nPetrov\r\n"));
-    chooseMenu(*m_main, "mnuSV");
-    ExerciseWindow *second = m_main->exerciseWindow(Exercise::Sums);
+    ExerciseWindow *second = open(*m_main, Exercise::Sums);
     QVERIFY(second);
-    QVERIFY(label(second, "Label4")->text().isEmpty());
-    QCOMPARE(control<QComboBox>(second, QStringLiteral("Combo1"))->count(), 2); // read anew
+    QVERIFY(shownProblem(second).isEmpty());
+    QCOMPARE(pupilPicker(second)->count(), 2); // read anew
     QCOMPARE(m_platform->seeds.size(), 2);
 }
 
 void MainWindowTest::switchingExerciseDropsARunningTestWithoutARecord()
 {
     QVERIFY(writeAll(m_platform->path("Список.txt"), "Ivanov\r\n"));
-    chooseMenu(*m_main, "mnuTU");
-    ExerciseWindow *window = m_main->exerciseWindow(Exercise::Multiplication);
+    ExerciseWindow *window = open(*m_main, Exercise::Multiplication);
     startTest(window);
     for (int i = 0; i < 29; ++i)
         answer(window, "0");
-    chooseMenu(*m_main, "mnuTD");
+    open(*m_main, Exercise::Division);
     flushDeletes();
     QVERIFY(!m_main->exerciseWindow(Exercise::Multiplication));
     QVERIFY(m_platform->messages.isEmpty());
@@ -381,29 +374,62 @@ void MainWindowTest::switchingExerciseDropsARunningTestWithoutARecord()
     QCOMPARE(files, QStringList{QStringLiteral("Список.txt")});
 }
 
+void MainWindowTest::longListLinesAreToldOnceARunForTheSameList()
+{
+    const QString path = m_platform->path("Список.txt");
+    QVERIFY(writeAll(path, "Ivanov\r\n" + QByteArray(101, 'x') + "\r\n"));
+    const QString note = QStringLiteral(
+                             "В списке учащихся «%1» строка 2 длиннее 100 знаков; в выборе учащегося "
+                             "она укорочена до первых 100 знаков.")
+                             .arg(path);
+    // Read at every load, told at the first.
+    open(*m_main, Exercise::Multiplication);
+    open(*m_main, Exercise::Division);
+    open(*m_main, Exercise::Sums);
+    QCOMPARE(m_platform->texts(), QStringList{note});
+    QCOMPARE(m_platform->messages.first().icon, MessageIcon::Information);
+    QCOMPARE(pupilPicker(m_main->exerciseWindow(Exercise::Sums))->itemText(1), QString(100, u'x'));
+
+    // A changed list is told of again, with the lines it has now.
+    QVERIFY(writeAll(path, "Ivanov\r\n" + QByteArray(101, 'x') + "\r\n" + QByteArray(102, 'y') + "\r\n"));
+    open(*m_main, Exercise::Multiplication);
+    open(*m_main, Exercise::Division);
+    QCOMPARE(m_platform->messages.size(), 2);
+    QCOMPARE(
+        m_platform->texts().last(),
+        QStringLiteral("В списке учащихся «%1» 2 строки длиннее 100 знаков (первая из них — строка 2); в "
+                       "выборе учащегося они укорочены до первых 100 знаков.")
+            .arg(path));
+
+    // A list that cannot be read is told of at every load.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    open(*m_main, Exercise::Multiplication);
+    open(*m_main, Exercise::Division);
+    QCOMPARE(m_platform->messages.size(), 4);
+}
+
 void MainWindowTest::drillStateOutlivesTheWindows()
 {
-    chooseMenu(*m_main, "mnuTU");
-    click(trainingButton(m_main->exerciseWindow(Exercise::Multiplication), 5)); // "7"
-    click(button(m_main->exerciseWindow(Exercise::Multiplication), "Command3"));
+    ExerciseWindow *table = open(*m_main, Exercise::Multiplication);
+    click(trainingButton(table, 5)); // "7"
+    click(testButton(table));
     QCOMPARE((*m_state).groupIndex, 5);
     QCOMPARE((*m_state).testMode, true);
 
-    chooseMenu(*m_main, "mnuSV");
-    ExerciseWindow *sums = m_main->exerciseWindow(Exercise::Sums);
+    ExerciseWindow *sums = open(*m_main, Exercise::Sums);
     // A window opened after another starts with nothing on show, whatever
     // the flags it inherits.
     QCOMPARE((*m_state).testMode, true);
     QCOMPARE((*m_state).groupIndex, 5);
-    QVERIFY(label(sums, "Label4")->text().isEmpty());
-    QVERIFY(!control(sums, QStringLiteral("Combo1"))->isVisible());
+    QVERIFY(shownProblem(sums).isEmpty());
+    QVERIFY(!pupilPicker(sums)->isVisible());
     QVERIFY(!lamp(sums, 0)->isVisible());
 }
 
 void MainWindowTest::closingTheMainWindowClosesEverything()
 {
-    chooseMenu(*m_main, "mnuTD");
-    QPointer<ExerciseWindow> window = m_main->exerciseWindow(Exercise::Division);
+    QPointer<ExerciseWindow> window = open(*m_main, Exercise::Division);
     QVERIFY(m_main->close());
     flushDeletes();
     QVERIFY(window.isNull());
@@ -428,10 +454,8 @@ void MainWindowTest::everyWindowSharesOneIcon()
     // Qt's cache each time: memory that grows with every open.
     const qint64 icon = m_main->windowIcon().cacheKey();
     for (int i = 0; i < 3; ++i) {
-        chooseMenu(*m_main, "mnuTU");
-        QCOMPARE(m_main->exerciseWindow(Exercise::Multiplication)->windowIcon().cacheKey(), icon);
-        chooseMenu(*m_main, "mnuSV");
-        QCOMPARE(m_main->exerciseWindow(Exercise::Sums)->windowIcon().cacheKey(), icon);
+        QCOMPARE(open(*m_main, Exercise::Multiplication)->windowIcon().cacheKey(), icon);
+        QCOMPARE(open(*m_main, Exercise::Sums)->windowIcon().cacheKey(), icon);
     }
 }
 

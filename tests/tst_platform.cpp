@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The production side of the environment: the journal's date, the
-// generator, and the program's folder whatever bytes its name holds.
+// generator, the program's folder whatever bytes its name holds, the
+// settings, and where a computer keeps its journals.
 
 #include "files/pupillist.h"
 #include "platform/classfolder.h"
+#include "platform/computerfolder.h"
 #include "platform/environment.h"
 #include "platform/programfolder.h"
 #include "platform/scale.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +24,9 @@
 #include <unistd.h>
 
 using namespace zorvan;
+
+Q_DECLARE_METATYPE(zorvan::FileSystemKind)
+Q_DECLARE_METATYPE(zorvan::ComputerFolders)
 
 class PlatformTest : public QObject
 {
@@ -38,8 +44,21 @@ private Q_SLOTS:
     void classFolder();
     void scale_data();
     void scale();
+    void scaleThatFits_data();
+    void scaleThatFits();
+    void dataHome_data();
+    void dataHome();
     void settingsAsWritten_data();
     void settingsAsWritten();
+    void fileSystemKinds_data();
+    void fileSystemKinds();
+    void computerFoldersSetting_data();
+    void computerFoldersSetting();
+    void computerFolderNames_data();
+    void computerFolderNames();
+    void journalFolders_data();
+    void journalFolders();
+    void journalFolderOfThisComputer();
 };
 
 void PlatformTest::journalDate_data()
@@ -132,7 +151,9 @@ void PlatformTest::classFolder_data()
 {
     QTest::addColumn<QString>("commandLine"); // "given", "missing" or nothing
     QTest::addColumn<QString>("setting");     // "given", "missing", "a file" or nothing
-    // "writable", "read-only", "read-only with a list", "unknown", or a
+    // "writable", "read-only", "read-only with a list", "read-only with a
+    // journal" (that anyone may add to), "read-only with a read-only
+    // journal", "unknown", or a
     // writable folder the system keeps programs in: "system", "system with a
     // list", "system through a link" (named by a link to it, as /bin is /usr/bin)
     QTest::addColumn<QString>("program");
@@ -161,6 +182,13 @@ void PlatformTest::classFolder_data()
         << "writable"
         << ""
         << "Папка класса «%1» (настройка ClassFolder) недоступна: папка не найдена.";
+    QTest::newRow("a setting with a relative name")
+        << ""
+        << "relative"
+        << "writable"
+        << ""
+        << "Папка класса «%1» (настройка ClassFolder) недоступна: в настройке нужен полный путь к папке, "
+           "например /srv/school/class-2a.";
     QTest::newRow("a setting that names a file")
         << ""
         << "a file"
@@ -172,11 +200,24 @@ void PlatformTest::classFolder_data()
                                                << "writable"
                                                << "program"
                                                << "";
+    // An installed copy with a class list beside it would take every result
+    // and save none.
     QTest::newRow("a read-only program folder that holds the list") << ""
                                                                     << ""
                                                                     << "read-only with a list"
-                                                                    << "program"
+                                                                    << "user data"
                                                                     << "";
+    QTest::newRow("a read-only program folder with a journal to add to") << ""
+                                                                         << ""
+                                                                         << "read-only with a journal"
+                                                                         << "program"
+                                                                         << "";
+    QTest::newRow("a read-only program folder with a read-only journal")
+        << ""
+        << ""
+        << "read-only with a read-only journal"
+        << "user data"
+        << "";
     QTest::newRow("a read-only program folder, installed") << ""
                                                            << ""
                                                            << "read-only"
@@ -218,6 +259,13 @@ void PlatformTest::classFolder()
     const QString programPath = root.filePath(QStringLiteral("program"));
     if (program.endsWith(u"with a list"))
         QVERIFY(testing::writeAll(programPath + QStringLiteral("/Список.txt"), "Маша\r\n"));
+    if (program.endsWith(u"journal")) {
+        const QString journal = programPath + QStringLiteral("/СтатистикаТУ.txt");
+        QVERIFY(testing::writeAll(journal, ""));
+        QVERIFY(program.endsWith(u"read-only journal")
+                    ? testing::makeReadOnly(journal)
+                    : QFile::setPermissions(journal, QFileDevice::Permissions(0x6666)));
+    }
     if (program.startsWith(u"read-only"))
         QVERIFY(testing::makeReadOnly(programPath));
     else
@@ -225,7 +273,9 @@ void PlatformTest::classFolder()
 
     ClassFolderSources sources;
     sources.commandLine = commandLine.isEmpty() ? QString() : root.filePath(commandLine);
-    sources.setting = setting.isEmpty() ? QString() : root.filePath(setting);
+    sources.setting = setting.isEmpty() ? QString()
+        : setting == u"relative"        ? QStringLiteral("given")
+                                        : root.filePath(setting);
     if (program != u"unknown")
         sources.programFolder = files::Folder::at(programPath);
     sources.userDataFolder = root.filePath(QStringLiteral("data/Zorvan"));
@@ -307,22 +357,82 @@ void PlatformTest::scale()
     QTEST(choice.problem, "problem");
 }
 
+void PlatformTest::scaleThatFits_data()
+{
+    QTest::addColumn<double>("wanted");
+    QTest::addColumn<QSizeF>("available"); // device pixels
+    QTest::addColumn<double>("fitting");
+    const QSizeF windows(436, 377); // the largest window, in points, with its frame
+    QTest::newRow("fits") << 2.0 << QSizeF(1920, 1040) << 2.0;
+    QTest::newRow("fits exactly") << 2.0 << windows * 2 << 2.0;
+    QTest::newRow("too tall: 1600 × 1000 at 4") << 4.0 << QSizeF(1600, 960) << 2.5;
+    QTest::newRow("too wide") << 3.0 << QSizeF(1000, 2000) << 2.25;
+    QTest::newRow("never below 1") << 2.0 << QSizeF(320, 240) << 1.0;
+    QTest::newRow("a screen with no size") << 2.0 << QSizeF() << 1.0;
+    QTest::newRow("at 1 nothing changes") << 1.0 << QSizeF(320, 240) << 1.0;
+}
+
+void PlatformTest::scaleThatFits()
+{
+    QFETCH(double, wanted);
+    QFETCH(QSizeF, available);
+    QTEST(fittingScale(wanted, available, QSizeF(436, 377)), "fitting");
+}
+
+void PlatformTest::dataHome_data()
+{
+    QTest::addColumn<QByteArray>("xdgDataHome");
+    QTest::addColumn<QString>("userDataFolder"); // %1: the home folder
+    QTest::newRow("not set") << QByteArray() << "%1/.local/share/Zorvan";
+    QTest::newRow("a full path") << QByteArray("/srv/data") << "/srv/data/Zorvan";
+    // Relative to wherever the program was started: ignored.
+    QTest::newRow("relative") << QByteArray("data") << "%1/.local/share/Zorvan";
+    QTest::newRow("relative with a dot") << QByteArray("./share") << "%1/.local/share/Zorvan";
+}
+
+void PlatformTest::dataHome()
+{
+    QFETCH(QByteArray, xdgDataHome);
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    if (xdgDataHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", xdgDataHome);
+    const QString folder = classFolderSources(QString()).userDataFolder;
+    if (wasSet)
+        qputenv("XDG_DATA_HOME", previous);
+    else
+        qunsetenv("XDG_DATA_HOME");
+    QFETCH(QString, userDataFolder);
+    QCOMPARE(folder, userDataFolder.arg(QDir::homePath()));
+}
+
 void PlatformTest::settingsAsWritten_data()
 {
     QTest::addColumn<QByteArray>("lines");    // of Zorvan.conf, after [General]
     QTest::addColumn<QString>("classFolder"); // "no folder" when it is no text
     QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("computerFolders");
     QTest::newRow("a comma in the folder")
         << QByteArray("ClassFolder=/srv/school/2а,2б\n") << "/srv/school/2а,2б"
+        << ""
         << "";
     QTest::newRow("a folder in quotes")
         << QByteArray("ClassFolder=\"/srv/school/2а, 2б\"\n") << "/srv/school/2а, 2б"
+        << ""
         << "";
     QTest::newRow("a decimal comma") << QByteArray("Scale=1,5\n") << ""
-                                     << "1,5";
-    QTest::newRow("no text at all") << QByteArray("ClassFolder=@Rect(1 2 3 4)\nScale=@Size(1 2)\n")
+                                     << "1,5"
+                                     << "";
+    QTest::newRow("computer folders") << QByteArray("ComputerFolders=yes\n") << ""
+                                      << ""
+                                      << "yes";
+    QTest::newRow("no text at all") << QByteArray(
+        "ClassFolder=@Rect(1 2 3 4)\nScale=@Size(1 2)\nComputerFolders=@Point(1 2)\n")
                                     << "no folder"
-                                    << "QSize";
+                                    << "QSize"
+                                    << "QPoint";
 }
 
 void PlatformTest::settingsAsWritten()
@@ -350,6 +460,141 @@ void PlatformTest::settingsAsWritten()
     }
     QFETCH(QString, scale);
     QCOMPARE(scaleSetting(), scale);
+    QTEST(sharedSetting(computerFoldersKey), "computerFolders");
+}
+
+void PlatformTest::fileSystemKinds_data()
+{
+    QTest::addColumn<quint32>("magic"); // statfs() f_type
+    QTest::addColumn<bool>("network");
+    QTest::newRow("NFS") << 0x6969U << true;
+    QTest::newRow("SMB (smbfs)") << 0x517BU << true;
+    QTest::newRow("CIFS") << 0xFF534D42U << true;
+    QTest::newRow("SMB2/SMB3") << 0xFE534D42U << true;
+    QTest::newRow("FUSE: sshfs, smbnetfs, GVFS") << 0x65735546U << true;
+    QTest::newRow("9p") << 0x01021997U << true;
+    QTest::newRow("Ceph") << 0x00C36400U << true;
+    QTest::newRow("AFS") << 0x5346414FU << true;
+    QTest::newRow("kAFS") << 0x6B414653U << true;
+    QTest::newRow("Coda") << 0x73757245U << true;
+    QTest::newRow("NCP") << 0x564CU << true;
+    QTest::newRow("Lustre") << 0x0BD00BD0U << true;
+    QTest::newRow("GPFS") << 0x47504653U << true;
+    QTest::newRow("BeeGFS") << 0x19830326U << true;
+    QTest::newRow("OrangeFS") << 0x20030528U << true;
+    QTest::newRow("OCFS2") << 0x7461636FU << true;
+    QTest::newRow("GFS2") << 0x01161970U << true;
+    QTest::newRow("VirtualBox shared folder") << 0x786F4256U << true;
+    QTest::newRow("ext4") << 0xEF53U << false;
+    QTest::newRow("XFS") << 0x58465342U << false;
+    QTest::newRow("Btrfs") << 0x9123683EU << false;
+    QTest::newRow("tmpfs") << 0x01021994U << false;
+    QTest::newRow("overlayfs") << 0x794C7630U << false;
+    QTest::newRow("FAT (a USB stick)") << 0x4D44U << false;
+    QTest::newRow("exFAT") << 0x2011BAB0U << false;
+    QTest::newRow("one the program does not know") << 0x12345678U << false;
+}
+
+void PlatformTest::fileSystemKinds()
+{
+    QFETCH(quint32, magic);
+    QFETCH(bool, network);
+    QCOMPARE(fileSystemKind(magic) == FileSystemKind::Network, network);
+}
+
+void PlatformTest::computerFoldersSetting_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<ComputerFolders>("value");
+    QTest::addColumn<QString>("problem");
+    const QString wrong = QStringLiteral(
+        "настройка ComputerFolders «%1» не подходит: нужно auto, yes или no");
+    QTest::newRow("not set") << "" << ComputerFolders::Auto << "";
+    QTest::newRow("auto") << "auto" << ComputerFolders::Auto << "";
+    QTest::newRow("yes") << "yes" << ComputerFolders::Yes << "";
+    QTest::newRow("no") << "no" << ComputerFolders::No << "";
+    QTest::newRow("in capitals, with blanks") << " YES " << ComputerFolders::Yes << "";
+    QTest::newRow("a word it does not know") << "true" << ComputerFolders::Auto << wrong.arg(u"true");
+    QTest::newRow("Russian") << "да" << ComputerFolders::Auto << wrong.arg(u"да");
+}
+
+void PlatformTest::computerFoldersSetting()
+{
+    QFETCH(QString, setting);
+    const ComputerFoldersChoice choice = parseComputerFolders(setting);
+    QTEST(choice.value, "value");
+    QTEST(choice.problem, "problem");
+}
+
+void PlatformTest::computerFolderNames_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QByteArray>("machineId");
+    QTest::addColumn<QString>("name");
+    const QByteArray id = "3f9a1c7d2e8b4a6f9c0d1e2f3a4b5c6d";
+    QTest::newRow("an ordinary host name") << "pc-12" << id << "pc-12-3f9a1c";
+    QTest::newRow("capitals") << "PC-12" << id << "pc-12-3f9a1c";
+    QTest::newRow("a full domain name") << "pc-12.school.lan" << id << "pc-12-3f9a1c";
+    QTest::newRow("a machine ID in capitals") << "pc-12" << QByteArray("3F9A1C7D") << "pc-12-3f9a1c";
+    QTest::newRow("Cyrillic") << "класс-2" << id << "_____-2-3f9a1c";
+    QTest::newRow("slashes, blanks and a colon") << "a/b\\c d:e" << id << "a_b_c_d_e-3f9a1c";
+    QTest::newRow("starts with a hyphen") << "-rf" << id << "_rf-3f9a1c";
+    QTest::newRow("dots alone") << ".." << id << "computer-3f9a1c";
+    QTest::newRow("no host name") << "" << id << "computer-3f9a1c";
+    QTest::newRow("a Windows device name") << "con" << id << "con-3f9a1c";
+    QTest::newRow("64 characters") << QString(64, u'x') << id << QString(40, u'x') + "-3f9a1c";
+    QTest::newRow("no machine ID") << "pc-12" << QByteArray() << "pc-12-000000";
+    QTest::newRow("a machine ID too short") << "pc-12" << QByteArray("3f9a") << "pc-12-000000";
+    QTest::newRow("a machine ID with dashes") << "pc-12" << QByteArray("3f9a-1c7d") << "pc-12-3f9a1c";
+}
+
+void PlatformTest::computerFolderNames()
+{
+    QFETCH(QString, host);
+    QFETCH(QByteArray, machineId);
+    QTEST(computerFolderName(host, machineId), "name");
+}
+
+void PlatformTest::journalFolders_data()
+{
+    QTest::addColumn<FileSystemKind>("kind");
+    QTest::addColumn<ComputerFolders>("setting");
+    QTest::addColumn<bool>("own"); // a folder of this computer's own
+    QTest::newRow("a local disk") << FileSystemKind::Local << ComputerFolders::Auto << false;
+    QTest::newRow("a file server") << FileSystemKind::Network << ComputerFolders::Auto << true;
+    QTest::newRow("a local disk, set to yes") << FileSystemKind::Local << ComputerFolders::Yes << true;
+    QTest::newRow("a file server, set to yes") << FileSystemKind::Network << ComputerFolders::Yes << true;
+    QTest::newRow("a local disk, set to no") << FileSystemKind::Local << ComputerFolders::No << false;
+    QTest::newRow("a file server, set to no") << FileSystemKind::Network << ComputerFolders::No << false;
+}
+
+void PlatformTest::journalFolders()
+{
+    QFETCH(FileSystemKind, kind);
+    QFETCH(ComputerFolders, setting);
+    QFETCH(bool, own);
+    // A class folder whose name is no Unicode is reached through a handle,
+    // and shown by its name.
+    const files::Folder classFolder{QStringLiteral("/proc/self/fd/7"), QStringLiteral("/srv/школа/2а")};
+    const files::Folder folder = journalFolder(classFolder, kind, setting, QStringLiteral("PC-12"),
+                                               "3f9a1c7d2e8b4a6f9c0d1e2f3a4b5c6d");
+    if (own)
+        QCOMPARE(folder,
+                 (files::Folder{QStringLiteral("/proc/self/fd/7/pc-12-3f9a1c"),
+                                QStringLiteral("/srv/школа/2а/pc-12-3f9a1c")}));
+    else
+        QCOMPARE(folder, classFolder);
+}
+
+void PlatformTest::journalFolderOfThisComputer()
+{
+    // The system's own answers: /proc is no file server, and the folder is
+    // named after this computer.
+    const files::Folder proc = files::Folder::at(QStringLiteral("/proc"));
+    QCOMPARE(fileSystemKindOf(proc), FileSystemKind::Local);
+    QCOMPARE(zorvan::journalFolderOfThisComputer(proc, ComputerFolders::Auto), proc);
+    QCOMPARE(zorvan::journalFolderOfThisComputer(proc, ComputerFolders::Yes),
+             proc.inside(computerFolderName(QSysInfo::machineHostName(), QSysInfo::machineUniqueId())));
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

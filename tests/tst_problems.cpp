@@ -6,7 +6,7 @@
 
 #include "problems/sums.h"
 #include "problems/tables.h"
-#include "support/testplatform.h"
+#include "support/testenvironment.h"
 
 #include <QTest>
 
@@ -17,19 +17,6 @@ using namespace zorvan::problems;
 using zorvan::testing::almostOne;
 
 namespace {
-
-struct Bank
-{
-    std::array<QString, 131> problem;
-    std::array<QString, 131> answer;
-
-    explicit Bank(const TableBank &bank, const QString &fill = QString())
-    {
-        problem.fill(fill);
-        answer.fill(fill);
-        bank.write(problem, answer);
-    }
-};
 
 // Serves a fixed list of draws and counts what is taken.
 struct Script
@@ -56,7 +43,6 @@ private Q_SLOTS:
     void divisionBankFollowsTheRule();
     void tellingRows_data();
     void tellingRows();
-    void divisionLeavesTheRestOfTheArraysAlone();
 
     void drawFromOneStaysInRange_data();
     void drawFromOneStaysInRange();
@@ -74,7 +60,8 @@ private Q_SLOTS:
 
 void ProblemsTest::multiplicationBankFollowsTheRule()
 {
-    const Bank bank(multiplicationBank());
+    const TableBank &bank = multiplicationBank();
+    QCOMPARE(bank.facts.size(), 128);
     std::map<QString, int> seen;
     for (int g = 0; g < 8; ++g) {
         const int k = g + 2;
@@ -83,33 +70,36 @@ void ProblemsTest::multiplicationBankFollowsTheRule()
             const int j = n % 8 + 2;
             const int first = n < 8 ? k : j;
             const int second = n < 8 ? j : k;
-            QCOMPARE(bank.problem[entry], QStringLiteral("%1 x %2 =").arg(first).arg(second));
-            QCOMPARE(bank.answer[entry], QString::number(k * j));
-            QCOMPARE(bank.problem[entry].size(), 7);
-            ++seen[bank.problem[entry]];
+            const Fact &fact = bank.entry(entry);
+            QCOMPARE(fact.text, QStringLiteral("%1 x %2 =").arg(first).arg(second));
+            QCOMPARE(fact.text.size(), 7);
+            QCOMPARE(fact.first, first);
+            QCOMPARE(fact.operation, u'x');
+            QCOMPARE(fact.second, second);
+            QCOMPARE(fact.answer, k * j);
+            ++seen[fact.text];
         }
     }
     QCOMPARE(seen.size(), std::size_t(64));
     for (const auto &[text, count] : seen)
         QVERIFY2(count == 2, qPrintable(text));
-    for (const int unused : {0, 129, 130}) {
-        QVERIFY(bank.problem[unused].isNull());
-        QVERIFY(bank.answer[unused].isNull());
-    }
-    QVERIFY(bank.problem[0].isEmpty());
 }
 
 void ProblemsTest::divisionBankFollowsTheRule()
 {
-    const Bank bank(divisionBank());
+    const TableBank &bank = divisionBank();
+    QCOMPARE(bank.facts.size(), 72);
     QSet<QString> texts;
     for (int g = 0; g < 8; ++g) {
         const int d = g + 2;
         for (int q = 1; q <= 9; ++q) {
-            const int entry = 9 * g + q;
-            QCOMPARE(bank.problem[entry], QStringLiteral("%1 : %2 =").arg(d * q).arg(d));
-            QCOMPARE(bank.answer[entry], QString::number(q));
-            texts.insert(bank.problem[entry]);
+            const Fact &fact = bank.entry(9 * g + q);
+            QCOMPARE(fact.text, QStringLiteral("%1 : %2 =").arg(d * q).arg(d));
+            QCOMPARE(fact.first, d * q);
+            QCOMPARE(fact.operation, u':');
+            QCOMPARE(fact.second, d);
+            QCOMPARE(fact.answer, q);
+            texts.insert(fact.text);
         }
     }
     QCOMPARE(texts.size(), 72);
@@ -148,23 +138,9 @@ void ProblemsTest::tellingRows()
 {
     QFETCH(bool, multiplication);
     QFETCH(int, entry);
-    const Bank bank(multiplication ? multiplicationBank() : divisionBank());
-    QTEST(bank.problem[entry], "problem");
-    QTEST(bank.answer[entry], "answer");
-}
-
-void ProblemsTest::divisionLeavesTheRestOfTheArraysAlone()
-{
-    // Multiplication first, then division over it: entries 73..128 keep
-    // the multiplication problems, 0 and 129..130 stay as they were.
-    Bank bank(multiplicationBank(), QStringLiteral("untouched"));
-    divisionBank().write(bank.problem, bank.answer);
-    QCOMPARE(bank.problem[72], QStringLiteral("81 : 9 ="));
-    QCOMPARE(bank.problem[73], QStringLiteral("2 x 6 ="));
-    QCOMPARE(bank.answer[73], QStringLiteral("12"));
-    QCOMPARE(bank.problem[128], QStringLiteral("9 x 9 ="));
-    for (const int unused : {0, 129, 130})
-        QCOMPARE(bank.problem[unused], QStringLiteral("untouched"));
+    const Fact &fact = (multiplication ? multiplicationBank() : divisionBank()).entry(entry);
+    QTEST(fact.text, "problem");
+    QTEST(QString::number(fact.answer), "answer");
 }
 
 void ProblemsTest::drawFromOneStaysInRange_data()
@@ -260,43 +236,42 @@ void ProblemsTest::sums_data()
     QTest::addColumn<bool>("signedMode");
     QTest::addColumn<QList<float>>("draws");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("first"); // with its sign
+    QTest::addColumn<QChar>("operation");
     QTest::addColumn<int>("operandB");
 
     // Unsigned: first number, operation, second number.
-    QTest::newRow("0-10 sum") << 9 << false << QList<float>{0.7f, 0.2f, 0.5f} << "7 + 2 ="
-                              << "9" << 2;
+    QTest::newRow("0-10 sum") << 9 << false << QList<float>{0.7f, 0.2f, 0.5f} << "7 + 2 =" << 9 << 7
+                              << QChar(u'+') << 2;
     QTest::newRow("0-10 only 9 + 1 makes 10")
-        << 9 << false << QList<float>{almostOne, 0.0f, almostOne} << "9 + 1 ="
-        << "10" << 1;
+        << 9 << false << QList<float>{almostOne, 0.0f, almostOne} << "9 + 1 =" << 10 << 9 << QChar(u'+') << 1;
     QTest::newRow("0-10 difference of equals")
-        << 9 << false << QList<float>{0.5f, 0.5f, almostOne} << "5 - 5 ="
-        << "0" << 5;
-    QTest::newRow("0-20 difference") << 19 << false << QList<float>{0.6f, 0.9f, 0.3f} << "12 - 4 ="
-                                     << "8" << 4;
-    QTest::newRow("0-20 largest sum") << 19 << false << QList<float>{almostOne, 0.1f, 0.4f} << "19 + 1 ="
-                                      << "20" << 1;
-    QTest::newRow("program start, +, r>0") << 0 << false << QList<float>{0.3f, 0.1f, 0.5f} << "1 + 0 ="
-                                           << "1" << 0;
-    QTest::newRow("program start, +, r=0") << 0 << false << QList<float>{0.3f, 0.1f, 0.0f} << "1 + 1 ="
-                                           << "2" << 1;
-    QTest::newRow("program start, -") << 0 << false << QList<float>{0.3f, 0.7f, 0.5f} << "1 - 1 ="
-                                      << "0" << 1;
+        << 9 << false << QList<float>{0.5f, 0.5f, almostOne} << "5 - 5 =" << 0 << 5 << QChar(u'-') << 5;
+    QTest::newRow("0-20 difference") << 19 << false << QList<float>{0.6f, 0.9f, 0.3f} << "12 - 4 =" << 8 << 12
+                                     << QChar(u'-') << 4;
+    QTest::newRow("0-20 largest sum")
+        << 19 << false << QList<float>{almostOne, 0.1f, 0.4f} << "19 + 1 =" << 20 << 19 << QChar(u'+') << 1;
+    QTest::newRow("program start, +, r>0")
+        << 0 << false << QList<float>{0.3f, 0.1f, 0.5f} << "1 + 0 =" << 1 << 1 << QChar(u'+') << 0;
+    QTest::newRow("program start, +, r=0")
+        << 0 << false << QList<float>{0.3f, 0.1f, 0.0f} << "1 + 1 =" << 2 << 1 << QChar(u'+') << 1;
+    QTest::newRow("program start, -")
+        << 0 << false << QList<float>{0.3f, 0.7f, 0.5f} << "1 - 1 =" << 0 << 1 << QChar(u'-') << 1;
 
     // Signed: first number, second number, pattern.
-    QTest::newRow("+a - b") << 10 << true << QList<float>{0.6f, 0.5f, 0.0f} << "+7 - 2 ="
-                            << "5" << 2;
-    QTest::newRow("-a + b") << 10 << true << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 ="
-                            << "-4" << 3;
-    QTest::newRow("-a - b") << 10 << true << QList<float>{0.6f, 0.9f, almostOne} << "-7 - 3 ="
-                            << "-10" << 3;
-    QTest::newRow("-a - b, a at the top")
-        << 20 << true << QList<float>{almostOne, almostOne, almostOne} << "-20 - 1 ="
-        << "-21" << 1;
-    QTest::newRow("+a - b, small") << 20 << true << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 ="
-                                   << "0" << 1;
-    QTest::newRow("-a + b, largest") << 20 << true << QList<float>{0.0f, almostOne, 0.4f} << "-1 + 19 ="
-                                     << "18" << 19;
+    QTest::newRow("+a - b") << 10 << true << QList<float>{0.6f, 0.5f, 0.0f} << "+7 - 2 =" << 5 << 7
+                            << QChar(u'-') << 2;
+    QTest::newRow("-a + b") << 10 << true << QList<float>{0.6f, 0.9f, 0.5f} << "-7 + 3 =" << -4 << -7
+                            << QChar(u'+') << 3;
+    QTest::newRow("-a - b") << 10 << true << QList<float>{0.6f, 0.9f, almostOne} << "-7 - 3 =" << -10 << -7
+                            << QChar(u'-') << 3;
+    QTest::newRow("-a - b, a at the top") << 20 << true << QList<float>{almostOne, almostOne, almostOne}
+                                          << "-20 - 1 =" << -21 << -20 << QChar(u'-') << 1;
+    QTest::newRow("+a - b, small") << 20 << true << QList<float>{0.0f, 0.0f, 0.0f} << "+1 - 1 =" << 0 << 1
+                                   << QChar(u'-') << 1;
+    QTest::newRow("-a + b, largest") << 20 << true << QList<float>{0.0f, almostOne, 0.4f} << "-1 + 19 =" << 18
+                                     << -1 << QChar(u'+') << 19;
 }
 
 void ProblemsTest::sums()
@@ -310,10 +285,16 @@ void ProblemsTest::sums()
     problem.signedMode = signedMode;
     generateSum(problem, script.next());
     QTEST(problem.text, "text");
-    QTEST(problem.expectedAnswer, "answer");
     QTEST(int(problem.operandB), "operandB");
     QCOMPARE(script.taken, 3);
     QVERIFY(problem.text.endsWith(QStringLiteral(" =")));
+
+    const Fact fact = problem.fact();
+    QCOMPARE(fact.text, problem.text);
+    QTEST(fact.answer, "answer");
+    QTEST(fact.first, "first");
+    QTEST(fact.operation, "operation");
+    QTEST(fact.second, "operandB");
 }
 
 void ProblemsTest::sumRangesByButton()
@@ -357,8 +338,7 @@ void ProblemsTest::sumsStayInTheirRange()
                 p.signedMode = signedMode;
                 generateSum(p, script.next());
                 texts.insert(p.text);
-                const int answer = p.expectedAnswer.toInt();
-                QCOMPARE(QString::number(answer), p.expectedAnswer);
+                const int answer = p.fact().answer;
                 QVERIFY(p.operandA >= 1 && p.operandA <= rangeMax);
                 QVERIFY2(p.operandB >= 1, qPrintable(p.text));
                 if (signedMode) {

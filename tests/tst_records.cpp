@@ -31,10 +31,7 @@ QStringList describe(const QList<TestRecord> &records)
 {
     QStringList lines;
     for (const TestRecord &r : records)
-        lines << QStringLiteral("%1 %2 %3 %4")
-                     .arg(r.read.dateText, r.read.pupil)
-                     .arg(int(r.exercise))
-                     .arg(r.read.line);
+        lines << QStringLiteral("%1 %2 %3 %4").arg(r.dateText, r.pupil).arg(int(r.exercise)).arg(r.line);
     return lines;
 }
 
@@ -175,21 +172,21 @@ void RecordsTest::undatedRecordsKeepTheirPlace()
                                      QStringLiteral("12.03.2008"), {}, 1, QStringLiteral("/b"));
     TestRecord undated = testRecord(QStringLiteral("Г"), Exercise::Division, QStringLiteral("когда-то"), {},
                                     13, QStringLiteral("/a"));
-    QVERIFY(!undated.read.date.isValid());
+    QVERIFY(!undated.date.isValid());
     undated.sortDate = QDate(2008, 3, 12); // what reading its journal gives it
     TestRecord lost = testRecord(QStringLiteral("Д"), Exercise::Sums, QStringLiteral("??"), {}, 1,
                                  QStringLiteral("/b"));
     const QList<TestRecord> merged = mergeRecords({{b1, lost}, {a1, undated, a2}});
     QStringList pupils;
     for (const TestRecord &record : merged)
-        pupils << record.read.pupil;
+        pupils << record.pupil;
     QCOMPARE(pupils,
              (QStringList{QStringLiteral("Д"), QStringLiteral("Б"), QStringLiteral("А"), QStringLiteral("Г"),
                           QStringLiteral("В")}));
 
     // Reading a journal gives an undated record the date before it.
     const FolderRead read = readFolder(files::Folder::at(folderA));
-    QCOMPARE(read.records.last().read.dateText, QStringLiteral("вчера"));
+    QCOMPARE(read.records.last().dateText, QStringLiteral("вчера"));
     QCOMPARE(read.records.last().sortDate, QDate(2008, 3, 16));
 }
 
@@ -254,7 +251,7 @@ void RecordsTest::gridPlace()
     QFETCH(int, column);
     const TestRecord record = testRecord(QStringLiteral("Маша"), Exercise(exercise),
                                          QStringLiteral("12.03.2008"), {problem});
-    const auto place = records::gridPlace(Exercise(exercise), record.read.wrong.first());
+    const auto place = records::gridPlace(Exercise(exercise), record.wrong.first());
     QCOMPARE(place.has_value(), row != 0);
     if (place) {
         QCOMPARE(place->first, row);
@@ -411,8 +408,8 @@ void RecordsTest::averageTime()
     QList<TestRecord> records;
     for (const auto &[minutes, seconds] : std::as_const(times)) {
         records << testRecord(QStringLiteral("Маша"), Exercise::Sums, QStringLiteral("12.03.2008"));
-        records.last().read.minutes = minutes;
-        records.last().read.seconds = seconds;
+        records.last().minutes = minutes;
+        records.last().seconds = seconds;
     }
     const PupilSummary summary = records::pupilSummary(records, QStringLiteral("Маша"), Period{});
     QCOMPARE(summary.tests, times.size());
@@ -530,7 +527,7 @@ void RecordsTest::practiceSheet()
         text.replace(QStringLiteral(" × "), QStringLiteral(" x "));
         const TestRecord asRecord = testRecord(QStringLiteral("x"), which, QStringLiteral("12.03.2008"),
                                                {text});
-        const files::WrongProblem &read = asRecord.read.wrong.first();
+        const files::WrongProblem &read = asRecord.wrong.first();
         QVERIFY2(!read.operation.isNull(), qPrintable(problem.text));
         QCOMPARE(problem.answer, QString::number(*answerOf(which, read)));
         if (which != Exercise::Sums)
@@ -658,7 +655,7 @@ void RecordsTest::modelFilters()
     QStringList shown;
     const QList<const TestRecord *> records = filter.shownRecords();
     for (const TestRecord *record : records)
-        shown << record->read.dateText;
+        shown << record->dateText;
     QCOMPARE(shown, rows);
     QCOMPARE(filter.rowCount(), rows.size());
 }

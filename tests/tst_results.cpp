@@ -4,6 +4,7 @@
 // The grade, the percentage, the time and the results text of a test.
 
 #include "drill/results.h"
+#include "files/journalformat.h"
 
 #include <QTest>
 
@@ -38,8 +39,8 @@ void ResultsTest::gradeAndPercent_data()
 void ResultsTest::gradeAndPercent()
 {
     QFETCH(int, errors);
-    QTEST(gradeFor(errors), "grade");
-    QTEST(percentFor(errors), "percent");
+    QTEST(files::gradeFor(errors), "grade");
+    QTEST(files::percentFor(errors), "percent");
 }
 
 void ResultsTest::elapsed_data()

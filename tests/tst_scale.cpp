@@ -41,9 +41,9 @@ void ScaleTest::windowsKeepTheirLayoutAtTheLargerScale()
     QCOMPARE(session.main.devicePixelRatioF(), scale);
     // The layouts stay as they are in points, so they keep their proportions...
     QCOMPARE(session.main.centralWidget()->size(), QSize(436, 212));
-    ExerciseWindow *window = session.open("mnuTU");
+    ExerciseWindow *window = session.open(Exercise::Multiplication);
     QCOMPARE(window->size(), QSize(287, 367));
-    QCOMPARE(control(window, QStringLiteral("Label4"))->font().pixelSize(), 48);
+    QCOMPARE(problemLabel(window)->font().pixelSize(), 48);
     // ...and every one of them is drawn `scale` times larger.
     const QImage drawn = window->grab().toImage();
     QCOMPARE(drawn.size(), QSize(int(std::lround(287 * scale)), int(std::lround(367 * scale))));
@@ -53,8 +53,7 @@ void ScaleTest::windowsKeepTheirLayoutAtTheLargerScale()
 void ScaleTest::picturesAreDrawnSharpAtTheScale()
 {
     Session session;
-    for (const char *name : {"Image1", "Image2"}) {
-        auto *box = control<PictureBox>(&session.main, QString::fromLatin1(name));
+    for (PictureBox *box : {boyPictureBox(session.main), titlePictureBox(session.main)}) {
         const QImage shown = box->imageAt(box->devicePixelRatioF());
         const QSize own = box->picture().size();
         // Drawn afresh at the larger size from the drawing, not the build's

@@ -14,6 +14,7 @@
 #include "files/answerlog.h"
 #include "files/cp1251.h"
 #include "files/journal.h"
+#include "files/journalformat.h"
 #include "gui/exercisewindow.h"
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
@@ -250,30 +251,29 @@ void enterInTraining()
 void journalAppend()
 {
     BenchPlatform platform;
-    files::JournalRecord record;
-    record.date = journalDate(platform.locale(), platform.today());
-    record.pupilName = QStringLiteral("Маша");
-    record.errorCount = 3;
-    record.percentScore = 90;
-    record.errorHeading = files::errorHeading(3);
-    record.errorProblems = {QStringLiteral("2 x 3"), QStringLiteral("7 x 8"), QStringLiteral("9 x 6")};
+    files::TestRecord record;
+    record.dateText = journalDate(platform.locale(), platform.today());
+    record.pupil = QStringLiteral("Маша");
+    record.errors = 3;
+    record.percent = 90;
+    record.wrong = {{QStringLiteral("2 x 3")}, {QStringLiteral("7 x 8")}, {QStringLiteral("9 x 6")}};
     record.minutes = 4;
     record.seconds = 7;
     record.grade = QStringLiteral("3");
     const QByteArray bytes = files::toWindows1251(files::journalRecordText(record));
     for (const int records : {10, 100000}) {
-        const QString path = platform.folder.filePath(QStringLiteral("journal-%1.txt").arg(records));
-        testing::writeAll(path, bytes.repeated(records));
+        const QString name = QStringLiteral("journal-%1.txt").arg(records);
+        testing::writeAll(platform.folder.filePath(name), bytes.repeated(records));
         std::vector<double> times;
         for (int i = 0; i < 101; ++i) {
             QElapsedTimer timer;
             timer.start();
-            if (!files::appendToFile(path, bytes).saved)
+            if (!files::appendLocked(files::Folder::at(platform.folder.path()), name, bytes).saved)
                 qFatal("append failed");
             times.push_back(double(timer.nsecsElapsed()) / 1e3);
         }
-        const QByteArray name = "journal_append.records_" + QByteArray::number(records);
-        report(name.constData(), median(times), "us", times.size());
+        const QByteArray figure = "journal_append.records_" + QByteArray::number(records);
+        report(figure.constData(), median(times), "us", times.size());
     }
 }
 
@@ -282,21 +282,20 @@ void journalAppend()
 QByteArray benchJournal(int count)
 {
     QByteArray bytes;
-    const QStringList facts{QStringLiteral("7 x 8"), QStringLiteral("6 x 9"), QStringLiteral("8 x 4"),
-                            QStringLiteral("9 x 7"), QStringLiteral("3 x 6"), QStringLiteral("4 x 7"),
-                            QStringLiteral("8 x 8")};
+    const QList<files::WrongProblem> facts{{QStringLiteral("7 x 8")}, {QStringLiteral("6 x 9")},
+                                           {QStringLiteral("8 x 4")}, {QStringLiteral("9 x 7")},
+                                           {QStringLiteral("3 x 6")}, {QStringLiteral("4 x 7")},
+                                           {QStringLiteral("8 x 8")}};
     for (int i = 0; i < count; ++i) {
-        files::JournalRecord record;
-        record.date = journalDate(QLocale::c(), QDate(2008, 9, 1).addDays(i / 40));
-        record.pupilName = QStringLiteral("Ученик %1").arg(i % 30);
-        record.errorCount = i % 5;
-        record.percentScore = (30 - record.errorCount) * 10 / 3;
-        record.errorHeading = files::errorHeading(record.errorCount);
-        record.errorProblems = facts.mid(0, record.errorCount);
+        files::TestRecord record;
+        record.dateText = journalDate(QLocale::c(), QDate(2008, 9, 1).addDays(i / 40));
+        record.pupil = QStringLiteral("Ученик %1").arg(i % 30);
+        record.errors = i % 5;
+        record.percent = files::percentFor(record.errors);
+        record.wrong = facts.mid(0, record.errors);
         record.minutes = 2 + i % 5;
         record.seconds = i % 60;
-        const int errors = record.errorCount;
-        record.grade = QString::number(errors == 0 ? 5 : errors <= 2 ? 4 : errors <= 5 ? 3 : 2);
+        record.grade = files::gradeFor(record.errors);
         bytes += files::toWindows1251(files::journalRecordText(record));
     }
     return bytes;

@@ -148,9 +148,9 @@ int main(int argc, char *argv[])
     main.show();
     main.openExercise(Exercise::Multiplication);
     ExerciseWindow *window = main.exerciseWindow(Exercise::Multiplication);
-    QPushButton *test = testing::button(window, QStringLiteral("Command3"));
-    QPushButton *start = testing::button(window, QStringLiteral("Command5"));
-    auto *picker = testing::control<QComboBox>(window, QStringLiteral("Combo1"));
+    QPushButton *test = testing::testButton(window);
+    QPushButton *start = testing::startButton(window);
+    QComboBox *picker = testing::pupilPicker(window);
     QLineEdit *box = testing::answerBox(window);
 
     QElapsedTimer timer;

@@ -7,6 +7,7 @@
 // file, in order, and never share a line; and a whole record written after
 // the bytes, on a line of its own, is read back as the last record.
 
+#include "files/journaldate.h"
 #include "files/journalreader.h"
 
 #include <QByteArray>
@@ -62,7 +63,7 @@ void check(QByteArrayView bytes, const JournalContents &contents)
     const int lines = lineCount(bytes);
     std::vector<std::pair<int, int>> taken; // first and last line of each record and stretch
     int previous = 0;
-    for (const ReadRecord &r : contents.records) {
+    for (const TestRecord &r : contents.records) {
         require(r.errors >= 0 && r.errors <= 30);
         require(r.wrong.size() == r.errors);
         require(r.seconds >= 0 && r.seconds <= 59);
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const JournalContents contents = parseJournal(extended);
     check(extended, contents);
     require(!contents.records.isEmpty());
-    const ReadRecord &last = contents.records.last();
+    const TestRecord &last = contents.records.last();
     require(last.line == lineCount(extended) - 3);
     require(last.date == QDate(2008, 3, 12) && last.errors == 3 && last.minutes == 4 && last.seconds == 7);
     require(last.wrong.size() == 3 && last.wrong.at(1).first == 7 && last.wrong.at(1).second == 8);

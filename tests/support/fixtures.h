@@ -35,15 +35,14 @@ inline const QString workedExampleResults = QStringLiteral(
     "Затрачено времени: 4 мин 7 сек. Оценка 3");
 
 // The same test as the journal writer takes it.
-inline files::JournalRecord workedExampleRecord()
+inline files::TestRecord workedExampleRecord()
 {
-    files::JournalRecord r;
-    r.date = QStringLiteral("12 марта 2008 г.");
-    r.pupilName = QStringLiteral("Маша");
-    r.errorCount = 3;
-    r.percentScore = 90;
-    r.errorHeading = files::errorHeading(3);
-    r.errorProblems = QStringList{QStringLiteral("2 x 3"), QStringLiteral("7 x 8"), QStringLiteral("9 x 6")};
+    files::TestRecord r;
+    r.dateText = QStringLiteral("12 марта 2008 г.");
+    r.pupil = QStringLiteral("Маша");
+    r.errors = 3;
+    r.percent = 90;
+    r.wrong = {{QStringLiteral("2 x 3")}, {QStringLiteral("7 x 8")}, {QStringLiteral("9 x 6")}};
     r.minutes = 4;
     r.seconds = 7;
     r.grade = QStringLiteral("3");
@@ -53,16 +52,15 @@ inline files::JournalRecord workedExampleRecord()
 // A record that names its writer and its number, for tests in which
 // several writers append at once. Records differ in length (from about 150
 // to about 500 bytes), so that some of them cross a page of the file.
-inline files::JournalRecord numberedRecord(const QString &writer, int number)
+inline files::TestRecord numberedRecord(const QString &writer, int number)
 {
-    files::JournalRecord r = workedExampleRecord();
-    r.pupilName = writer + QStringLiteral(" №%1 ").arg(number) + QString(number * 7 % 60, u'ж');
-    r.errorCount = number % 31;
-    r.percentScore = 100 - 3 * r.errorCount;
-    r.errorHeading = files::errorHeading(r.errorCount);
-    r.errorProblems.clear();
-    for (int i = 0; i < r.errorCount; ++i)
-        r.errorProblems << QStringLiteral("%1 x %2").arg(i % 8 + 2).arg(number % 8 + 2);
+    files::TestRecord r = workedExampleRecord();
+    r.pupil = writer + QStringLiteral(" №%1 ").arg(number) + QString(number * 7 % 60, u'ж');
+    r.errors = number % 31;
+    r.percent = 100 - 3 * r.errors;
+    r.wrong.clear();
+    for (int i = 0; i < r.errors; ++i)
+        r.wrong << files::WrongProblem{QStringLiteral("%1 x %2").arg(i % 8 + 2).arg(number % 8 + 2)};
     return r;
 }
 

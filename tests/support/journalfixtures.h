@@ -8,6 +8,7 @@
 
 #include "files/cp1251.h"
 #include "files/journal.h"
+#include "files/journalformat.h"
 #include "files/journalreader.h"
 #include "records/records.h"
 #include "support/fsfaults.h"
@@ -22,20 +23,16 @@ namespace zorvan::testing {
 inline QByteArray journalBytes(const QString &date, const QString &pupil, const QStringList &wrong,
                                int seconds = 200)
 {
-    files::JournalRecord record;
-    record.date = date;
-    record.pupilName = pupil;
-    record.errorCount = int(wrong.size());
-    record.percentScore = (30 - record.errorCount) * 10 / 3;
-    record.errorHeading = files::errorHeading(record.errorCount);
-    record.errorProblems = wrong;
+    files::TestRecord record;
+    record.dateText = date;
+    record.pupil = pupil;
+    record.errors = int(wrong.size());
+    record.percent = files::percentFor(record.errors);
+    for (const QString &problem : wrong)
+        record.wrong << files::WrongProblem{problem};
     record.minutes = seconds / 60;
     record.seconds = seconds % 60;
-    const int errors = record.errorCount;
-    record.grade = errors == 0 ? QStringLiteral("5")
-        : errors <= 2          ? QStringLiteral("4")
-        : errors <= 5          ? QStringLiteral("3")
-                               : QStringLiteral("2");
+    record.grade = files::gradeFor(record.errors);
     return files::toWindows1251(files::journalRecordText(record));
 }
 
@@ -48,8 +45,11 @@ inline records::TestRecord testRecord(const QString &pupil, Exercise exercise, c
     const files::JournalContents contents = files::parseJournal(journalBytes(date, pupil, wrong, seconds));
     if (contents.records.size() != 1)
         qFatal("the fixture record did not read back");
-    records::TestRecord record{contents.records.first(), exercise, folder, contents.records.first().date};
-    record.read.line = line;
+    records::TestRecord record = contents.records.first();
+    record.exercise = exercise;
+    record.folder = folder;
+    record.sortDate = record.date;
+    record.line = line;
     return record;
 }
 

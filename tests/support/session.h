@@ -13,8 +13,6 @@
 #include "support/fsfaults.h"
 #include "support/testplatform.h"
 
-#include <QRegularExpression>
-
 namespace zorvan::testing {
 
 class Session
@@ -26,46 +24,10 @@ public:
     DrillState state;
     MainWindow main{state, platform, platform};
 
-    // Opens an exercise from the menu: "mnuTU", "mnuTD" or "mnuSV".
-    ExerciseWindow *open(const char *command)
-    {
-        chooseMenu(main, command);
-        return main.exerciseWindow(exerciseOfCommand(command));
-    }
+    // Opens an exercise from the menu.
+    ExerciseWindow *open(Exercise exercise) { return testing::open(main, exercise); }
 
     void writeList(const QByteArray &bytes) { writeAll(platform.path(QStringLiteral("Список.txt")), bytes); }
 };
-
-// What a pupil who knows the tables would type for a problem as shown:
-// "7 x 8 =", "56 : 8 =", "7 + 3 =", "+7 - 4 =", "-7 - 4 =".
-inline QString rightAnswer(const QString &problem)
-{
-    static const QRegularExpression form(QStringLiteral(R"(^([+-]?\d+) ([x:+-]) (\d+) =$)"));
-    const QRegularExpressionMatch m = form.match(problem);
-    if (!m.hasMatch())
-        qFatal("not a problem: %s", qPrintable(problem));
-    const int a = m.captured(1).toInt();
-    const int b = m.captured(3).toInt();
-    const QChar op = m.captured(2).at(0);
-    const int result = op == u'x' ? a * b : op == u':' ? a / b : op == u'+' ? a + b : a - b;
-    return QString::number(result);
-}
-
-// A wrong answer to any problem.
-inline QString wrongAnswer(const QString &problem)
-{
-    return QString::number(rightAnswer(problem).toInt() + 1);
-}
-
-inline QString shownProblem(const QWidget *window)
-{
-    return label(window, "Label4")->text();
-}
-
-// The draw that makes a whole-table or test draw land on `entry` of 1..size.
-inline float drawFor(int entry, int size)
-{
-    return (float(entry) - 0.5f) / float(size);
-}
 
 } // namespace zorvan::testing

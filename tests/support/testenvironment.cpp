@@ -56,4 +56,9 @@ files::Folder TestEnvironment::classFolder()
     return files::Folder::at(folder.path());
 }
 
+files::Folder TestEnvironment::journalFolder()
+{
+    return computerFolder.isEmpty() ? classFolder() : classFolder().inside(computerFolder);
+}
+
 } // namespace zorvan::testing

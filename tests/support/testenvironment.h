@@ -37,6 +37,9 @@ public:
 
     QTemporaryDir folder;
     QString path(const QString &fileName) const;
+    // When set, the journals go to this folder inside the class folder, as
+    // they do on a file server.
+    QString computerFolder;
 
     float secondsSinceMidnight() override;
     std::chrono::milliseconds steadyTime() override;
@@ -45,9 +48,16 @@ public:
     void seedRandom(float seed) override;
     float nextRandom() override;
     files::Folder classFolder() override;
+    files::Folder journalFolder() override;
 };
 
 // The largest float below 1: the top end of every draw.
 inline constexpr float almostOne = 0x1.fffffep-1f;
+
+// The draw that makes a whole-table or test draw land on `entry` of 1..size.
+inline float drawFor(int entry, int size)
+{
+    return (float(entry) - 0.5f) / float(size);
+}
 
 } // namespace zorvan::testing

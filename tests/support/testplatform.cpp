@@ -7,7 +7,15 @@
 
 namespace zorvan::testing {
 
-void TestPlatform::show(QWidget *parent, const QString &text, const QString &title, MessageIcon icon)
+QStringList RecordedBoxes::texts() const
+{
+    QStringList texts;
+    for (const Message &message : messages)
+        texts << message.text;
+    return texts;
+}
+
+void RecordedBoxes::show(QWidget *parent, const QString &text, const QString &title, MessageIcon icon)
 {
     const Message message{text, title, icon, parent};
     messages << message;

@@ -6,15 +6,16 @@
 #include "gui/messageboxes.h"
 #include "support/testenvironment.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class QWidget;
 
 namespace zorvan::testing {
 
-// The scripted outside world of TestEnvironment, with message boxes
-// recorded instead of shown.
-class TestPlatform final : public TestEnvironment, public MessageBoxes
+// Message boxes recorded instead of shown.
+class RecordedBoxes : public MessageBoxes
 {
 public:
     struct Message
@@ -29,7 +30,16 @@ public:
     // Runs while a box would be open.
     std::function<void(const Message &)> onMessage;
 
+    // The boxes' texts, in the order they were shown.
+    QStringList texts() const;
+
     void show(QWidget *parent, const QString &text, const QString &title, MessageIcon icon) override;
+};
+
+// The scripted outside world of TestEnvironment, with message boxes
+// recorded instead of shown.
+class TestPlatform final : public TestEnvironment, public RecordedBoxes
+{
 };
 
 // Keeps the headless platform's notes on what it cannot do (raise a

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A journal's file, opened and read whole for the teacher's program. Only
+// reads: a journal is never written, truncated or locked here.
+
+#include "files/journalreader.h"
+#include "files/regularfile.h"
+
+#include <QString>
+
+namespace zorvan::files {
+
+// A journal larger than this is refused rather than read whole: at about
+// 150 bytes a record it would hold well over a million tests.
+inline constexpr qint64 largestJournal = qint64{256} * 1024 * 1024;
+
+inline constexpr FileKind journalFile{u"журнал", u"журнала", largestJournal};
+
+struct JournalFileRead
+{
+    JournalContents contents;
+    QString error; // empty, or in Russian why the file could not be read at all, naming its full path
+};
+
+// Reads the journal at `path`. A missing journal is no error: the exercise
+// has simply not been tested yet, so the contents are empty and so is the
+// error (a missing folder, on the other hand, is an error).
+JournalFileRead readJournalFile(const QString &path);
+
+} // namespace zorvan::files

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The lines of a journal as its reader goes through them: decoded one at a
+// time as it comes to them, with a look-ahead of the few lines a record
+// spans.
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+namespace zorvan::files {
+
+// The longest line a journal may hold, in bytes. The program's lines stay
+// under one kilobyte (thirty problems and a long name); a longer one is
+// damage and is not decoded at all.
+inline constexpr qsizetype longestJournalLine = 4096;
+
+// One line of the file, decoded.
+struct JournalLine
+{
+    QString text;       // empty for a line too long to be decoded
+    int number = 0;     // 1-based
+    bool ended = false; // a line end follows it (false only for an unended last line)
+    bool hasNul = false;
+    bool tooLong = false; // beyond longestJournalLine: damage, never decoded
+};
+
+// A line ends at CR LF, a lone CR or a lone LF; a line end at the very end
+// adds no empty line. A UTF-8 byte-order mark at the start is no part of
+// the first line, and each line is decoded on its own (decodeLine()).
+class JournalLines
+{
+public:
+    explicit JournalLines(QByteArrayView bytes);
+
+    // The line `ahead` lines after the current one, or null past the end.
+    const JournalLine *peek(int ahead)
+    {
+        while (m_count <= ahead) {
+            if (!readLine())
+                return nullptr;
+        }
+        return &m_ring[(m_first + std::size_t(ahead)) % m_ring.size()];
+    }
+
+    // Moves past the current line and `lines - 1` more.
+    void drop(int lines)
+    {
+        m_first = (m_first + std::size_t(lines)) % m_ring.size();
+        m_count -= lines;
+    }
+
+private:
+    bool readLine();
+
+    QByteArrayView m_bytes;
+    qsizetype m_position = 0;
+    int m_nextNumber = 1;
+    // A record spans at most four lines, so four lines of look-ahead do.
+    std::array<JournalLine, 4> m_ring;
+    std::size_t m_first = 0;
+    int m_count = 0;
+};
+
+} // namespace zorvan::files

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "files/regularfile.h"
+
+#include "files/fileerror.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zorvan::files {
+
+namespace {
+
+QString tooLarge(const FileKind &kind)
+{
+    return QStringLiteral("файл слишком велик для %1 (больше %2 МБ)")
+        .arg(kind.tooLargeFor)
+        .arg(kind.largest / 1024 / 1024);
+}
+
+} // namespace
+
+QString fileMessage(FileStep step, const FileKind &kind, const QString &path, const QString &reason)
+{
+    const char16_t *verb = step == FileStep::Open ? u"открыть"
+        : step == FileStep::Create                ? u"создать"
+                                                  : u"прочитать";
+    return QStringLiteral("Не удалось %1 %2 «%3»: %4.")
+        .arg(QStringView(verb), kind.name, QDir::toNativeSeparators(path), reason);
+}
+
+FileBytes readRegularFile(int fd, const FileKind &kind, const QString &path)
+{
+    FileBytes file;
+    const auto failed = [&](FileStep step, const QString &reason) {
+        file.bytes.clear();
+        file.error = fileMessage(step, kind, path, reason);
+        return file;
+    };
+
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0)
+        return failed(FileStep::Read, describeFileError(errno));
+    if (!S_ISREG(status.st_mode))
+        return failed(FileStep::Open, describeFileError(S_ISDIR(status.st_mode) ? EISDIR : ENODEV));
+    if (status.st_size > kind.largest)
+        return failed(FileStep::Read, tooLarge(kind));
+
+    QByteArray &bytes = file.bytes;
+    bytes.resize(qsizetype(status.st_size));
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            // It grew while it was read: what comes is taken, up to the limit.
+            if (bytes.size() > kind.largest)
+                return failed(FileStep::Read, tooLarge(kind));
+            bytes.resize(bytes.size() + 4096);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return failed(FileStep::Read, describeFileError(errno));
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return file;
+}
+
+} // namespace zorvan::files

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Reading a whole file the program only reads (the class list, a journal),
+// with the messages that say what went wrong and where.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace zorvan::files {
+
+// A kind of file, as its messages name it, and the most it may hold.
+struct FileKind
+{
+    QStringView name; // "журнал": "Не удалось прочитать журнал «…»"
+    QStringView tooLargeFor; // "журнала": "файл слишком велик для журнала (больше 256 МБ)"
+    qint64 largest = 0; // in bytes; a larger file is not read
+};
+
+enum class FileStep { Open, Create, Read };
+
+// "Не удалось прочитать журнал «/srv/2а/СтатистикаТУ.txt»: <reason>." for
+// the file at `path`.
+QString fileMessage(FileStep step, const FileKind &kind, const QString &path, const QString &reason);
+
+struct FileBytes
+{
+    QByteArray bytes;
+    QString error; // empty, or fileMessage() of what went wrong
+};
+
+// Reads the file open at `fd` to its end: the bytes it held when opened,
+// and whatever arrives while it is read, for a program may be adding to it
+// right now. Only a regular file is read (not a folder, a pipe or a
+// device), and only up to kind.largest bytes: a larger file, or one that
+// grows beyond that, is refused with a message, so that it cannot exhaust
+// the memory.
+FileBytes readRegularFile(int fd, const FileKind &kind, const QString &path);
+
+} // namespace zorvan::files
