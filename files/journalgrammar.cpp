@@ -127,10 +127,8 @@ bool isNumberFollowedBy(Cursor &cursor, int &value, QChar next)
     return cursor.digits(9, value) && (next.isNull() ? cursor.atEnd() : cursor.character(next));
 }
 
-// One shortened problem: "7 x 8", "12 : 3", "7 + 3", "+7 - 4", "-7 + 1",
-// blanks around it already gone. Anything else is kept as text with no
-// operation: a problem label that held no problem when the answer was
-// given leaves an empty text here.
+} // namespace
+
 WrongProblem readProblem(QStringView text)
 {
     WrongProblem problem;
@@ -157,6 +155,8 @@ WrongProblem readProblem(QStringView text)
     problem.second = second;
     return problem;
 }
+
+namespace {
 
 QStringView trimBlanks(QStringView text)
 {

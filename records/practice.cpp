@@ -1,0 +1,319 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/practice.h"
+
+#include "drill/answer.h"
+#include "files/journalgrammar.h"
+#include "problems/sums.h"
+#include "problems/tables.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <utility>
+
+namespace zorvan::records {
+
+namespace {
+
+// The largest number a sum of the exercise holds on either side.
+constexpr int largestSumNumber = 20;
+
+const problems::TableBank *bankOf(Exercise exercise)
+{
+    switch (exercise) {
+    case Exercise::Multiplication:
+        return &problems::multiplicationBank();
+    case Exercise::Division:
+        return &problems::divisionBank();
+    case Exercise::Sums:
+        break;
+    }
+    return nullptr;
+}
+
+// Facts in the order given, each once, those that are no problem of the
+// exercise or are in `leaveOut` passed over, until `wanted` are found.
+QList<problems::Fact> posable(Exercise exercise, const QStringList &facts,
+                              const QList<problems::Fact> &leaveOut, qsizetype wanted)
+{
+    QList<problems::Fact> found;
+    for (const QString &text : facts) {
+        if (found.size() >= wanted)
+            break;
+        const std::optional<problems::Fact> fact = practiceFact(exercise, text);
+        if (fact && !found.contains(*fact) && !leaveOut.contains(*fact))
+            found.append(*fact);
+    }
+    return found;
+}
+
+// The logged facts of one status, the latest first.
+QStringList loggedWith(const PracticeHistory &history, FactStatus status)
+{
+    QList<PracticeHistory::LoggedFact> logged;
+    for (const PracticeHistory::LoggedFact &fact : history.logged) {
+        if (fact.status == status)
+            logged.append(fact);
+    }
+    std::stable_sort(logged.begin(), logged.end(),
+                     [](const auto &a, const auto &b) { return a.latest > b.latest; });
+    QStringList facts;
+    for (const PracticeHistory::LoggedFact &fact : std::as_const(logged))
+        facts.append(fact.fact);
+    return facts;
+}
+
+} // namespace
+
+PracticeHistoryReader::PracticeHistoryReader(QString pupil, Exercise exercise)
+    : m_pupil(std::move(pupil)), m_exercise(exercise), m_fluency(FluencySelection{exercise, {}})
+{
+}
+
+void PracticeHistoryReader::add(const files::AnswerView &answer)
+{
+    if (Exercise(int(answer.exercise)) != m_exercise)
+        return;
+    m_fluency.add(answer);
+    if (answer.pupil != m_pupil)
+        return;
+    QDateTime &latest = m_latest[factOf(answer.problem).toString()];
+    const QDateTime when(answer.date, answer.time);
+    if (!latest.isValid() || when >= latest)
+        latest = when;
+}
+
+void PracticeHistoryReader::add(const TestRecord &record)
+{
+    if (record.exercise != m_exercise || record.pupil != m_pupil)
+        return;
+    for (const files::WrongProblem &problem : record.wrong)
+        m_missed.append({problem.text, record.sortDate});
+}
+
+PracticeHistory PracticeHistoryReader::history(int thresholdMs) const
+{
+    PracticeHistory history;
+    history.missed = m_missed;
+    for (auto it = m_latest.cbegin(); it != m_latest.cend(); ++it) {
+        const std::optional<PupilFact> fact = m_fluency.pupilFact(m_pupil, m_exercise, it.key(), thresholdMs);
+        history.logged.append({it.key(), fact ? fact->status : FactStatus::None, it.value()});
+    }
+    // The hash's order is no order: the logged facts go by their text, so
+    // that ties of time come out the same on every run.
+    std::sort(history.logged.begin(), history.logged.end(),
+              [](const auto &a, const auto &b) { return a.fact < b.fact; });
+
+    QList<std::pair<QString, int>> right;
+    for (const QString &fact : m_fluency.facts(m_exercise)) {
+        const int count = m_fluency.classFact(m_exercise, fact, thresholdMs).totals.right;
+        if (count > 0)
+            right.append({fact, count});
+    }
+    std::stable_sort(right.begin(), right.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
+    for (const auto &[fact, count] : std::as_const(right))
+        history.classRight.append(fact);
+    return history;
+}
+
+std::optional<problems::Fact> practiceFact(Exercise exercise, QStringView text)
+{
+    const files::WrongProblem problem = files::readProblem(text.trimmed());
+    if (problem.operation.isNull())
+        return std::nullopt;
+    const QString shown = problem.text + QStringLiteral(" =");
+    if (const problems::TableBank *bank = bankOf(exercise)) {
+        const auto found = std::find_if(bank->facts.cbegin(), bank->facts.cend(),
+                                        [&shown](const problems::Fact &fact) { return fact.text == shown; });
+        if (found == bank->facts.cend())
+            return std::nullopt;
+        return *found;
+    }
+    if ((problem.operation != u'+' && problem.operation != u'-') || std::abs(problem.first) > largestSumNumber
+        || problem.second > largestSumNumber)
+        return std::nullopt;
+    const int answer = problem.operation == u'+' ? problem.first + problem.second
+                                                 : problem.first - problem.second;
+    return problems::Fact{shown, problem.first, problem.operation, problem.second, answer};
+}
+
+QList<problems::Fact> practiceTargets(Exercise exercise, const PracticeHistory &history, QDate today)
+{
+    const QStringList wrong = loggedWith(history, FactStatus::Wrong);
+    const QStringList notFluent = loggedWith(history, FactStatus::NotFluent);
+    const QStringList fluent = loggedWith(history, FactStatus::Fluent);
+
+    QList<PracticeHistory::MissedFact> missed;
+    for (const PracticeHistory::MissedFact &fact : history.missed) {
+        const qint64 daysAgo = fact.date.isValid() ? fact.date.daysTo(today) : -1;
+        if (daysAgo >= 0 && daysAgo <= missedDaysPractised && !fluent.contains(fact.fact))
+            missed.append(fact);
+    }
+    // The latest first: by date, and of one day the later in the journal.
+    std::reverse(missed.begin(), missed.end());
+    std::stable_sort(missed.begin(), missed.end(),
+                     [](const auto &a, const auto &b) { return a.date > b.date; });
+    QStringList missedFacts;
+    for (const PracticeHistory::MissedFact &fact : std::as_const(missed))
+        missedFacts.append(fact.fact);
+
+    return posable(exercise, wrong + missedFacts + notFluent, {}, mostPracticeTargets);
+}
+
+QList<problems::Fact> practiceKnownFacts(Exercise exercise, const PracticeHistory &history,
+                                         const QList<problems::Fact> &targets, const problems::NextDraw &next)
+{
+    const qsizetype enough = PracticeSession::runs;
+    QList<problems::Fact> known = posable(exercise, loggedWith(history, FactStatus::Fluent), targets, 64);
+    if (known.size() < enough)
+        known += posable(exercise, history.classRight, targets + known, enough - known.size());
+    if (known.size() >= enough)
+        return known;
+
+    QStringList others;
+    if (const problems::TableBank *bank = bankOf(exercise)) {
+        for (int number = 1; number <= bank->wholeTableSize; ++number)
+            others.append(bank->entry(number).text);
+    } else {
+        // Sums of the range the targets come from: signed when one of them is.
+        const bool signedRange = std::any_of(
+            targets.cbegin(), targets.cend(), [](const problems::Fact &fact) {
+                return fact.text.startsWith(u'+') || fact.text.startsWith(u'-');
+            });
+        problems::SumProblem sum;
+        const problems::SumRange range = signedRange ? problems::signedTestRange
+                                                     : problems::unsignedTestRange;
+        sum.rangeMax = range.rangeMax;
+        sum.signedMode = range.signedMode;
+        for (int drawn = 0; drawn < 4 * enough; ++drawn) {
+            problems::generateSum(sum, next);
+            others.append(sum.text);
+        }
+    }
+    for (QString &text : others)
+        text = factOf(text).toString();
+    known += posable(exercise, others, targets + known, enough - known.size());
+    return known;
+}
+
+PracticeSession::PracticeSession(QList<problems::Fact> targets, QList<problems::Fact> known,
+                                 problems::NextDraw next, int thresholdMs)
+    : m_targets(std::move(targets)), m_known(std::move(known)), m_next(std::move(next)),
+      m_thresholdMs(thresholdMs), m_showings(m_targets.size())
+{
+    m_known.removeIf([this](const problems::Fact &fact) { return m_targets.contains(fact); });
+    m_finished = m_targets.isEmpty();
+    if (!m_finished)
+        startRun(1);
+}
+
+const problems::Fact &PracticeSession::problem() const
+{
+    static const problems::Fact none;
+    if (m_targets.isEmpty())
+        return none;
+    if (m_position == 0 || m_position > m_runKnown.size())
+        return m_targets.at(std::min<qsizetype>(m_target, m_targets.size() - 1));
+    return m_runKnown.at(m_position - 1);
+}
+
+// A run of the target and `run` known facts: drawn without putting back
+// where there are enough of them, else with.
+void PracticeSession::startRun(int run)
+{
+    m_run = run;
+    m_position = 0;
+    m_runKnown.clear();
+    if (m_known.isEmpty())
+        return;
+    QList<problems::Fact> left = m_known;
+    for (int drawn = 0; drawn < run; ++drawn) {
+        if (left.isEmpty())
+            left = m_known;
+        const int index = problems::drawFromOne(int(left.size()), m_next()) - 1;
+        m_runKnown.append(left.takeAt(std::clamp(index, 0, int(left.size()) - 1)));
+    }
+}
+
+void PracticeSession::advance()
+{
+    if (m_position < m_runKnown.size()) {
+        ++m_position;
+        return;
+    }
+    if (m_run < runs) {
+        startRun(m_run + 1);
+        return;
+    }
+    ++m_target;
+    if (m_target >= m_targets.size()) {
+        m_finished = true;
+        return;
+    }
+    startRun(1);
+}
+
+bool PracticeSession::overLimits(std::chrono::milliseconds sinceStart) const
+{
+    return m_answers >= mostAnswers || sinceStart >= longest;
+}
+
+PracticeOutcome PracticeSession::enter(const QString &typed, qint64 enterMs,
+                                       std::chrono::milliseconds sinceStart)
+{
+    PracticeOutcome outcome;
+    if (m_finished || typed.trimmed().isEmpty())
+        return outcome;
+    const problems::Fact &shown = problem();
+    const bool right = normalizeAnswer(typed) == QString::number(shown.answer);
+
+    if (m_correcting) {
+        if (!right) {
+            outcome.kind = PracticeOutcome::RetypedWrong;
+            return outcome;
+        }
+        m_correcting = false;
+        outcome.kind = PracticeOutcome::Retyped;
+        if (overLimits(sinceStart))
+            m_finished = true;
+        else
+            startRun(1);
+        outcome.finished = m_finished;
+        return outcome;
+    }
+
+    ++m_answers;
+    outcome.fact = shown;
+    outcome.number = m_answers;
+    if (showingTarget())
+        m_showings[m_target].append(right && enterMs <= m_thresholdMs);
+    if (!right) {
+        m_correcting = true;
+        outcome.kind = PracticeOutcome::Wrong;
+        return outcome;
+    }
+    outcome.kind = PracticeOutcome::Right;
+    if (overLimits(sinceStart))
+        m_finished = true;
+    else
+        advance();
+    outcome.finished = m_finished;
+    return outcome;
+}
+
+QList<PracticeTarget> PracticeSession::results() const
+{
+    QList<PracticeTarget> results;
+    for (qsizetype i = 0; i < m_targets.size(); ++i) {
+        const QList<bool> &showings = m_showings.at(i);
+        const bool learnt = showings.size() >= 2 && showings.at(showings.size() - 1)
+            && showings.at(showings.size() - 2);
+        results.append({m_targets.at(i), learnt});
+    }
+    return results;
+}
+
+} // namespace zorvan::records

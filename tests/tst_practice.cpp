@@ -1,0 +1,509 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A practice session without its window: which facts it takes up from a
+// pupil's history, the known facts it mixes in, the order it shows them in,
+// a wrong answer retyped, and the three ways it ends. The generator is a
+// fixed sequence of draws.
+
+#include "files/answerlog.h"
+#include "files/answerlogreader.h"
+#include "records/practice.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+using namespace zorvan;
+using namespace zorvan::records;
+
+using Logged = PracticeHistory::LoggedFact;
+using Missed = PracticeHistory::MissedFact;
+
+namespace {
+
+const QDate today(2026, 3, 20);
+
+QDateTime at(int hour)
+{
+    return QDateTime(today.addDays(-1), QTime(hour, 0));
+}
+
+// Draws that walk through [0, 1) and round again.
+problems::NextDraw fixedDraws()
+{
+    return [n = 0]() mutable { return float((n++ * 7) % 10) / 10.0F; };
+}
+
+QStringList texts(const QList<problems::Fact> &facts)
+{
+    QStringList texts;
+    for (const problems::Fact &fact : facts)
+        texts.append(fact.text);
+    return texts;
+}
+
+problems::Fact fact(Exercise exercise, const QString &text)
+{
+    const std::optional<problems::Fact> found = practiceFact(exercise, text);
+    if (!found)
+        qFatal("no such fact: %s", qPrintable(text));
+    return *found;
+}
+
+QList<problems::Fact> facts(Exercise exercise, const QStringList &texts)
+{
+    QList<problems::Fact> found;
+    for (const QString &text : texts)
+        found.append(fact(exercise, text));
+    return found;
+}
+
+QString answerTo(const problems::Fact &fact)
+{
+    return QString::number(fact.answer);
+}
+
+QString wrongAnswerTo(const problems::Fact &fact)
+{
+    return QString::number(fact.answer + 1);
+}
+
+} // namespace
+
+class TestPractice : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void factsOfAnExercise_data();
+    void factsOfAnExercise();
+    void targets_data();
+    void targets();
+    void knownFacts_data();
+    void knownFacts();
+    void sequence_data();
+    void sequence();
+    void wrongAnswerIsRetypedAndTheTargetStartsAgain();
+    void learntNeedsTheLastTwoShowingsQuickAndRight_data();
+    void learntNeedsTheLastTwoShowingsQuickAndRight();
+    void endings_data();
+    void endings();
+    void historyFromLogAndJournal();
+};
+
+void TestPractice::factsOfAnExercise_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // empty: none
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("multiplication") << Exercise::Multiplication << "7 x 8"
+                                    << "7 x 8 =" << 56;
+    QTest::newRow("division") << Exercise::Division << "56 : 8"
+                              << "56 : 8 =" << 7;
+    QTest::newRow("sum") << Exercise::Sums << "7 + 3"
+                         << "7 + 3 =" << 10;
+    QTest::newRow("signed sum") << Exercise::Sums << "-7 - 4"
+                                << "-7 - 4 =" << -11;
+    QTest::newRow("off the table") << Exercise::Multiplication << "12 x 12"
+                                   << "" << 0;
+    QTest::newRow("another exercise's") << Exercise::Sums << "7 x 8"
+                                        << "" << 0;
+    QTest::newRow("sum too large") << Exercise::Sums << "70 + 3"
+                                   << "" << 0;
+    QTest::newRow("no problem") << Exercise::Division << "=;\""
+                                << "" << 0;
+    QTest::newRow("empty") << Exercise::Multiplication << ""
+                           << "" << 0;
+}
+
+void TestPractice::factsOfAnExercise()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, answer);
+
+    const std::optional<problems::Fact> found = practiceFact(exercise, text);
+    QCOMPARE(found.has_value(), !shown.isEmpty());
+    if (found) {
+        QCOMPARE(found->text, shown);
+        QCOMPARE(found->answer, answer);
+    }
+}
+
+void TestPractice::targets_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<PracticeHistory>("history");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("no history") << Exercise::Multiplication << PracticeHistory{} << QStringList{};
+
+    PracticeHistory oneMissed;
+    oneMissed.missed = {{QStringLiteral("7 x 8"), today.addDays(-3)}};
+    QTest::newRow("one missed fact") << Exercise::Multiplication << oneMissed
+                                     << QStringList{QStringLiteral("7 x 8 =")};
+
+    PracticeHistory many;
+    many.logged = {{QStringLiteral("3 x 4"), FactStatus::Wrong, at(10)},
+                   {QStringLiteral("6 x 7"), FactStatus::Wrong, at(11)},
+                   {QStringLiteral("9 x 9"), FactStatus::NotFluent, at(12)},
+                   {QStringLiteral("2 x 2"), FactStatus::Fluent, at(12)}};
+    many.missed = {{QStringLiteral("8 x 8"), today.addDays(-5)},
+                   {QStringLiteral("4 x 6"), today.addDays(-1)},
+                   {QStringLiteral("6 x 7"), today.addDays(-1)},
+                   {QStringLiteral("5 x 9"), today.addDays(-1)}};
+    QTest::newRow("many: wrong, then missed of the latest day, latest in the journal first")
+        << Exercise::Multiplication << many
+        << QStringList{QStringLiteral("6 x 7 ="), QStringLiteral("3 x 4 ="), QStringLiteral("5 x 9 ="),
+                       QStringLiteral("4 x 6 =")};
+
+    PracticeHistory notFluentOnly;
+    notFluentOnly.logged = {{QStringLiteral("56 : 8"), FactStatus::NotFluent, at(9)},
+                            {QStringLiteral("27 : 3"), FactStatus::NotFluent, at(14)},
+                            {QStringLiteral("18 : 2"), FactStatus::Fluent, at(15)}};
+    QTest::newRow("не наизусть only, the latest first")
+        << Exercise::Division << notFluentOnly
+        << QStringList{QStringLiteral("27 : 3 ="), QStringLiteral("56 : 8 =")};
+
+    PracticeHistory old;
+    old.missed = {{QStringLiteral("7 x 8"), today.addDays(-31)},
+                  {QStringLiteral("6 x 8"), today.addDays(-30)},
+                  {QStringLiteral("5 x 8"), today.addDays(1)},
+                  {QStringLiteral("4 x 8"), QDate()}};
+    QTest::newRow("old mistakes: 30 days back still, 31 no longer; a date ahead or unread never")
+        << Exercise::Multiplication << old << QStringList{QStringLiteral("6 x 8 =")};
+
+    PracticeHistory learntSince;
+    learntSince.missed = {{QStringLiteral("7 x 8"), today.addDays(-2)}};
+    learntSince.logged = {{QStringLiteral("7 x 8"), FactStatus::Fluent, at(12)}};
+    QTest::newRow("missed in a test, known by heart since")
+        << Exercise::Multiplication << learntSince << QStringList{};
+
+    PracticeHistory sums;
+    sums.missed = {{QStringLiteral("+7 - 4"), today},
+                   {QStringLiteral("7 x 8"), today},
+                   {QStringLiteral("?"), today},
+                   {QStringLiteral("12 + 5"), today}};
+    QTest::newRow("sums; what is no sum passed over")
+        << Exercise::Sums << sums << QStringList{QStringLiteral("12 + 5 ="), QStringLiteral("+7 - 4 =")};
+}
+
+void TestPractice::targets()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(PracticeHistory, history);
+    QFETCH(QStringList, expected);
+
+    QCOMPARE(texts(practiceTargets(exercise, history, today)), expected);
+}
+
+void TestPractice::knownFacts_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<PracticeHistory>("history");
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QStringList>("firstKnown"); // the known facts must begin with these
+    QTest::addColumn<int>("least");              // and hold at least as many
+
+    PracticeHistory fluent;
+    fluent.logged = {{QStringLiteral("2 x 3"), FactStatus::Fluent, at(9)},
+                     {QStringLiteral("2 x 4"), FactStatus::Fluent, at(10)},
+                     {QStringLiteral("2 x 5"), FactStatus::Fluent, at(11)},
+                     {QStringLiteral("2 x 6"), FactStatus::Fluent, at(12)},
+                     {QStringLiteral("2 x 7"), FactStatus::Fluent, at(13)},
+                     {QStringLiteral("7 x 8"), FactStatus::Fluent, at(14)}};
+    QTest::newRow("the pupil's own, none of them a target")
+        << Exercise::Multiplication << fluent << QStringList{QStringLiteral("7 x 8")}
+        << QStringList{QStringLiteral("2 x 7 ="), QStringLiteral("2 x 6 ="), QStringLiteral("2 x 5 ="),
+                       QStringLiteral("2 x 4 ="), QStringLiteral("2 x 3 =")}
+        << 5;
+
+    PracticeHistory fewFluent;
+    fewFluent.logged = {{QStringLiteral("2 x 3"), FactStatus::Fluent, at(9)}};
+    fewFluent.classRight = {QStringLiteral("5 x 5"), QStringLiteral("2 x 3"), QStringLiteral("7 x 8"),
+                            QStringLiteral("3 x 3"), QStringLiteral("4 x 4"), QStringLiteral("6 x 6")};
+    QTest::newRow("too few of the pupil's: the class's most right after them")
+        << Exercise::Multiplication << fewFluent << QStringList{QStringLiteral("7 x 8")}
+        << QStringList{QStringLiteral("2 x 3 ="), QStringLiteral("5 x 5 ="), QStringLiteral("3 x 3 ="),
+                       QStringLiteral("4 x 4 =")}
+        << 4;
+
+    QTest::newRow("no answers at all: other facts of the table")
+        << Exercise::Division << PracticeHistory{} << QStringList{QStringLiteral("56 : 8")} << QStringList{}
+        << 4;
+    QTest::newRow("no answers at all: sums of the targets' range")
+        << Exercise::Sums << PracticeHistory{} << QStringList{QStringLiteral("-7 + 4")} << QStringList{} << 4;
+}
+
+void TestPractice::knownFacts()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(PracticeHistory, history);
+    QFETCH(QStringList, targets);
+    QFETCH(QStringList, firstKnown);
+    QFETCH(int, least);
+
+    const QList<problems::Fact> targetFacts = facts(exercise, targets);
+    const QList<problems::Fact> known = practiceKnownFacts(exercise, history, targetFacts, fixedDraws());
+    QVERIFY2(known.size() >= least, qPrintable(texts(known).join(u", ")));
+    QCOMPARE(texts(known.first(firstKnown.size())), firstKnown);
+    for (const problems::Fact &fact : known) {
+        QVERIFY2(!targetFacts.contains(fact), qPrintable(fact.text));
+        QCOMPARE(known.count(fact), 1);
+        QCOMPARE(practiceFact(exercise, factOf(fact.text)), fact);
+        if (exercise == Exercise::Sums)
+            QVERIFY2(fact.text.startsWith(u'+') || fact.text.startsWith(u'-'), qPrintable(fact.text));
+    }
+}
+
+void TestPractice::sequence_data()
+{
+    QTest::addColumn<int>("targets");
+    QTest::addColumn<int>("knownFacts");
+
+    QTest::newRow("one target, known facts to spare") << 1 << 8;
+    QTest::newRow("four targets") << 4 << 8;
+    QTest::newRow("fewer known facts than a run needs") << 2 << 2;
+}
+
+// Every answer right and quick: each target's fourteen problems, the
+// target first in each of its four runs, about three quarters of them
+// known facts, none a target, no known fact twice in a run where there
+// are enough of them; every target learnt.
+void TestPractice::sequence()
+{
+    QFETCH(int, targets);
+    QFETCH(int, knownFacts);
+
+    const QList<problems::Fact> targetFacts = facts(
+        Exercise::Multiplication,
+        QStringList{QStringLiteral("6 x 7"), QStringLiteral("7 x 8"), QStringLiteral("8 x 9"),
+                    QStringLiteral("6 x 9")}
+            .first(targets));
+    const QList<problems::Fact> known = facts(Exercise::Multiplication,
+                                              QStringList{QStringLiteral("2 x 2"), QStringLiteral("2 x 3"),
+                                                          QStringLiteral("2 x 4"), QStringLiteral("2 x 5"),
+                                                          QStringLiteral("3 x 3"), QStringLiteral("3 x 4"),
+                                                          QStringLiteral("5 x 5"), QStringLiteral("4 x 4")}
+                                                  .first(knownFacts));
+    PracticeSession session(targetFacts, known, fixedDraws());
+
+    int knownShown = 0;
+    for (int target = 0; target < targets; ++target) {
+        for (int run = 1; run <= PracticeSession::runs; ++run) {
+            QList<problems::Fact> inRun;
+            for (int position = 0; position <= run; ++position) {
+                QVERIFY(!session.finished());
+                const problems::Fact shown = session.problem();
+                QCOMPARE(session.showingTarget(), position == 0);
+                if (position == 0) {
+                    QCOMPARE(shown, targetFacts.at(target));
+                } else {
+                    QVERIFY2(!targetFacts.contains(shown), qPrintable(shown.text));
+                    QVERIFY(known.contains(shown));
+                    if (knownFacts >= run)
+                        QVERIFY2(!inRun.contains(shown), qPrintable(shown.text));
+                    inRun.append(shown);
+                    ++knownShown;
+                }
+                const PracticeOutcome outcome = session.enter(answerTo(shown), 1500, 1min);
+                QCOMPARE(outcome.kind, PracticeOutcome::Right);
+                QCOMPARE(outcome.fact, shown);
+                QCOMPARE(outcome.number, session.answers());
+            }
+        }
+    }
+    QVERIFY(session.finished());
+    QCOMPARE(session.answers(), 14 * targets);
+    QCOMPARE(knownShown, 10 * targets);
+    for (const PracticeTarget &result : session.results())
+        QVERIFY2(result.learnt, qPrintable(result.fact.text));
+    QCOMPARE(session.enter(QStringLiteral("1"), 1000, 1min).kind, PracticeOutcome::Ignored);
+}
+
+void TestPractice::wrongAnswerIsRetypedAndTheTargetStartsAgain()
+{
+    const problems::Fact target = fact(Exercise::Multiplication, QStringLiteral("7 x 8"));
+    PracticeSession session(
+        {target}, facts(Exercise::Multiplication, {QStringLiteral("2 x 2"), QStringLiteral("3 x 3")}),
+        fixedDraws());
+
+    // Through the first run into the second: target, known, target, known.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(session.enter(answerTo(session.problem()), 1000, 1min).kind, PracticeOutcome::Right);
+    const problems::Fact missed = session.problem();
+    QVERIFY(!session.showingTarget());
+
+    QCOMPARE(session.enter(QStringLiteral("   "), 1000, 1min).kind, PracticeOutcome::Ignored);
+    const PracticeOutcome wrong = session.enter(wrongAnswerTo(missed), 1000, 1min);
+    QCOMPARE(wrong.kind, PracticeOutcome::Wrong);
+    QCOMPARE(wrong.fact, missed);
+    QVERIFY(session.correcting());
+    QCOMPARE(session.problem(), missed);
+
+    // Under the correction only the right answer goes on; retyping is no answer.
+    QCOMPARE(session.enter(wrongAnswerTo(missed), 1000, 1min).kind, PracticeOutcome::RetypedWrong);
+    QVERIFY(session.correcting());
+    QCOMPARE(session.enter(answerTo(missed), 1000, 1min).kind, PracticeOutcome::Retyped);
+    QVERIFY(!session.correcting());
+    QCOMPARE(session.answers(), 4);
+
+    // The target's sequence from its first run again: fourteen more to the end.
+    QVERIFY(session.showingTarget());
+    QCOMPARE(session.problem(), target);
+    int left = 0;
+    while (!session.finished()) {
+        QCOMPARE(session.enter(answerTo(session.problem()), 1000, 1min).kind, PracticeOutcome::Right);
+        ++left;
+    }
+    QCOMPARE(left, 14);
+}
+
+void TestPractice::learntNeedsTheLastTwoShowingsQuickAndRight_data()
+{
+    QTest::addColumn<QList<int>>("targetTimes"); // ms to Enter at the target's four showings
+    QTest::addColumn<bool>("learnt");
+
+    QTest::newRow("all quick") << QList<int>{1000, 1000, 1000, 1000} << true;
+    QTest::newRow("slow at first, the last two on the threshold")
+        << QList<int>{9000, 9000, 3000, 3000} << true;
+    QTest::newRow("the last just over the threshold") << QList<int>{1000, 1000, 1000, 3001} << false;
+    QTest::newRow("the one before the last slow") << QList<int>{1000, 1000, 5000, 1000} << false;
+}
+
+void TestPractice::learntNeedsTheLastTwoShowingsQuickAndRight()
+{
+    QFETCH(QList<int>, targetTimes);
+    QFETCH(bool, learnt);
+
+    PracticeSession session({fact(Exercise::Division, QStringLiteral("56 : 8"))},
+                            facts(Exercise::Division,
+                                  {QStringLiteral("4 : 2"), QStringLiteral("9 : 3"), QStringLiteral("8 : 4"),
+                                   QStringLiteral("10 : 5")}),
+                            fixedDraws());
+    qsizetype showing = 0;
+    while (!session.finished()) {
+        const int ms = session.showingTarget() ? targetTimes.at(showing++) : 1000;
+        session.enter(answerTo(session.problem()), ms, 1min);
+    }
+    QCOMPARE(showing, targetTimes.size());
+    QCOMPARE(session.results().size(), 1);
+    QCOMPARE(session.results().constFirst().learnt, learnt);
+}
+
+void TestPractice::endings_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answers");
+
+    QTest::newRow("after the last target's sequence") << "right" << 28;
+    QTest::newRow("after 60 answers, the target never got past") << "target wrong" << 60;
+    QTest::newRow("after 8 minutes") << "slow" << 8;
+}
+
+void TestPractice::endings()
+{
+    QFETCH(QString, how);
+    QFETCH(int, answers);
+
+    PracticeSession session(
+        facts(Exercise::Multiplication, {QStringLiteral("6 x 7"), QStringLiteral("7 x 8")}),
+        facts(Exercise::Multiplication,
+              {QStringLiteral("2 x 2"), QStringLiteral("3 x 3"), QStringLiteral("4 x 4"),
+               QStringLiteral("5 x 5")}),
+        fixedDraws());
+    std::chrono::milliseconds clock = 0ms;
+    int enters = 0;
+    while (!session.finished() && enters < 1000) {
+        ++enters;
+        const problems::Fact shown = session.problem();
+        if (how == u"slow")
+            clock += 1min;
+        if (how == u"target wrong" && session.showingTarget() && !session.correcting()) {
+            QCOMPARE(session.enter(wrongAnswerTo(shown), 1000, clock).kind, PracticeOutcome::Wrong);
+            continue;
+        }
+        session.enter(answerTo(shown), 1000, clock);
+    }
+    QVERIFY(session.finished());
+    QCOMPARE(session.answers(), answers);
+    QVERIFY(!session.correcting());
+    QCOMPARE(session.results().size(), 2);
+}
+
+// A log and a journal read into one pupil's history, and the targets and
+// known facts it gives.
+void TestPractice::historyFromLogAndJournal()
+{
+    using files::Answer;
+    QList<Answer> answers;
+    const auto answer = [&answers](const QString &pupil, const QString &problem, int second, bool right,
+                                   int ms) {
+        Answer a;
+        a.date = today.addDays(-1);
+        a.time = QTime(10, 0).addSecs(second);
+        a.computer = QStringLiteral("класс-1");
+        a.pupil = pupil;
+        a.exercise = decltype(a.exercise)(
+            int(problem.contains(u'x') ? Exercise::Multiplication : Exercise::Sums));
+        a.mode = files::AnswerMode::Test;
+        a.start = QTime(10, 0);
+        a.number = int(answers.size()) + 1;
+        a.problem = problem + QStringLiteral(" =");
+        a.right = right;
+        a.enterMs = ms;
+        answers.append(a);
+    };
+    const QString pupil = QStringLiteral("Петя Иванов");
+    answer(pupil, QStringLiteral("7 x 8"), 1, false, 2000); // «ошибается»
+    answer(pupil, QStringLiteral("6 x 7"), 2, true, 9000);  // «не наизусть»
+    answer(pupil, QStringLiteral("2 x 2"), 3, true, 1000);  // «наизусть»
+    answer(pupil, QStringLiteral("2 x 2"), 4, true, 1000);
+    answer(QStringLiteral("Коля"), QStringLiteral("3 x 3"), 5, true, 1000); // the class's
+    answer(QStringLiteral("Коля"), QStringLiteral("3 x 3"), 6, true, 1000);
+    answer(QStringLiteral("Коля"), QStringLiteral("4 x 4"), 7, true, 1000);
+    answer(QStringLiteral(""), QStringLiteral("5 x 5"), 8, true, 1000);
+    answer(pupil, QStringLiteral("7 + 3"), 9, false, 1000); // another exercise
+
+    PracticeHistoryReader reader(pupil, Exercise::Multiplication);
+    struct Sink final : files::AnswerSink
+    {
+        PracticeHistoryReader *reader = nullptr;
+        void take(const files::AnswerView &answer) override { reader->add(answer); }
+    } sink;
+    sink.reader = &reader;
+    QVERIFY(files::parseAnswerLog(files::answerLogBytes(answers, files::LogStart::Creating), sink)
+                .damage.isEmpty());
+
+    TestRecord test;
+    test.pupil = pupil;
+    test.exercise = Exercise::Multiplication;
+    test.sortDate = today.addDays(-2);
+    test.wrong = {files::WrongProblem{QStringLiteral("9 x 9"), u'x', 9, 9},
+                  files::WrongProblem{QStringLiteral("2 x 2"), u'x', 2, 2}};
+    reader.add(test);
+    TestRecord someoneElse = test;
+    someoneElse.pupil = QStringLiteral("Коля");
+    someoneElse.wrong = {files::WrongProblem{QStringLiteral("8 x 8"), u'x', 8, 8}};
+    reader.add(someoneElse);
+
+    const PracticeHistory history = reader.history();
+    QCOMPARE(history.logged.size(), 3);
+    QCOMPARE(history.missed.size(), 2);
+    QCOMPARE(history.classRight.mid(0, 2), (QStringList{QStringLiteral("2 x 2"), QStringLiteral("3 x 3")}));
+
+    QCOMPARE(texts(practiceTargets(Exercise::Multiplication, history, today)),
+             (QStringList{QStringLiteral("7 x 8 ="), QStringLiteral("9 x 9 ="), QStringLiteral("6 x 7 =")}));
+    const QList<problems::Fact> known = practiceKnownFacts(
+        Exercise::Multiplication, history, practiceTargets(Exercise::Multiplication, history, today),
+        fixedDraws());
+    QCOMPARE(texts(known),
+             (QStringList{QStringLiteral("2 x 2 ="), QStringLiteral("3 x 3 ="), QStringLiteral("4 x 4 ="),
+                          QStringLiteral("5 x 5 =")}));
+}
+
+QTEST_GUILESS_MAIN(TestPractice)
+#include "tst_practice.moc"
