@@ -4,6 +4,7 @@
 #include "drill/drillstate.h"
 #include "gui/mainwindow.h"
 #include "gui/messageboxes.h"
+#include "gui/practicewindow.h"
 #include "gui/startup.h"
 #include "platform/classfolder.h"
 #include "platform/commandline.h"
@@ -33,6 +34,8 @@ const QString helpText = QStringLiteral(
     "                   программы, если в неё можно писать или в ней уже есть\n"
     "                   список или журнал, иначе папка данных пользователя\n"
     "                   (~/.local/share/Zorvan)\n"
+    "  --practice       открыть только окно «Повторение»: ученик повторяет примеры,\n"
+    "                   в которых ошибался; закрыть окно — закрыть программу\n"
     "  --scale ЧИСЛО    увеличить все окна, надписи и рисунки, например 1.5 или 2\n"
     "                   (для интерактивной доски или проектора); без него:\n"
     "                   настройка Scale, иначе 1\n"
@@ -51,9 +54,10 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     const QCommandLineOption folderOption(QStringLiteral("folder"), QString(), QStringLiteral("ПАПКА"));
     const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("ЧИСЛО"));
+    const QCommandLineOption practiceOption(QStringLiteral("practice"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({folderOption, scaleOption, helpOption, versionOption});
+    parser.addOptions({folderOption, scaleOption, practiceOption, helpOption, versionOption});
     QString problem = zorvan::commandLineMistake(
         parser, arguments,
         {{&folderOption, QStringLiteral("папку")}, {&scaleOption, QStringLiteral("число")}});
@@ -122,6 +126,12 @@ int main(int argc, char *argv[])
 
     zorvan::SystemEnvironment environment(
         *folder.folder, zorvan::journalFolderOfThisComputer(*folder.folder, computerFolders.value));
+    if (parser.isSet(practiceOption)) {
+        zorvan::PracticeWindow practice(environment, messages);
+        practice.show();
+        practice.load();
+        return QApplication::exec();
+    }
     zorvan::DrillState state;
     zorvan::MainWindow window(state, environment, messages);
     window.show();

@@ -40,6 +40,13 @@ inline constexpr char correctionProblem[] = "Label2";
 inline constexpr char correctionAnswer[] = "Text2";
 inline constexpr char pupilPicker[] = "Combo1";
 
+// The practice window. Its problem, answer box, correction, picker and
+// "Начать" carry the exercise window's names above.
+inline constexpr char practiceWindow[] = "practiceWindow";
+inline constexpr char practiceMultiplication[] = "practiceMultiplication";
+inline constexpr char practiceDivision[] = "practiceDivision";
+inline constexpr char practiceSums[] = "practiceSums";
+
 // Training button i and lamp i.
 inline QString trainingButton(int i)
 {

@@ -5,6 +5,7 @@
 
 #include "drill/controlnames.h"
 #include "drill/spoken.h"
+#include "gui/drillwidgets.h"
 #include "gui/keypreview.h"
 #include "gui/lamp.h"
 #include "gui/layoutunits.h"
@@ -16,83 +17,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringListModel>
-#include <QValidator>
 
 namespace zorvan {
-
-namespace {
-
-const QColor green(0, 128, 0);
-const QColor red(255, 0, 0);
-const QColor darkRed(192, 0, 0);
-const QColor pickerBlue(0, 0, 192);
-
-const QString pickerPrompt = QStringLiteral("Выбор учащегося");
-
-void setColours(QWidget *widget, QPalette::ColorRole textRole, const QColor &text,
-                QPalette::ColorRole backgroundRole, const QColor &background)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(textRole, text);
-    palette.setColor(backgroundRole, background);
-    widget->setPalette(palette);
-}
-
-// The problem and its answer: large green digits on the system window colour.
-QLabel *makeProblemLabel(QWidget *parent, const char *name, const QRect &geometry, int points)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(layoutFont(QStringLiteral("Arial"), points, true));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setBackgroundRole(QPalette::Base);
-    label->setForegroundRole(QPalette::WindowText);
-    label->setAutoFillBackground(true);
-    setColours(label, QPalette::WindowText, green, QPalette::Base, parent->palette().color(QPalette::Base));
-    return label;
-}
-
-QLineEdit *makeAnswerBox(QWidget *parent, const char *name, const QRect &geometry, int points)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
-    box->setFont(layoutFont(QStringLiteral("Arial"), points, true));
-    box->setFrame(false);
-    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    box->setTextMargins(0, 0, 0, 0);
-    setColours(box, QPalette::Text, green, QPalette::Base, parent->palette().color(QPalette::Base));
-    return box;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &text,
-                        const QFont &font)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(font);
-    return button;
-}
-
-// Text typed into the picker is never a choice: only an entry taken from
-// its list is. A picker whose text can never be acceptable input does not
-// look the typed text up in its list when editing finishes.
-class ListChoiceOnly final : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString & /*input*/, int & /*position*/) const override { return Intermediate; }
-};
-
-} // namespace
 
 ExerciseWindow::ExerciseWindow(const ExerciseDefinition &exercise, DrillState &state,
                                Environment &environment, MessageBoxes &messages)
@@ -170,18 +99,8 @@ void ExerciseWindow::buildDisplay()
     m_answerEdit = makeAnswerBox(this, names::answerBox, twips(display.answer), display.digitPoints);
     m_answerEdit->setAccessibleName(QStringLiteral("Ответ"));
 
-    m_correctionCaption = new QLabel(QStringLiteral("З А П О М Н И !"), this);
-    m_correctionCaption->setObjectName(QString::fromLatin1(names::correctionCaption));
-    m_correctionCaption->setGeometry(twips(display.correctionCaption));
-    m_correctionCaption->setFont(layoutFont(QStringLiteral("Times New Roman"), 18, true, true));
-    m_correctionCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Dark red on the same white strip as the problem and the answer.
-    m_correctionCaption->setForegroundRole(QPalette::WindowText);
-    m_correctionCaption->setBackgroundRole(QPalette::Base);
-    m_correctionCaption->setAutoFillBackground(true);
-    setColours(m_correctionCaption, QPalette::WindowText, darkRed, QPalette::Base,
-               palette().color(QPalette::Base));
-    m_correctionCaption->setAccessibleName(QStringLiteral("Запомни!"));
+    m_correctionCaption = makeCorrectionCaption(this, names::correctionCaption,
+                                                twips(display.correctionCaption));
     m_correctionProblem = makeProblemLabel(this, names::correctionProblem, twips(display.correctionProblem),
                                            display.digitPoints);
     m_correctionAnswer = makeAnswerBox(this, names::correctionAnswer, twips(display.correctionAnswer),
@@ -195,29 +114,8 @@ void ExerciseWindow::buildDisplay()
 
 void ExerciseWindow::buildPicker()
 {
-    m_pupilPicker = new QComboBox(this);
-    m_pupilPicker->setObjectName(QString::fromLatin1(names::pupilPicker));
-    m_pupilPicker->setGeometry(twips(240, 4680, 2895, 360));
-    m_pupilPicker->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
-    m_pupilPicker->setEditable(true);
-    // Only an entry chosen from the list counts: typing neither adds to the
-    // list nor picks an entry that happens to match.
-    m_pupilPicker->setInsertPolicy(QComboBox::NoInsert);
-    m_pupilPicker->setCompleter(nullptr);
-    m_pupilPicker->setValidator(new ListChoiceOnly(m_pupilPicker));
-    static_cast<QListView *>(m_pupilPicker->view())->setUniformItemSizes(true);
-    m_pupilPicker->setEditText(pickerPrompt);
-    m_pupilPicker->setAccessibleName(pickerPrompt);
-    // On Linux a combo box is read by its text, the chosen name; the
-    // description says what it is for.
-    const QString pickerDescription = QStringLiteral("Выбор учащегося для теста");
-    m_pupilPicker->setAccessibleDescription(pickerDescription);
-    // The text field inside the picker is a control of its own to a screen
-    // reader, reached by the keyboard: it says what the picker says.
-    m_pupilPicker->lineEdit()->setAccessibleName(pickerPrompt);
-    m_pupilPicker->lineEdit()->setAccessibleDescription(pickerDescription);
-    setColours(m_pupilPicker, QPalette::Text, pickerBlue, QPalette::Base,
-               palette().color(QPalette::ToolTipBase));
+    m_pupilPicker = makePupilPicker(this, names::pupilPicker, twips(240, 4680, 2895, 360),
+                                    QStringLiteral("Выбор учащегося для теста"));
 
     m_startButton = makeButton(this, QString::fromLatin1(names::startButton), twips(3240, 4680, 855, 345),
                                QStringLiteral("Начать"), font());
@@ -262,13 +160,7 @@ void ExerciseWindow::load(ClassListNotices &notices)
 {
     const files::PupilListRead list = m_drill.load();
     render(AnswerBoxChange::Keep);
-    // The names go in as one list, whatever their number; a model that
-    // holds them as they are keeps a long class list quick to open.
-    m_pupilPicker->setModel(new QStringListModel(list.names, m_pupilPicker));
-    // A list that arrives selects its first entry; the picker starts with
-    // nothing chosen and its prompt shown.
-    m_pupilPicker->setCurrentIndex(-1);
-    m_pupilPicker->setEditText(pickerPrompt);
+    fillPupilPicker(m_pupilPicker, list.names);
     if (const QString message = notices.messageFor(list); !message.isEmpty())
         m_messages.show(this, message, QStringLiteral("Zorvan"), MessageIcon::Information);
 }
@@ -280,11 +172,7 @@ void ExerciseWindow::handleModeButton(const ModeAction &action)
 
 void ExerciseWindow::handleStart()
 {
-    const int chosen = m_pupilPicker->currentIndex();
-    // The entry as the list holds it, even if its text was edited since.
-    const std::optional<QString> pupil = chosen < 0 ? std::nullopt
-                                                    : std::optional<QString>(m_pupilPicker->itemText(chosen));
-    render(m_drill.start(pupil));
+    render(m_drill.start(chosenPupil(m_pupilPicker)));
 }
 
 void ExerciseWindow::handleEnter()
@@ -315,9 +203,7 @@ void ExerciseWindow::render(AnswerBoxChange answerBox)
         m_answerEdit->clear();
     if (answerBox == AnswerBoxChange::ClearAndFocus)
         m_answerEdit->setFocus();
-    QPalette answerPalette = m_answerEdit->palette();
-    answerPalette.setColor(QPalette::Text, m_drill.answerMarkedWrong() ? red : green);
-    m_answerEdit->setPalette(answerPalette);
+    markAnswer(m_answerEdit, m_drill.answerMarkedWrong());
 
     const bool correction = m_drill.correctionShown();
     m_correctionCaption->setVisible(correction);
@@ -343,11 +229,11 @@ void ExerciseWindow::render(AnswerBoxChange answerBox)
             state = QStringLiteral("ещё не решён");
             break;
         case LampState::Right:
-            lamp->setFillColor(green);
+            lamp->setFillColor(drillGreen);
             state = QStringLiteral("верно");
             break;
         case LampState::Wrong:
-            lamp->setFillColor(red);
+            lamp->setFillColor(drillRed);
             state = QStringLiteral("неверно");
             break;
         }

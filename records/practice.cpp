@@ -4,7 +4,9 @@
 #include "records/practice.h"
 
 #include "drill/answer.h"
+#include "files/answerlog.h"
 #include "files/journalgrammar.h"
+#include "files/plural.h"
 #include "problems/sums.h"
 #include "problems/tables.h"
 
@@ -117,6 +119,38 @@ PracticeHistory PracticeHistoryReader::history(int thresholdMs) const
     for (const auto &[fact, count] : std::as_const(right))
         history.classRight.append(fact);
     return history;
+}
+
+PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QString &pupil, Exercise exercise,
+                                 int thresholdMs)
+{
+    PracticeHistoryReader reader(pupil, exercise);
+    struct Sink final : files::AnswerSink
+    {
+        explicit Sink(PracticeHistoryReader &reader) : reader(reader) { }
+        void take(const files::AnswerView &answer) override { reader.add(answer); }
+        PracticeHistoryReader &reader;
+    } sink(reader);
+
+    PracticeRead read;
+    for (const files::Folder &folder : folders) {
+        const JournalRead journal = readJournal(folder, exercise);
+        for (const TestRecord &record : journal.records)
+            reader.add(record);
+        read.problems += problemLines({journal.report}, 1);
+        const QString logPath = folder.filePath(QString::fromUtf16(files::answerLogName));
+        const files::AnswerLogReport log = files::readAnswerLogFile(logPath, sink);
+        if (!log.error.isEmpty()) {
+            read.problems.append(log.error);
+        } else if (log.damageStretches > 0) {
+            read.problems.append(
+                QStringLiteral("Файл «%1»: повреждённые участки пропущены (%2).")
+                    .arg(folder.shownPath(QString::fromUtf16(files::answerLogName)),
+                         files::countedNoun(log.damageStretches, u"участок", u"участка", u"участков")));
+        }
+    }
+    read.history = reader.history(thresholdMs);
+    return read;
 }
 
 std::optional<problems::Fact> practiceFact(Exercise exercise, QStringView text)

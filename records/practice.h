@@ -28,6 +28,7 @@
 // within the threshold. The session ends after the last target's sequence,
 // after 60 answers or after 8 minutes, whichever comes first.
 
+#include "files/folder.h"
 #include "problems/draw.h"
 #include "problems/fact.h"
 #include "records/fluency.h"
@@ -88,6 +89,17 @@ private:
     QHash<QString, QDateTime> m_latest; // the pupil's facts, when last answered
     QList<PracticeHistory::MissedFact> m_missed;
 };
+
+// One pupil's history in one exercise read from the journals and answer
+// logs of the folders, with what could not be read: one Russian line for
+// each file that could not be read at all or that has damage.
+struct PracticeRead
+{
+    PracticeHistory history;
+    QStringList problems;
+};
+PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QString &pupil, Exercise exercise,
+                                 int thresholdMs = defaultFluencyThreshold);
 
 // The problem a fact stands for in an exercise, as its window would show
 // it ("7 x 8" gives "7 x 8 =" with 56); nothing for a text that is no

@@ -15,7 +15,7 @@ files:
 platform: files
 drill: problems files platform
 records: drill platform files problems
-gui: drill platform files problems
+gui: records drill platform files problems
 teacher: records gui drill platform files problems
 app: teacher records gui drill platform files problems
 "

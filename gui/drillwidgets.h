@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The parts a window that drills a pupil is made of, so that every such
+// window looks and answers alike: the problem in large green digits on
+// white, the answer box, the correction's heading, the pupil picker and
+// its button.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QComboBox;
+class QFont;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRect;
+class QWidget;
+
+namespace zorvan {
+
+inline const QColor drillGreen(0, 128, 0);
+inline const QColor drillRed(255, 0, 0);
+
+// The picker's prompt, also its name to a screen reader.
+inline const QString pickerPrompt = QStringLiteral("Выбор учащегося");
+
+// The problem, or the problem answered wrongly: large green digits on the
+// system window colour.
+QLabel *makeProblemLabel(QWidget *parent, const char *name, const QRect &geometry, int points);
+QLineEdit *makeAnswerBox(QWidget *parent, const char *name, const QRect &geometry, int points);
+// «З А П О М Н И !» in dark red on the same white strip.
+QLabel *makeCorrectionCaption(QWidget *parent, const char *name, const QRect &geometry);
+QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry, const QString &text,
+                        const QFont &font);
+// A pupil picker: only an entry chosen from its list counts, its prompt
+// shows until one is, and a screen reader is told what it is for.
+QComboBox *makePupilPicker(QWidget *parent, const char *name, const QRect &geometry,
+                           const QString &description);
+// Fills a picker with the class list, nothing chosen and its prompt shown.
+void fillPupilPicker(QComboBox *picker, const QStringList &names);
+// The name chosen from the list, even if its text was edited since.
+std::optional<QString> chosenPupil(const QComboBox *picker);
+// Colours the answer's digits red while it is marked wrong, else green.
+void markAnswer(QLineEdit *answerBox, bool wrong);
+
+} // namespace zorvan
