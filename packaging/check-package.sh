@@ -51,6 +51,7 @@ icon=org.zorvan.Zorvan
 {
     echo ./usr/bin/zorvan
     echo ./usr/share/applications/$icon.desktop
+    echo ./usr/share/applications/org.zorvan.ZorvanPractice.desktop
     echo ./usr/share/metainfo/$icon.metainfo.xml
     echo ./usr/share/doc/zorvan/copyright
     echo ./usr/share/doc/zorvan/examples/Zorvan.conf

@@ -5,6 +5,8 @@
 // Russian name, the problem in words, and the lamps as a test runs; and
 // message boxes as alerts whose text is shown as written.
 
+#include "files/answerlog.h"
+#include "gui/practicewindow.h"
 #include "support/session.h"
 
 #include <QAccessible>
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void everyControlHasARussianName();
     void noFocusableControlIsUnnamed_data();
     void noFocusableControlIsUnnamed();
+    void practiceWindowIsNamedThroughout();
     void modeButtons_data();
     void modeButtons();
     void problemIsSpokenInWords_data();
@@ -156,6 +159,48 @@ void AccessibilityTest::noFocusableControlIsUnnamed()
     check(window, "test set up");
     click(startButton(window));
     check(window, "test running");
+}
+
+// The practice window: opened, its session running, a correction on show.
+void AccessibilityTest::practiceWindowIsNamedThroughout()
+{
+    TestPlatform platform;
+    writeAll(platform.path(QStringLiteral("Список.txt")), "Маша\r\n");
+    files::Answer missed;
+    missed.date = platform.date.addDays(-1);
+    missed.time = QTime(10, 0);
+    missed.pupil = QStringLiteral("Маша");
+    missed.mode = files::AnswerMode::Test;
+    missed.computer = QStringLiteral("класс-1");
+    missed.start = QTime(10, 0);
+    missed.number = 1;
+    missed.problem = QStringLiteral("7 x 8 =");
+    missed.answer = QStringLiteral("54");
+    missed.rightAnswer = QStringLiteral("56");
+    writeAll(platform.path(QString::fromUtf16(files::answerLogName)),
+             files::answerLogBytes({missed}, files::LogStart::Creating));
+    PracticeWindow window(platform, platform);
+    window.show();
+    window.load();
+    const auto check = [&window](const char *when) {
+        const QStringList unnamed = unnamedFocusable(accessible(&window));
+        QVERIFY2(unnamed.isEmpty(),
+                 qPrintable(QString::fromLatin1(when) + QStringLiteral(": ")
+                            + unnamed.join(QStringLiteral("; "))));
+    };
+    check("opened");
+    QCOMPARE(nameOf(&window), QStringLiteral("Повторение"));
+    QCOMPARE(descriptionOf(pupilPicker(window)), QStringLiteral("Выбор учащегося для повторения"));
+    choosePupil(&window, 0);
+    click(window.findChild<QPushButton *>(QString::fromLatin1(names::practiceMultiplication)));
+    click(startButton(window));
+    check("running");
+    QVERIFY2(platform.messages.isEmpty(), qPrintable(platform.texts().join(u'|')));
+    QCOMPARE(descriptionOf(problemLabel(window)), QStringLiteral("семь умножить на восемь"));
+    answer(&window, QStringLiteral("1"));
+    check("correction");
+    QVERIFY(correctionCaption(window)->isVisible());
+    QCOMPARE(nameOf(correctionAnswer(window)), QStringLiteral("Правильный ответ"));
 }
 
 void AccessibilityTest::modeButtons_data()
