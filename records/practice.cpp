@@ -153,9 +153,9 @@ PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QStr
     return read;
 }
 
-std::optional<problems::Fact> practiceFact(Exercise exercise, QStringView text)
+std::optional<problems::Fact> practiceFact(Exercise exercise, QStringView fact)
 {
-    const files::WrongProblem problem = files::readProblem(text.trimmed());
+    const files::WrongProblem problem = files::readProblem(fact.trimmed());
     if (problem.operation.isNull())
         return std::nullopt;
     const QString shown = problem.text + QStringLiteral(" =");
