@@ -88,7 +88,7 @@ private Q_SLOTS:
     void learntNeedsTheLastTwoShowingsQuickAndRight();
     void endings_data();
     void endings();
-    void historyFromLogAndJournal();
+    void historyFromLogAndJournal() const;
 };
 
 void TestPractice::factsOfAnExercise_data()
@@ -436,7 +436,7 @@ void TestPractice::endings()
 
 // A log and a journal read into one pupil's history, and the targets and
 // known facts it gives.
-void TestPractice::historyFromLogAndJournal()
+void TestPractice::historyFromLogAndJournal() const
 {
     using files::Answer;
     QList<Answer> answers;
