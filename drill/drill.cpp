@@ -19,19 +19,6 @@ namespace {
 
 using files::testLength;
 
-const problems::TableBank *bankOf(ProblemSource source)
-{
-    switch (source) {
-    case ProblemSource::MultiplicationBank:
-        return &problems::multiplicationBank();
-    case ProblemSource::DivisionBank:
-        return &problems::divisionBank();
-    case ProblemSource::SumGenerator:
-        break;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Drill::Drill(const ExerciseDefinition &exercise, DrillState &state, Environment &environment)

@@ -112,6 +112,19 @@ ExerciseDefinition sumsWindow()
 
 } // namespace
 
+const problems::TableBank *bankOf(ProblemSource source)
+{
+    switch (source) {
+    case ProblemSource::MultiplicationBank:
+        return &problems::multiplicationBank();
+    case ProblemSource::DivisionBank:
+        return &problems::divisionBank();
+    case ProblemSource::SumGenerator:
+        break;
+    }
+    return nullptr;
+}
+
 const ExerciseDefinition &definition(Exercise exercise)
 {
     static const std::array<ExerciseDefinition, 3> definitions{

@@ -5,6 +5,7 @@
 
 #include "files/journalnames.h"
 #include "problems/sums.h"
+#include "problems/tables.h"
 
 #include <QList>
 #include <QRect>
@@ -28,6 +29,9 @@ struct ModeAction
 };
 
 enum class ProblemSource { MultiplicationBank, DivisionBank, SumGenerator };
+
+// The bank a table's problems come from; none for the sums' generator.
+const problems::TableBank *bankOf(ProblemSource source);
 
 // How the journal's error line shortens a problem as it was shown.
 enum class Shortening {

@@ -4,6 +4,7 @@
 #include "records/practice.h"
 
 #include "drill/answer.h"
+#include "drill/exercise.h"
 #include "files/answerlog.h"
 #include "files/journalgrammar.h"
 #include "files/plural.h"
@@ -24,15 +25,7 @@ constexpr int largestSumNumber = 20;
 
 const problems::TableBank *bankOf(Exercise exercise)
 {
-    switch (exercise) {
-    case Exercise::Multiplication:
-        return &problems::multiplicationBank();
-    case Exercise::Division:
-        return &problems::divisionBank();
-    case Exercise::Sums:
-        break;
-    }
-    return nullptr;
+    return zorvan::bankOf(definition(exercise).source);
 }
 
 // Facts in the order given, each once, those that are no problem of the
