@@ -4,6 +4,7 @@
 #include "drill/drill.h"
 
 #include "drill/answer.h"
+#include "drill/answerlogwriter.h"
 #include "files/cp1251.h"
 #include "files/journalformat.h"
 #include "platform/environment.h"
@@ -21,8 +22,9 @@ using files::testLength;
 
 } // namespace
 
-Drill::Drill(const ExerciseDefinition &exercise, DrillState &state, Environment &environment)
-    : m_exercise(exercise), m_state(state), m_environment(environment)
+Drill::Drill(const ExerciseDefinition &exercise, DrillState &state, Environment &environment,
+             AnswerLogWriter &answerLog)
+    : m_exercise(exercise), m_state(state), m_environment(environment), m_answerLog(answerLog)
 {
 }
 
@@ -41,6 +43,11 @@ void Drill::resetLamps()
 
 AnswerBoxChange Drill::choose(const ModeAction &action)
 {
+    // Every mode button ends a training run here, and begins another or a
+    // test.
+    m_answerLog.flush();
+    m_runStart = timeOfDay(m_environment);
+    m_runAnswers = 0;
     switch (action.kind) {
     case ModeAction::Training:
         m_state.testMode = false;
@@ -91,6 +98,8 @@ AnswerBoxChange Drill::start(const std::optional<QString> &pupil)
     m_lampsShown = true;
     m_lamps.fill(LampState::Unlit);
     m_state.startTime = m_environment.steadyTime();
+    m_state.startTimeOfDay = timeOfDay(m_environment);
+    m_state.testAnswers.clear();
     if (m_exercise.source != ProblemSource::SumGenerator)
         m_state.groupIndex = 7;
     m_pickerEnabled = false;
@@ -103,7 +112,41 @@ AnswerBoxChange Drill::nextProblem()
     m_answerMarkedWrong = false;
     m_fact = drawProblem();
     m_problem = m_fact.text;
+    m_timer.problemShown(m_environment.steadyTime());
     return AnswerBoxChange::ClearAndFocus;
+}
+
+void Drill::edited(const QString &typed)
+{
+    if (m_problem.isEmpty() || m_correctionShown)
+        return;
+    m_timer.edited(m_environment.steadyTime(), typed.size());
+}
+
+void Drill::close()
+{
+    m_answerLog.flush();
+}
+
+files::Answer Drill::loggedAnswer(const QString &typed, const QString &rightAnswer, bool right)
+{
+    files::Answer answer = answerNow(m_environment, m_timer);
+    answer.exercise = files::AnswerExercise(m_exercise.exercise);
+    answer.problem = m_problem;
+    answer.answer = typed;
+    answer.rightAnswer = rightAnswer;
+    answer.right = right;
+    if (m_state.testMode) {
+        answer.mode = files::AnswerMode::Test;
+        answer.pupil = files::journalPupilName(m_state.pupilName);
+        answer.start = m_state.startTimeOfDay;
+        answer.number = int(m_state.testAnswers.size()) + 1;
+    } else {
+        answer.mode = files::AnswerMode::Training;
+        answer.start = m_runStart;
+        answer.number = ++m_runAnswers;
+    }
+    return answer;
 }
 
 problems::Fact Drill::drawProblem()
@@ -144,6 +187,7 @@ EnterOutcome Drill::enter(const QString &typed)
     outcome.kind = right ? EnterOutcome::Right : EnterOutcome::Wrong;
 
     if (!m_state.testMode) {
+        m_answerLog.keep(loggedAnswer(typed, rightAnswer, right));
         if (right) {
             outcome.answerBox = nextProblem();
             return outcome;
@@ -158,6 +202,7 @@ EnterOutcome Drill::enter(const QString &typed)
 
     if (m_state.answeredCount < 0 || m_state.answeredCount >= testLength)
         return EnterOutcome{}; // no lamp left to light
+    m_state.testAnswers << loggedAnswer(typed, rightAnswer, right);
     outcome.lamp = m_state.answeredCount;
     m_lamps.at(std::size_t(outcome.lamp)) = right ? LampState::Right : LampState::Wrong;
     ++m_state.answeredCount;
@@ -197,6 +242,10 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
             QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.")
                 .arg(QDir::toNativeSeparators(folder.shownPath(m_exercise.journalFileName)), saved.reason);
     }
+    // The answers follow the record, whatever became of it: the log is
+    // the pupil's practice as it happened.
+    m_answerLog.save(m_state.testAnswers);
+    m_state.testAnswers.clear();
     return result;
 }
 

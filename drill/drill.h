@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "drill/answertimer.h"
 #include "drill/drillstate.h"
 #include "drill/exercise.h"
 #include "drill/results.h"
@@ -18,6 +19,7 @@
 
 namespace zorvan {
 
+class AnswerLogWriter;
 class Environment;
 
 enum class LampState { Unlit, Right, Wrong };
@@ -61,11 +63,14 @@ struct EnterOutcome
 // test start, every Enter and the end of a test, with what the window is to
 // show after each. It works on the drill state the program shares among
 // its exercise windows, keeps the problem on show to itself, and writes a
-// finished test to the exercise's journal before it reports it.
+// finished test to the exercise's journal before it reports it. Every
+// answer it scores goes to the answer log, timed: a test's all together
+// after its journal record, training answers in batches.
 class Drill
 {
 public:
-    Drill(const ExerciseDefinition &exercise, DrillState &state, Environment &environment);
+    Drill(const ExerciseDefinition &exercise, DrillState &state, Environment &environment,
+          AnswerLogWriter &answerLog);
 
     const ExerciseDefinition &exercise() const { return m_exercise; }
 
@@ -78,8 +83,12 @@ public:
     // "Начать" with the picker's chosen entry, if one is chosen. Without
     // one, only the counts go back to 0.
     AnswerBoxChange start(const std::optional<QString> &pupil);
+    // The pupil changed the answer box to `typed`.
+    void edited(const QString &typed);
     // Enter with `typed` in the answer box.
     EnterOutcome enter(const QString &typed);
+    // The window closes: the training answers kept so far go to the log.
+    void close();
 
     // What the window shows.
     const QString &problem() const { return m_problem; }
@@ -98,10 +107,12 @@ private:
     void resetLamps();
     TestResult finishTest(bool lastAnswerWrong);
     files::TestRecord journalRecord(int percent, const Elapsed &elapsed, const QString &grade) const;
+    files::Answer loggedAnswer(const QString &typed, const QString &rightAnswer, bool right);
 
     const ExerciseDefinition &m_exercise;
     DrillState &m_state;
     Environment &m_environment;
+    AnswerLogWriter &m_answerLog;
 
     QString m_problem; // empty: none on show
     // The problem drawn last in this window, with its answer. Only the
@@ -115,6 +126,11 @@ private:
     std::array<LampState, files::testLength> m_lamps{};
     bool m_pickerShown = false;
     bool m_pickerEnabled = false;
+
+    AnswerTimer m_timer;
+    // The training run on in this window: when it began, and its answers.
+    QTime m_runStart;
+    int m_runAnswers = 0;
 };
 
 } // namespace zorvan

@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include "files/answerlog.h"
+
+#include <QList>
 #include <QString>
+#include <QTime>
 
 #include <array>
 #include <chrono>
@@ -25,6 +29,8 @@ struct DrillState
     QString pupilName;
     std::array<QString, 31> errorProblems;  // slots 1..errorCount, as displayed
     std::chrono::milliseconds startTime{0}; // the steady clock at "Начать"
+    QTime startTimeOfDay;                   // and the time of day, which the answer log gives
+    QList<files::Answer> testAnswers;       // the test's answers so far, for the answer log
     int rangeMax = 0;
     QString signText2; // the sums' second sign, which an unsigned range leaves as it was
     bool signedMode = false;

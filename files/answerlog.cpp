@@ -46,7 +46,7 @@ QString answerLine(const Answer &a)
         a.start.toString(QStringView(answerTimeFormat)),
         QString::number(a.number),
         textField(a.problem),
-        textField(a.answer),
+        textField(a.answer.left(longestLoggedAnswer)),
         textField(a.rightAnswer),
         a.right ? QStringLiteral("1") : QStringLiteral("0"),
         QString::number(a.firstKeyMs),
@@ -89,6 +89,14 @@ QByteArray answerLogBytes(const QList<Answer> &answers, LogStart start)
     if (start == LogStart::Creating)
         bytes.prepend("\xEF\xBB\xBF");
     return bytes;
+}
+
+AppendResult saveAnswers(const Folder &classFolder, const Folder &journalFolder, const QList<Answer> &answers,
+                         std::chrono::milliseconds lockWait)
+{
+    return appendInJournalFolder(classFolder, journalFolder, QString::fromUtf16(answerLogName),
+                                 answerLogBytes(answers, LogStart::Appending), lockWait,
+                                 answerLogBytes({}, LogStart::Creating));
 }
 
 } // namespace zorvan::files

@@ -29,6 +29,9 @@
 //
 // The file is data: its name, header and words are never translated.
 
+#include "files/folder.h"
+#include "files/journal.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -96,6 +99,17 @@ struct Answer
 // a text, which the file cannot hold, is written as "?".
 enum class LogStart { Creating, Appending };
 QByteArray answerLogBytes(const QList<Answer> &answers, LogStart start);
+
+// Appends `answers` to the log in `journalFolder`, made first inside
+// `classFolder` when it is a computer's folder that is missing, as a
+// journal record is: one locked write, whole or not at all. A log found new
+// or empty gets the byte-order mark and the header first.
+AppendResult saveAnswers(const Folder &classFolder, const Folder &journalFolder, const QList<Answer> &answers,
+                         std::chrono::milliseconds lockWait = journalLockWait);
+
+// The most characters of a typed answer the log keeps: far more than any
+// answer box takes, so that a line stays short whatever it is handed.
+inline constexpr qsizetype longestLoggedAnswer = 100;
 
 // The formats of the date and time columns.
 inline constexpr char16_t answerDateFormat[] = u"dd.MM.yyyy";

@@ -80,8 +80,8 @@ QString journalRecordText(const TestRecord &r)
             text += part;
         text += lineEnd;
     };
-    line({printable(r.dateText), dateGap, printable(shortenedName(r.pupil)), errorsLabel,
-          signedBlank(r.errors), percentLabel, signedBlank(r.percent), percentSign});
+    line({printable(r.dateText), dateGap, journalPupilName(r.pupil), errorsLabel, signedBlank(r.errors),
+          percentLabel, signedBlank(r.percent), percentSign});
     if (r.errors > 0) {
         QStringList problems;
         for (const WrongProblem &problem : r.wrong)
@@ -91,6 +91,11 @@ QString journalRecordText(const TestRecord &r)
     line({timeLabel, printed(r.minutes), minutesLabel, printed(r.seconds), secondsLabel, printable(r.grade)});
     line({QString(ruleLength, ruleCharacter)});
     return text;
+}
+
+QString journalPupilName(const QString &pupil)
+{
+    return printable(shortenedName(pupil));
 }
 
 QString journalLockFileName(const QString &journalFileName)
@@ -243,7 +248,8 @@ bool stillNamed(int fd, const QString &path)
 
 // The append itself, on the open file, once its lock is held (or the file
 // system has none).
-AppendResult appendToOpenFile(FolderFile &file, bool endSeen, const QString &path, QByteArrayView appended)
+AppendResult appendToOpenFile(FolderFile &file, bool endSeen, const QString &path, QByteArrayView appended,
+                              QByteArrayView fileStart)
 {
     const int fd = file.descriptor();
     struct stat info = {};
@@ -258,6 +264,8 @@ AppendResult appendToOpenFile(FolderFile &file, bool endSeen, const QString &pat
     char last = '\n';
     if (endSeen && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n')
         bytes = last == '\r' ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
+    if (info.st_size == 0)
+        bytes += fileStart;
     bytes += appended;
 
     // O_APPEND puts each write at the end of the file, so bytes that go out
@@ -274,7 +282,7 @@ AppendResult appendToOpenFile(FolderFile &file, bool endSeen, const QString &pat
 } // namespace
 
 AppendResult appendLocked(const Folder &folder, const QString &fileName, QByteArrayView bytes,
-                          std::chrono::milliseconds lockWait)
+                          std::chrono::milliseconds lockWait, QByteArrayView fileStart)
 {
     ignoreFileSizeSignal();
     const auto deadline = std::chrono::steady_clock::now() + lockWait;
@@ -306,9 +314,9 @@ AppendResult appendLocked(const Folder &folder, const QString &fileName, QByteAr
         case LockOutcome::Locked:
             if (!stillNamed(file.descriptor(), path))
                 continue;
-            return appendToOpenFile(file, endSeen, path, bytes);
+            return appendToOpenFile(file, endSeen, path, bytes, fileStart);
         case LockOutcome::Unsupported:
-            return appendToOpenFile(file, endSeen, path, bytes);
+            return appendToOpenFile(file, endSeen, path, bytes, fileStart);
         case LockOutcome::TimedOut:
             // The file stays as it is, even one this call created: whoever
             // holds the lock has it open and may be writing to it.
@@ -327,14 +335,22 @@ AppendResult appendJournalRecord(const Folder &folder, const QString &journalFil
     return appendLocked(folder, journalFileName, toWindows1251(journalRecordText(record)), lockWait);
 }
 
-AppendResult saveJournalRecord(const Folder &classFolder, const Folder &journalFolder,
-                               const QString &journalFileName, const TestRecord &record)
+AppendResult appendInJournalFolder(const Folder &classFolder, const Folder &journalFolder,
+                                   const QString &fileName, QByteArrayView bytes,
+                                   std::chrono::milliseconds lockWait, QByteArrayView fileStart)
 {
     if (journalFolder != classFolder) {
         if (QString problem = makeFolder(journalFolder); !problem.isEmpty())
             return failed(problem);
     }
-    return appendJournalRecord(journalFolder, journalFileName, record);
+    return appendLocked(journalFolder, fileName, bytes, lockWait, fileStart);
+}
+
+AppendResult saveJournalRecord(const Folder &classFolder, const Folder &journalFolder,
+                               const QString &journalFileName, const TestRecord &record)
+{
+    return appendInJournalFolder(classFolder, journalFolder, journalFileName,
+                                 toWindows1251(journalRecordText(record)));
 }
 
 } // namespace zorvan::files

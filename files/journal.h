@@ -26,6 +26,11 @@ QString withoutLastTwo(const QString &problem);       // "7 + 3 =" -> "7 + 3"
 // the figures are written as the record gives them.
 QString journalRecordText(const TestRecord &record);
 
+// A pupil's name as a record gives it: no more than longestPupilName
+// characters, a control character other than a tab as "?". The answer log
+// names the pupil the same way.
+QString journalPupilName(const QString &pupil);
+
 struct AppendResult
 {
     bool saved = false;
@@ -54,18 +59,26 @@ QString journalLockFileName(const QString &journalFileName);
 // is either `bytes` richer or exactly as it was. Where the file system
 // offers no locks at all, the bytes are appended without one: the program
 // keeps a folder of its own on such a file system, which no other computer
-// writes to.
+// writes to. A file found empty once its lock is held gets `fileStart`
+// (a header, say) in front of the bytes, in the same write.
 AppendResult appendLocked(const Folder &folder, const QString &fileName, QByteArrayView bytes,
-                          std::chrono::milliseconds lockWait = journalLockWait);
+                          std::chrono::milliseconds lockWait = journalLockWait,
+                          QByteArrayView fileStart = {});
+
+// appendLocked() into `journalFolder`, made first when it is a folder of
+// its own inside `classFolder` that is missing: a computer's folder is
+// made by the first file that goes into it.
+AppendResult appendInJournalFolder(const Folder &classFolder, const Folder &journalFolder,
+                                   const QString &fileName, QByteArrayView bytes,
+                                   std::chrono::milliseconds lockWait = journalLockWait,
+                                   QByteArrayView fileStart = {});
 
 // appendLocked() with `record` in Windows-1251, to its exercise's journal.
 AppendResult appendJournalRecord(const Folder &folder, const QString &journalFileName,
                                  const TestRecord &record,
                                  std::chrono::milliseconds lockWait = journalLockWait);
 
-// appendJournalRecord() into `journalFolder`, made first when it is a
-// folder of its own inside `classFolder` that is missing: a computer's
-// folder is made by the first record that goes into it.
+// appendJournalRecord() through appendInJournalFolder().
 AppendResult saveJournalRecord(const Folder &classFolder, const Folder &journalFolder,
                                const QString &journalFileName, const TestRecord &record);
 

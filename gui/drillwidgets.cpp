@@ -3,8 +3,11 @@
 
 #include "gui/drillwidgets.h"
 
+#include "drill/answerlogwriter.h"
 #include "gui/layoutunits.h"
+#include "gui/messageboxes.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +149,16 @@ void markAnswer(QLineEdit *answerBox, bool wrong)
     QPalette palette = answerBox->palette();
     palette.setColor(QPalette::Text, wrong ? drillRed : drillGreen);
     answerBox->setPalette(palette);
+}
+
+void reportFailures(AnswerLogWriter &answerLog, QWidget *window, MessageBoxes &messages)
+{
+    QObject::connect(&answerLog, &AnswerLogWriter::failed, window,
+                     [window, &messages](const QString &warning) {
+                         QWidget *front = QApplication::activeWindow();
+                         messages.show(front != nullptr ? front : window, warning, QStringLiteral("Zorvan"),
+                                       MessageIcon::Warning);
+                     });
 }
 
 } // namespace zorvan

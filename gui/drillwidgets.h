@@ -24,6 +24,9 @@ class QWidget;
 
 namespace zorvan {
 
+class AnswerLogWriter;
+class MessageBoxes;
+
 inline const QColor drillGreen(0, 128, 0);
 inline const QColor drillRed(255, 0, 0);
 
@@ -48,5 +51,8 @@ void fillPupilPicker(QComboBox *picker, const QStringList &names);
 std::optional<QString> chosenPupil(const QComboBox *picker);
 // Colours the answer's digits red while it is marked wrong, else green.
 void markAnswer(QLineEdit *answerBox, bool wrong);
+// Shows the answer log's failure, once a run, in a warning box over the
+// window in front (or `window`), whenever it comes.
+void reportFailures(AnswerLogWriter &answerLog, QWidget *window, MessageBoxes &messages);
 
 } // namespace zorvan

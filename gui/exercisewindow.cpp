@@ -24,11 +24,11 @@
 namespace zorvan {
 
 ExerciseWindow::ExerciseWindow(const ExerciseDefinition &exercise, DrillState &state,
-                               Environment &environment, MessageBoxes &messages)
+                               Environment &environment, AnswerLogWriter &answerLog, MessageBoxes &messages)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint),
-      m_drill(exercise, state, environment), m_messages(messages)
+      m_drill(exercise, state, environment, answerLog), m_messages(messages)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(exercise.objectName);
@@ -98,6 +98,9 @@ void ExerciseWindow::buildDisplay()
     m_problemLabel->setAccessibleName(QStringLiteral("Пример"));
     m_answerEdit = makeAnswerBox(this, names::answerBox, twips(display.answer), display.digitPoints);
     m_answerEdit->setAccessibleName(QStringLiteral("Ответ"));
+    // Only the pupil's own keys: the window's clearing of the box is no edit.
+    connect(m_answerEdit, &QLineEdit::textEdited, this,
+            [this](const QString &typed) { m_drill.edited(typed); });
 
     m_correctionCaption = makeCorrectionCaption(this, names::correctionCaption,
                                                 twips(display.correctionCaption));
@@ -152,8 +155,10 @@ void ExerciseWindow::centreOnScreen(const QWidget *mainWindow)
 void ExerciseWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        m_drill.close();
         Q_EMIT closedByUser();
+    }
 }
 
 void ExerciseWindow::load(ClassListNotices &notices)

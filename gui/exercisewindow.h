@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace zorvan {
 
+class AnswerLogWriter;
 class Lamp;
 class MessageBoxes;
 
@@ -31,7 +32,7 @@ class ExerciseWindow final : public QWidget
 
 public:
     ExerciseWindow(const ExerciseDefinition &exercise, DrillState &state, Environment &environment,
-                   MessageBoxes &messages);
+                   AnswerLogWriter &answerLog, MessageBoxes &messages);
     ~ExerciseWindow() override;
 
     // The window's fixed size.

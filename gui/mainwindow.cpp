@@ -5,6 +5,7 @@
 
 #include "drill/controlnames.h"
 #include "gui/aboutpanel.h"
+#include "gui/drillwidgets.h"
 #include "gui/exercisewindow.h"
 #include "gui/layoutunits.h"
 #include "gui/pictures.h"
@@ -52,8 +53,9 @@ MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                       | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_environment(environment), m_messages(messages)
+      m_state(state), m_environment(environment), m_messages(messages), m_answerLog(environment)
 {
+    reportFailures(m_answerLog, this, m_messages);
     setObjectName(QString::fromLatin1(names::mainWindow));
     setWindowTitle(QStringLiteral("Zorvan"));
     setWindowIcon(windowIconPicture());
@@ -123,7 +125,7 @@ void MainWindow::openExercise(Exercise exercise)
     QPointer<ExerciseWindow> &slot = m_exercises.at(std::size_t(exercise));
     const bool fresh = slot.isNull();
     if (fresh) {
-        slot = new ExerciseWindow(definition(exercise), m_state, m_environment, m_messages);
+        slot = new ExerciseWindow(definition(exercise), m_state, m_environment, m_answerLog, m_messages);
         connect(slot, &ExerciseWindow::closedByUser, this,
                 [this, exercise] { m_exercises.at(std::size_t(exercise)) = nullptr; });
         slot->load(m_listNotices);

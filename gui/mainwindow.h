@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "drill/answerlogwriter.h"
 #include "drill/classlistnotices.h"
 #include "drill/exercise.h"
 
@@ -47,6 +48,8 @@ public:
     // Uses of "О программе" and clicks on the panel, as a 16-bit count: the
     // panel shows while it is odd.
     int aboutClicks() const { return m_aboutClicks; }
+    // The run's answer log, which every exercise window writes through.
+    AnswerLogWriter &answerLog() { return m_answerLog; }
 
     // The About text, six lines separated by CR LF.
     static QString aboutText();
@@ -65,6 +68,7 @@ private:
 
     std::array<QPointer<ExerciseWindow>, 3> m_exercises;
     ClassListNotices m_listNotices; // for the whole run, like the drill state
+    AnswerLogWriter m_answerLog;    // the same; it outlives the exercise windows
     std::int16_t m_aboutClicks = 0;
     AboutPanel *m_aboutPanel = nullptr;
 };

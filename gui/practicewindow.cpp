@@ -53,8 +53,9 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint),
-      m_environment(environment), m_messages(messages)
+      m_environment(environment), m_messages(messages), m_answerLog(environment)
 {
+    reportFailures(m_answerLog, this, m_messages);
     setObjectName(QString::fromLatin1(names::practiceWindow));
     setWindowTitle(title);
     setWindowIcon(windowIconPicture());
@@ -85,6 +86,10 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
     m_problemLabel->setAccessibleName(QStringLiteral("Пример"));
     m_answerEdit = makeAnswerBox(this, names::answerBox, twips(3120, 2640, 975, 855), digitPoints);
     m_answerEdit->setAccessibleName(QStringLiteral("Ответ"));
+    connect(m_answerEdit, &QLineEdit::textEdited, this, [this](const QString &typed) {
+        if (m_session && !m_session->correcting())
+            m_timer.edited(m_environment.steadyTime(), typed.size());
+    });
     m_correctionCaption = makeCorrectionCaption(this, names::correctionCaption, twips(840, 3540, 2655, 375));
     m_correctionProblem = makeProblemLabel(this, names::correctionProblem, twips(240, 4020, 2895, 855),
                                            digitPoints);
@@ -185,6 +190,7 @@ void PracticeWindow::handleStart()
     m_pupil = *pupil;
     m_exercise = exercise;
     m_sessionStart = m_environment.steadyTime();
+    m_sessionStartTime = timeOfDay(m_environment);
     m_timeLimit->start();
     m_answerEdit->clear();
     showProblem();
@@ -197,10 +203,12 @@ void PracticeWindow::handleEnter()
     if (!m_session || m_session->finished())
         return;
     const std::chrono::milliseconds now = m_environment.steadyTime();
-    const records::PracticeOutcome outcome = m_session->enter(
-        m_answerEdit->text(), (now - m_problemShown).count(), now - m_sessionStart);
+    const QString typed = m_answerEdit->text();
+    const records::PracticeOutcome outcome = m_session->enter(typed, m_timer.answered(now).enterMs,
+                                                              now - m_sessionStart);
     if (outcome.kind == records::PracticeOutcome::Ignored)
         return;
+    logAnswer(outcome, typed);
     m_answerEdit->clear();
     if (outcome.kind == records::PracticeOutcome::Right || outcome.kind == records::PracticeOutcome::Retyped)
         showProblem();
@@ -211,12 +219,32 @@ void PracticeWindow::handleEnter()
 
 void PracticeWindow::showProblem()
 {
-    m_problemShown = m_environment.steadyTime();
+    m_timer.problemShown(m_environment.steadyTime());
+}
+
+void PracticeWindow::logAnswer(const records::PracticeOutcome &outcome, const QString &typed)
+{
+    // Only scored answers: typing the right one again under the correction
+    // is not an answer.
+    if (outcome.kind != records::PracticeOutcome::Right && outcome.kind != records::PracticeOutcome::Wrong)
+        return;
+    files::Answer answer = answerNow(m_environment, m_timer);
+    answer.pupil = files::journalPupilName(m_pupil);
+    answer.exercise = files::AnswerExercise(m_exercise);
+    answer.mode = files::AnswerMode::Review;
+    answer.start = m_sessionStartTime;
+    answer.number = outcome.number;
+    answer.problem = outcome.fact.text;
+    answer.answer = typed;
+    answer.rightAnswer = QString::number(outcome.fact.answer);
+    answer.right = outcome.kind == records::PracticeOutcome::Right;
+    m_answerLog.keep(answer);
 }
 
 void PracticeWindow::finishSession()
 {
     m_timeLimit->stop();
+    m_answerLog.flush();
     QStringList lines{QStringLiteral("Повторение окончено!"), QString()};
     for (const records::PracticeTarget &target : m_session->results()) {
         lines << withAnswer(target.fact) + QStringLiteral(" — ")

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "drill/answerlogwriter.h"
+#include "drill/answertimer.h"
 #include "records/practice.h"
 
 #include <QWidget>
@@ -35,6 +37,9 @@ public:
     PracticeWindow(Environment &environment, MessageBoxes &messages);
     ~PracticeWindow() override;
 
+    // The answer log the sessions write to.
+    AnswerLogWriter &answerLog() { return m_answerLog; }
+
     static constexpr QSize sizeInTwips{4305, 5115};
 
     // Reads the class list into the picker, with a box when there is no
@@ -50,6 +55,7 @@ private:
     // Brings the controls in line with the session.
     void render();
     void showProblem();
+    void logAnswer(const records::PracticeOutcome &outcome, const QString &typed);
 
     Environment &m_environment;
     MessageBoxes &m_messages;
@@ -68,7 +74,9 @@ private:
     QString m_pupil;
     Exercise m_exercise = Exercise::Multiplication;
     std::chrono::milliseconds m_sessionStart{0};
-    std::chrono::milliseconds m_problemShown{0};
+    QTime m_sessionStartTime; // of day, for the answer log
+    AnswerTimer m_timer;
+    AnswerLogWriter m_answerLog;
 };
 
 } // namespace zorvan

@@ -5,8 +5,10 @@
 
 #include "files/cp1251.h"
 
+#include <QSysInfo>
 #include <QTime>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -48,6 +50,17 @@ std::chrono::milliseconds SystemEnvironment::steadyTime()
 QDate SystemEnvironment::today()
 {
     return QDate::currentDate();
+}
+
+QTime timeOfDay(Environment &environment)
+{
+    const int seconds = std::clamp(int(environment.secondsSinceMidnight()), 0, 24 * 60 * 60 - 1);
+    return QTime::fromMSecsSinceStartOfDay(seconds * 1000);
+}
+
+QString SystemEnvironment::computerName()
+{
+    return QSysInfo::machineHostName();
 }
 
 QLocale SystemEnvironment::locale()

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QTime>
 
 #include <chrono>
 #include <random>
@@ -31,6 +32,9 @@ public:
     // Today, and the user's locale, which gives the journal its long date.
     virtual QDate today() = 0;
     virtual QLocale locale() = 0;
+    // The computer's host name, which the answer log names every answer
+    // with.
+    virtual QString computerName() = 0;
 
     virtual void seedRandom(float seed) = 0;
     // One draw, uniform in [0, 1).
@@ -43,6 +47,9 @@ public:
     // journal is written (see platform/computerfolder.h).
     virtual files::Folder journalFolder() { return classFolder(); }
 };
+
+// The time of day on `environment`'s clock, to the second.
+QTime timeOfDay(Environment &environment);
 
 // A date as the journal writes it: in `locale`'s long format, or as a
 // Russian long date ("12 марта 2008 г.") where the system has no locale of
@@ -62,6 +69,7 @@ public:
     std::chrono::milliseconds steadyTime() override;
     QDate today() override;
     QLocale locale() override;
+    QString computerName() override;
     void seedRandom(float seed) override;
     float nextRandom() override;
     files::Folder classFolder() override;

@@ -72,8 +72,9 @@ struct Snapshot
     qsizetype messages;
     QStringList files;
 
-    static Snapshot of(const QWidget *window, const Session &session)
+    static Snapshot of(const QWidget *window, Session &session)
     {
+        session.waitForAnswerLog();
         const TestPlatform &platform = session.platform;
         Snapshot s{shownProblem(window),
                    answerBox(window)->text(),
@@ -137,6 +138,8 @@ private Q_SLOTS:
     void testLightsTheLampsInOrder();
     void thirtiethAnswerFinishesTheTest_data();
     void thirtiethAnswerFinishesTheTest();
+    void answersAreTimedByTheKeys();
+    void aLogThatCannotBeWrittenIsToldOnce();
 };
 
 void DrillTest::freshWindowShowsNothing_data()
@@ -813,6 +816,43 @@ void DrillTest::thirtiethAnswerFinishesTheTest()
     QCOMPARE(session.state.testMode, true);
     QCOMPARE(session.platform.messages.size(), 1);
     QCOMPARE(session.platform.messages.first().title, QStringLiteral("Итоги тестирования"));
+}
+
+void DrillTest::answersAreTimedByTheKeys()
+{
+    Session session;
+    ExerciseWindow *window = train(session, Exercise::Multiplication, 0, {});
+    const QString problem = shownProblem(window);
+    // A second and a half to the first key, a wrong digit taken back, the
+    // answer, and Enter a second after the first key.
+    session.platform.passTime(1.5);
+    type(window, QStringLiteral("9"));
+    QTest::keyClick(answerBox(window), Qt::Key_Backspace);
+    session.platform.passTime(1.0);
+    answer(window, rightAnswer(problem));
+    window->close(); // the run's answers go to the log with the window
+
+    session.waitForAnswerLog();
+    const QList<QByteArray> lines = readAll(session.platform.path(QStringLiteral("Ответы.csv"))).split('\n');
+    QCOMPARE(lines.size(), 3);
+    const QList<QByteArray> fields = lines.at(1).trimmed().split(';');
+    QCOMPARE(QString::fromUtf8(fields.at(8)), problem);
+    QCOMPARE(fields.mid(11), (QList<QByteArray>{"1", "1500", "2500", "1"}));
+}
+
+void DrillTest::aLogThatCannotBeWrittenIsToldOnce()
+{
+    Session session;
+    QVERIFY(QDir(session.platform.folder.path()).mkdir(QStringLiteral("Ответы.csv")));
+    ExerciseWindow *window = train(session, Exercise::Sums, 0, {});
+    for (int i = 0; i < 2 * answersPerBatch; ++i)
+        answer(window, rightAnswer(shownProblem(window)));
+    session.waitForAnswerLog();
+    QTRY_COMPARE(session.platform.messages.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(session.platform.messages.size(), 1);
+    QVERIFY(session.platform.texts().constFirst().contains(QStringLiteral("Ответы.csv")));
+    QCOMPARE(session.platform.messages.constFirst().icon, MessageIcon::Warning);
 }
 
 QTEST_MAIN(DrillTest)

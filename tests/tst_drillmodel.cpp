@@ -4,6 +4,7 @@
 // The drill without its window: what each mode button and each Enter does,
 // and what a finished test reports and writes.
 
+#include "drill/answerlogwriter.h"
 #include "drill/drill.h"
 #include "drill/spoken.h"
 #include "files/cp1251.h"
@@ -28,7 +29,10 @@ namespace {
 // A drill of one exercise in a run of its own.
 struct Run
 {
-    explicit Run(Exercise exercise) : drill(definition(exercise), state, environment) { drill.load(); }
+    explicit Run(Exercise exercise) : drill(definition(exercise), state, environment, answerLog)
+    {
+        drill.load();
+    }
 
     // The window's test `test` set up and started for `pupil`.
     void startTest(const QString &pupil = QStringLiteral("Маша"), int test = 0)
@@ -39,6 +43,7 @@ struct Run
 
     TestEnvironment environment;
     DrillState state;
+    AnswerLogWriter answerLog{environment};
     Drill drill;
 };
 

@@ -127,6 +127,24 @@ void TestPracticeWindow::sessionFromStartToItsEnd()
     QVERIFY(problemLabel(window)->text().isEmpty());
     QVERIFY(pupilPicker(window)->isEnabled());
     QVERIFY(startButton(window)->isEnabled());
+
+    // Every scored answer went to the log after the two it was built from;
+    // typing the right answer under the correction is no answer.
+    window.answerLog().waitForAppends();
+    QFile log(platform.path(QString::fromUtf16(files::answerLogName)));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    QCOMPARE(lines.size(), 1 + 2 + 30 + 1);
+    for (int n = 1; n <= 30; ++n) {
+        const QList<QByteArray> fields = lines.at(2 + n).trimmed().split(';');
+        QCOMPARE(QString::fromUtf8(fields.at(3)), QStringLiteral("Петя Иванов"));
+        QCOMPARE(QString::fromUtf8(fields.at(4)), QStringLiteral("Таблица умножения"));
+        QCOMPARE(QString::fromUtf8(fields.at(5)), QStringLiteral("повторение"));
+        QCOMPARE(fields.at(7).toInt(), n);
+        QCOMPARE(fields.at(11), n == 2 ? "0" : "1");
+    }
+    QCOMPARE(lines.at(3).split(';').mid(8, 4), (QList<QByteArray>{"7 x 8 =", "56", "56", "1"}));
+    QCOMPARE(lines.at(4).split(';').at(8), missed.toUtf8());
 }
 
 void TestPracticeWindow::nothingToPractiseIsToldInABox_data()

@@ -31,6 +31,7 @@ public:
     std::chrono::milliseconds steadyTime() override { return steady; }
     QDate today() override { return QDate(2008, 3, 12); }
     QLocale locale() override { return QLocale::c(); }
+    QString computerName() override { return QStringLiteral("bench"); }
     void seedRandom(float seed) override { m_random.seedRandom(seed); }
     float nextRandom() override { return m_random.nextRandom(); }
     files::Folder classFolder() override

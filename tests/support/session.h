@@ -27,6 +27,9 @@ public:
     // Opens an exercise from the menu.
     ExerciseWindow *open(Exercise exercise) { return testing::open(main, exercise); }
 
+    // Until the answers given so far are in the answer log.
+    void waitForAnswerLog() { main.answerLog().waitForAppends(); }
+
     void writeList(const QByteArray &bytes) { writeAll(platform.path(QStringLiteral("Список.txt")), bytes); }
 };
 

@@ -28,6 +28,11 @@ std::chrono::milliseconds TestEnvironment::steadyTime()
     return steady;
 }
 
+QString TestEnvironment::computerName()
+{
+    return hostName;
+}
+
 QDate TestEnvironment::today()
 {
     return date;

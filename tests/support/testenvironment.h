@@ -28,6 +28,7 @@ public:
 
     QDate date{2008, 3, 12};
     QLocale userLocale = QLocale::c(); // the journal then writes "12 марта 2008 г."
+    QString hostName = QStringLiteral("класс-3");
 
     // Generator: queued draws are returned first, then `fallback` decides.
     QList<float> draws;
@@ -45,6 +46,7 @@ public:
     std::chrono::milliseconds steadyTime() override;
     QDate today() override;
     QLocale locale() override;
+    QString computerName() override;
     void seedRandom(float seed) override;
     float nextRandom() override;
     files::Folder classFolder() override;
