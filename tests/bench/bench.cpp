@@ -235,7 +235,9 @@ void enterInTraining()
     QLineEdit *box = testing::answerBox(window);
     std::vector<double> times;
     for (int i = 0; i < 5000; ++i) {
-        // The pupil's typing is not part of the figure; the Enter is.
+        // The pupil's typing is not part of the figure; the Enter is, with
+        // the answer kept for the log (and every tenth a batch handed to
+        // the log's thread).
         box->setText(testing::rightAnswer(testing::shownProblem(window)));
         QElapsedTimer timer;
         timer.start();
@@ -617,6 +619,10 @@ int main(int argc, char *argv[])
         journalReading();
         journalWindow();
         answerLogReading();
+        return 0;
+    }
+    if (arguments.contains(QStringLiteral("--enter-only"))) {
+        enterInTraining();
         return 0;
     }
     if (arguments.contains(QStringLiteral("--answer-log-only"))) {
