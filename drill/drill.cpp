@@ -131,7 +131,7 @@ void Drill::close()
 files::Answer Drill::loggedAnswer(const QString &typed, const QString &rightAnswer, bool right)
 {
     files::Answer answer = answerNow(m_environment, m_timer);
-    answer.exercise = files::AnswerExercise(m_exercise.exercise);
+    answer.exercise = m_exercise.exercise;
     answer.problem = m_problem;
     answer.answer = typed;
     answer.rightAnswer = rightAnswer;

@@ -58,7 +58,7 @@ QString answerLine(const Answer &a)
 
 } // namespace
 
-QString exerciseName(AnswerExercise exercise)
+QString exerciseName(Exercise exercise)
 {
     return nameIn(answerExerciseNames, quint8(exercise));
 }
@@ -68,9 +68,9 @@ QString modeName(AnswerMode mode)
     return nameIn(answerModeNames, quint8(mode));
 }
 
-std::optional<AnswerExercise> exerciseNamed(QStringView name)
+std::optional<Exercise> exerciseNamed(QStringView name)
 {
-    return valueNamed<AnswerExercise>(answerExerciseNames, name);
+    return valueNamed<Exercise>(answerExerciseNames, name);
 }
 
 std::optional<AnswerMode> modeNamed(QStringView name)

@@ -31,6 +31,7 @@
 
 #include "files/folder.h"
 #include "files/journal.h"
+#include "files/journalnames.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -57,19 +58,17 @@ inline constexpr int answerLogColumns = 15;
 // line is damage, never decoded.
 inline constexpr qsizetype answerLogLongestLine = 4096;
 
-// The exercises, in the order of the program's exercises (and of
-// journalNames).
-enum class AnswerExercise : quint8 { Multiplication, Division, Sums };
+// The exercises as the log names them, in the order of Exercise.
 inline constexpr std::array<const char16_t *, 3> answerExerciseNames{u"Таблица умножения", u"Таблица деления",
                                                                      u"Сложение и вычитание"};
 
 enum class AnswerMode : quint8 { Training, Test, Review };
 inline constexpr std::array<const char16_t *, 3> answerModeNames{u"тренировка", u"тест", u"повторение"};
 
-QString exerciseName(AnswerExercise exercise);
+QString exerciseName(Exercise exercise);
 QString modeName(AnswerMode mode);
 // The exercise or mode a name stands for; nothing for any other text.
-std::optional<AnswerExercise> exerciseNamed(QStringView name);
+std::optional<Exercise> exerciseNamed(QStringView name);
 std::optional<AnswerMode> modeNamed(QStringView name);
 
 // One scored answer: the fifteen columns.
@@ -79,7 +78,7 @@ struct Answer
     QTime time; // to the second
     QString computer;
     QString pupil; // empty in training
-    AnswerExercise exercise = AnswerExercise::Multiplication;
+    Exercise exercise = Exercise::Multiplication;
     AnswerMode mode = AnswerMode::Training;
     QTime start; // to the second
     int number = 0;

@@ -588,7 +588,7 @@ struct AnswerLogParser::State
             counts.at(i) = *count;
         }
         a.date = *date;
-        a.exercise = AnswerExercise(*exercise);
+        a.exercise = Exercise(*exercise);
         a.mode = AnswerMode(*mode);
         a.number = int(counts[0]);
         a.right = right == "1";

@@ -39,7 +39,7 @@ struct AnswerView
     QTime time;
     QStringView computer;
     QStringView pupil;
-    AnswerExercise exercise = AnswerExercise::Multiplication;
+    Exercise exercise = Exercise::Multiplication;
     AnswerMode mode = AnswerMode::Training;
     QTime start;
     int number = 0;

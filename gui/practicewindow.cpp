@@ -230,7 +230,7 @@ void PracticeWindow::logAnswer(const records::PracticeOutcome &outcome, const QS
         return;
     files::Answer answer = answerNow(m_environment, m_timer);
     answer.pupil = files::journalPupilName(m_pupil);
-    answer.exercise = files::AnswerExercise(m_exercise);
+    answer.exercise = m_exercise;
     answer.mode = files::AnswerMode::Review;
     answer.start = m_sessionStartTime;
     answer.number = outcome.number;

@@ -13,10 +13,6 @@
 
 namespace zorvan::records {
 
-static_assert(int(files::AnswerExercise::Multiplication) == int(Exercise::Multiplication)
-              && int(files::AnswerExercise::Division) == int(Exercise::Division)
-              && int(files::AnswerExercise::Sums) == int(Exercise::Sums));
-
 namespace {
 
 // The lower edges of the median's bins (see fluency.h), and the end of the last.

@@ -40,7 +40,7 @@ Answer maschasAnswer(int number)
     a.time = QTime(10, 15, 7);
     a.computer = QStringLiteral("класс-3");
     a.pupil = QStringLiteral("Маша");
-    a.exercise = AnswerExercise::Multiplication;
+    a.exercise = Exercise::Multiplication;
     a.mode = AnswerMode::Test;
     a.start = QTime(10, 12, 0);
     a.number = number;
@@ -211,7 +211,7 @@ void AnswerLogTest::csvField()
 void AnswerLogTest::bytesOfAnAppend()
 {
     Answer sum = maschasAnswer(2);
-    sum.exercise = AnswerExercise::Sums;
+    sum.exercise = Exercise::Sums;
     sum.problem = QStringLiteral("-7 + 1 =");
     sum.answer = QStringLiteral("-6");
     sum.rightAnswer = QStringLiteral("-6");
@@ -253,7 +253,7 @@ void AnswerLogTest::roundTrip_data()
     Answer odd = maschasAnswer(30);
     odd.computer = QStringLiteral("=HYPERLINK(\"x\";1)");
     odd.pupil = QStringLiteral(" Иванова; \"Маша\"\r\n'=2 ");
-    odd.exercise = AnswerExercise::Sums;
+    odd.exercise = Exercise::Sums;
     odd.mode = AnswerMode::Review;
     odd.problem = QStringLiteral("+7 - 4 =");
     odd.answer = QStringLiteral("\u00A0-3\t");
@@ -266,7 +266,7 @@ void AnswerLogTest::roundTrip_data()
     Answer training = maschasAnswer(1);
     training.pupil.clear();
     training.mode = AnswerMode::Training;
-    training.exercise = AnswerExercise::Division;
+    training.exercise = Exercise::Division;
     training.problem = QStringLiteral("56 : 8 =");
     training.answer = QStringLiteral("7");
     training.rightAnswer = QStringLiteral("7");

@@ -35,9 +35,9 @@ Answer answerOf(const QString &pupil, const QString &problem, const Given &given
     a.time = QTime(10, 0, 0).addSecs(given.second);
     a.computer = QStringLiteral("класс-%1").arg(given.log + 1);
     a.pupil = pupil;
-    a.exercise = problem.contains(u'x') ? AnswerExercise::Multiplication
-        : problem.contains(u':')        ? AnswerExercise::Division
-                                        : AnswerExercise::Sums;
+    a.exercise = problem.contains(u'x') ? Exercise::Multiplication
+        : problem.contains(u':')        ? Exercise::Division
+                                        : Exercise::Sums;
     a.mode = pupil.isEmpty() ? AnswerMode::Training : AnswerMode::Test;
     a.start = QTime(10, 0, 0);
     a.number = 1;

@@ -447,8 +447,7 @@ void TestPractice::historyFromLogAndJournal() const
         a.time = QTime(10, 0).addSecs(second);
         a.computer = QStringLiteral("класс-1");
         a.pupil = pupil;
-        a.exercise = decltype(a.exercise)(
-            int(problem.contains(u'x') ? Exercise::Multiplication : Exercise::Sums));
+        a.exercise = problem.contains(u'x') ? Exercise::Multiplication : Exercise::Sums;
         a.mode = files::AnswerMode::Test;
         a.start = QTime(10, 0);
         a.number = int(answers.size()) + 1;

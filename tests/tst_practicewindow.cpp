@@ -41,7 +41,7 @@ QByteArray logOfMisses(const TestEnvironment &environment, const QString &pupil,
         a.time = QTime(10, 0).addSecs(int(answers.size()));
         a.computer = QStringLiteral("класс-1");
         a.pupil = pupil;
-        a.exercise = decltype(a.exercise)(int(Exercise::Multiplication));
+        a.exercise = Exercise::Multiplication;
         a.mode = files::AnswerMode::Test;
         a.start = QTime(10, 0);
         a.number = int(answers.size()) + 1;

@@ -434,7 +434,7 @@ QByteArray benchAnswerLog(int count)
         // Every pupil in turn takes a test, of each exercise in turn.
         const bool test = runIndex % 2 == 0;
         const int testIndex = runIndex / 2;
-        answer.exercise = files::AnswerExercise(test ? testIndex / 30 % 3 : runIndex % 3);
+        answer.exercise = files::Exercise(test ? testIndex / 30 % 3 : runIndex % 3);
         answer.mode = test ? files::AnswerMode::Test : files::AnswerMode::Training;
         answer.pupil = test ? QStringLiteral("Ученик %1").arg(testIndex % 30 + 1) : QString();
         run.clear();
@@ -445,18 +445,18 @@ QByteArray benchAnswerLog(int count)
             int second = 0;
             int result = 0;
             switch (answer.exercise) {
-            case files::AnswerExercise::Multiplication:
+            case files::Exercise::Multiplication:
                 first = 2 + below(8);
                 second = 2 + below(8);
                 answer.problem = QStringLiteral("%1 x %2 =").arg(first).arg(second);
                 result = first * second;
                 break;
-            case files::AnswerExercise::Division:
+            case files::Exercise::Division:
                 second = 2 + below(8);
                 result = 1 + below(9);
                 answer.problem = QStringLiteral("%1 : %2 =").arg(result * second).arg(second);
                 break;
-            case files::AnswerExercise::Sums:
+            case files::Exercise::Sums:
                 first = 1 + below(19);
                 if (below(2) == 0) {
                     second = 1 + below(20 - first);
