@@ -4,6 +4,7 @@
 #include "records/csv.h"
 
 #include "files/csvfield.h"
+#include "records/wording.h"
 
 namespace zorvan::records {
 
@@ -16,7 +17,8 @@ const QString lineEnd = QStringLiteral("\r\n");
 
 QString dateField(const QDate &date, const QString &dateText)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : csvTextField(dateText);
+    // A date read is written as it is; one as the journal wrote it is text.
+    return date.isValid() ? shownDate(date, dateText) : csvTextField(dateText);
 }
 
 // Time taken as h:mm:ss, which a spreadsheet reads as a duration. A

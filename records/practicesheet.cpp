@@ -5,6 +5,7 @@
 
 #include "problems/sums.h"
 #include "problems/tables.h"
+#include "records/wording.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -29,10 +30,7 @@ QString journalText(const Fact &fact)
 // The journal's problem text in print: "7 x 8" -> "7 × 8 =".
 QString printed(Exercise exercise, const QString &text)
 {
-    QString shown = text;
-    if (exercise == Exercise::Multiplication)
-        shown.replace(QStringLiteral(" x "), QStringLiteral(" × "));
-    return shown + QStringLiteral(" =");
+    return shownProblem(exercise, text) + QStringLiteral(" =");
 }
 
 // Every fact of a table, once each, in the order of its bank.

@@ -4,6 +4,7 @@
 #include "records/testsmodel.h"
 
 #include "records/csv.h"
+#include "records/wording.h"
 
 namespace zorvan::records {
 
@@ -65,7 +66,7 @@ QVariant TestsModel::data(const QModelIndex &index, int role) const
         return {};
     switch (index.column()) {
     case Date:
-        return record.date.isValid() ? record.date.toString(QStringLiteral("dd.MM.yyyy")) : record.dateText;
+        return shownDate(record.date, record.dateText);
     case Pupil:
         return record.pupil;
     case ExerciseColumn:

@@ -3,6 +3,7 @@
 
 #include "teacher/classview.h"
 
+#include "records/wording.h"
 #include "teacher/markcolours.h"
 #include "teacher/testsview.h"
 
@@ -61,10 +62,9 @@ ClassView::ClassView(QWidget *parent)
     m_table->verticalHeader()->setVisible(false);
     m_table->setAccessibleName(QStringLiteral("Таблица класса"));
 
-    auto *note = new QLabel(QStringLiteral(
-        "Тенденция: средняя из трёх последних оценок против средней из трёх предыдущих (при 4–5 тестах — "
-        "вторая половина против первой); разница от 0,5 балла — «лучше» или «хуже». Enter или двойной "
-        "щелчок по строке открывает страницу ученика."));
+    auto *note = new QLabel(
+        records::trendNote()
+        + QStringLiteral(" Enter или двойной щелчок по строке открывает страницу ученика."));
     note->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -106,7 +106,7 @@ void ClassView::refresh()
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const records::ClassRow &row = m_rows.at(i);
         QList<QStandardItem *> items;
-        QStandardItem *name = cell(shownPupil(row.pupil), i, Qt::AlignLeft | Qt::AlignVCenter);
+        QStandardItem *name = cell(records::shownPupil(row.pupil), i, Qt::AlignLeft | Qt::AlignVCenter);
         name->setData(row.pupil, pupilRole);
         items << name;
         for (const int tests : row.tests)
@@ -120,8 +120,7 @@ void ClassView::refresh()
         }
         items << last << cell(records::averageText(row.averageMark), row.averageMark)
               << cell(records::trendText(row.trend), trendOrder(row.trend))
-              << cell(row.lastDate.isValid() ? row.lastDate.toString(QStringLiteral("dd.MM.yyyy"))
-                                             : row.lastDateText,
+              << cell(records::shownDate(row.lastDate, row.lastDateText),
                       row.lastDate.isValid() ? row.lastDate.toJulianDay() : -1);
         m_model->appendRow(items);
     }

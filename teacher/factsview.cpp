@@ -3,6 +3,7 @@
 
 #include "teacher/factsview.h"
 
+#include "records/wording.h"
 #include "teacher/markcolours.h"
 #include "teacher/testsview.h"
 
@@ -18,17 +19,6 @@
 namespace zorvan::teacher {
 
 namespace {
-
-QString cellProblem(Exercise exercise, int row, int column)
-{
-    return exercise == Exercise::Multiplication ? QStringLiteral("%1 × %2").arg(row).arg(column)
-                                                : QStringLiteral("%1 : %2").arg(row * column).arg(row);
-}
-
-QString perTenTests(int misses, int tests)
-{
-    return QString::number(10.0 * misses / std::max(tests, 1), 'f', 1).replace(u'.', u',');
-}
 
 } // namespace
 
@@ -138,11 +128,8 @@ void FactsView::refresh()
     static const QList<records::TestRecord> none;
     m_grid = records::factsGrid(m_records ? *m_records : none, exercise,
                                 records::Selection{exercise, chosenPupil(m_pupil), m_period});
-    QString summary = QStringLiteral("Тестов: %1, ошибок в них: %2").arg(m_grid.tests).arg(m_grid.misses);
-    if (m_grid.tests > 0)
-        summary +=
-            QStringLiteral(", в среднем %1 на 10 тестов").arg(perTenTests(m_grid.misses, m_grid.tests));
-    m_summary->setText(summary + u'.');
+    m_summary->setText(QStringLiteral("Тестов: %1, ошибок в них: %2").arg(m_grid.tests).arg(m_grid.misses)
+                       + records::averagePerTenTests(m_grid.misses, m_grid.tests) + u'.');
     m_who->clear();
     m_whoTitle->setText(QStringLiteral("Выберите клетку или пример, чтобы увидеть, кто ошибся."));
 
@@ -177,11 +164,7 @@ void FactsView::showGrid()
 {
     const Exercise exercise = m_grid.exercise;
     const bool multiplication = exercise == Exercise::Multiplication;
-    m_legend->setText(
-        multiplication ? QStringLiteral("Строка — первый множитель, столбец — второй. В клетке: сколько раз "
-                                        "ошиблись и сколько учеников; чем темнее, тем чаще.")
-                       : QStringLiteral("Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, "
-                                        "столбец 7). В клетке: сколько раз ошиблись и сколько учеников."));
+    m_legend->setText(records::gridLegend(exercise) + QStringLiteral("; чем темнее, тем чаще."));
     m_stack->setCurrentWidget(m_table);
     m_table->clear();
     m_table->setRowCount(m_grid.rows);
@@ -202,7 +185,7 @@ void FactsView::showGrid()
             const int rowValue = m_grid.firstRow + row;
             const int columnValue = m_grid.firstColumn + column;
             const records::Misses &cell = m_grid.cell(rowValue, columnValue);
-            const QString problem = cellProblem(exercise, rowValue, columnValue);
+            const QString problem = records::gridFact(exercise, rowValue, columnValue);
             auto *item = new QTableWidgetItem(
                 cell.count > 0
                     ? QStringLiteral("%1\n%2 р. · %3 уч.").arg(problem).arg(cell.count).arg(cell.pupils())
@@ -215,7 +198,7 @@ void FactsView::showGrid()
                                  .arg(problem)
                                  .arg(cell.count)
                                  .arg(cell.pupils())
-                                 .arg(perTenTests(cell.count, m_grid.tests)));
+                                 .arg(records::perTenTests(cell.count, m_grid.tests)));
             m_table->setItem(row, column, item);
         }
     }
@@ -233,7 +216,7 @@ void FactsView::showWho(const records::Misses &misses, const QString &what)
     std::stable_sort(who.begin(), who.end(),
                      [](const auto &a, const auto &b) { return a.second > b.second; });
     for (const auto &[pupil, times] : who)
-        m_who->addItem(QStringLiteral("%1 — %2 р.").arg(shownPupil(pupil)).arg(times));
+        m_who->addItem(QStringLiteral("%1 — %2 р.").arg(records::shownPupil(pupil)).arg(times));
 }
 
 void FactsView::cellChosen(int row, int column)
@@ -242,7 +225,7 @@ void FactsView::cellChosen(int row, int column)
         return;
     const int rowValue = m_grid.firstRow + row;
     const int columnValue = m_grid.firstColumn + column;
-    showWho(m_grid.cell(rowValue, columnValue), cellProblem(m_grid.exercise, rowValue, columnValue));
+    showWho(m_grid.cell(rowValue, columnValue), records::gridFact(m_grid.exercise, rowValue, columnValue));
 }
 
 void FactsView::listRowChosen(int row)

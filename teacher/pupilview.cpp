@@ -4,7 +4,7 @@
 #include "teacher/pupilview.h"
 
 #include "records/practicesheet.h"
-
+#include "records/wording.h"
 #include "teacher/markschart.h"
 #include "teacher/testsview.h"
 
@@ -142,10 +142,8 @@ void PupilView::refresh()
     m_missed->setRowCount(int(m_summary.mostMissed.size()));
     for (int row = 0; row < m_summary.mostMissed.size(); ++row) {
         const records::MissedProblem &problem = m_summary.mostMissed.at(row);
-        QString text = problem.text;
-        if (problem.exercise == Exercise::Multiplication)
-            text.replace(QStringLiteral(" x "), QStringLiteral(" × "));
-        m_missed->setItem(row, 0, new QTableWidgetItem(text));
+        m_missed->setItem(row, 0,
+                          new QTableWidgetItem(records::shownProblem(problem.exercise, problem.text)));
         m_missed->setItem(row, 1, new QTableWidgetItem(definition(problem.exercise).caption));
         auto *count = new QTableWidgetItem(QString::number(problem.misses.count));
         count->setTextAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 
 #include "files/journal.h"
 #include "files/journalnames.h"
+#include "records/wording.h"
 #include "teacher/markcolours.h"
 #include "teacher/markschart.h"
 
@@ -30,11 +31,6 @@ QString escaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
-QString shownPupil(const QString &pupil)
-{
-    return pupil.isEmpty() ? QStringLiteral("(без имени)") : pupil;
-}
-
 QString markCell(int mark)
 {
     if (mark == 0)
@@ -49,20 +45,13 @@ const QString tableStart = QStringLiteral(
     "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
     "style=\"border-collapse: collapse; border-color: #888888;\">");
 
-QString problemShown(Exercise exercise, const QString &text)
-{
-    return exercise == Exercise::Multiplication
-        ? QString(text).replace(QStringLiteral(" x "), QStringLiteral(" × "))
-        : text;
-}
-
 QString missedTable(const QList<records::MissedProblem> &problems)
 {
     QString html = tableStart
         + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th>Пример</th><th>Упражнение</th><th>Ошибок</th></tr>");
     for (const records::MissedProblem &problem : problems) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"center\">%3</td></tr>")
-                    .arg(escaped(problemShown(problem.exercise, problem.text)),
+                    .arg(escaped(records::shownProblem(problem.exercise, problem.text)),
                          escaped(definition(problem.exercise).caption))
                     .arg(problem.misses.count);
     }
@@ -74,11 +63,7 @@ QString gridTable(const records::FactsGrid &grid)
 {
     QString html;
     const bool multiplication = grid.exercise == Exercise::Multiplication;
-    html += multiplication
-        ? QStringLiteral("<p>Строка — первый множитель, столбец — второй. В клетке: сколько раз ошиблись "
-                         "и сколько учеников.</p>")
-        : QStringLiteral("<p>Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, столбец 7). "
-                         "В клетке: сколько раз ошиблись и сколько учеников.</p>");
+    html += QStringLiteral("<p>%1.</p>").arg(records::gridLegend(grid.exercise));
     html += tableStart
         + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th>%1</th>")
               .arg(multiplication ? QStringLiteral("×") : QStringLiteral(":"));
@@ -91,8 +76,7 @@ QString gridTable(const records::FactsGrid &grid)
         for (int column = grid.firstColumn; column < grid.firstColumn + grid.columns; ++column) {
             const records::Misses &cell = grid.cell(row, column);
             const MarkColours colours = missColours(cell.count, most);
-            const QString problem = multiplication ? QStringLiteral("%1×%2").arg(row).arg(column)
-                                                   : QStringLiteral("%1:%2").arg(row * column).arg(row);
+            const QString problem = records::compactFact(records::gridFact(grid.exercise, row, column));
             const QString misses = cell.count > 0
                 ? QStringLiteral("<br><b>%1</b> (%2 уч.)").arg(cell.count).arg(cell.pupils())
                 : QString();
@@ -113,7 +97,7 @@ QString problemsTable(const QList<records::MissedProblem> &problems)
     for (const records::MissedProblem &problem : problems) {
         QStringList who;
         for (auto it = problem.misses.byPupil.cbegin(); it != problem.misses.byPupil.cend(); ++it)
-            who << QStringLiteral("%1 (%2)").arg(escaped(shownPupil(it.key()))).arg(it.value());
+            who << QStringLiteral("%1 (%2)").arg(escaped(records::shownPupil(it.key()))).arg(it.value());
         table += QStringLiteral("<tr><td>%1</td><td align=\"center\">%2</td><td align=\"center\">%3</td>"
                                 "<td>%4</td></tr>")
                      .arg(escaped(problem.text))
@@ -170,28 +154,25 @@ void Report::addClassTable(const QList<records::ClassRow> &rows)
             "<th rowspan=\"2\">Тенденция</th><th rowspan=\"2\">Последний<br>тест</th></tr>"
             "<tr bgcolor=\"#eeeeee\"><th>умнож.</th><th>деление</th><th>слож.<br>и выч.</th></tr>");
     for (const records::ClassRow &row : rows) {
-        html += QStringLiteral("<tr><td>%1</td>").arg(escaped(shownPupil(row.pupil)));
+        html += QStringLiteral("<tr><td>%1</td>").arg(escaped(records::shownPupil(row.pupil)));
         for (const int tests : row.tests)
             html += QStringLiteral("<td align=\"center\">%1</td>").arg(tests);
         html += markCell(row.lastMark);
         html += QStringLiteral("<td align=\"center\">%1</td><td align=\"center\">%2</td><td>%3</td></tr>")
                     .arg(records::averageText(row.averageMark), records::trendText(row.trend),
-                         escaped(row.lastDate.isValid() ? row.lastDate.toString(QStringLiteral("dd.MM.yyyy"))
-                                                        : row.lastDateText));
+                         escaped(records::shownDate(row.lastDate, row.lastDateText)));
     }
     html += QStringLiteral("</table>");
     if (rows.isEmpty())
         html += QStringLiteral("<p>За этот период тестов нет.</p>");
-    html += QStringLiteral("<p><small>Тенденция: средняя из трёх последних оценок против средней из трёх "
-                           "предыдущих (при 4–5 тестах — вторая половина против первой); разница от 0,5 "
-                           "балла — «лучше» или «хуже».</small></p>");
+    html += QStringLiteral("<p><small>%1</small></p>").arg(records::trendNote());
     m_sections.append({html, {}});
 }
 
 void Report::addPupilPage(const records::PupilSummary &summary)
 {
     const QUrl chart(QStringLiteral("chart:%1").arg(m_sections.size()));
-    QString html = QStringLiteral("<h2>Ученик: %1</h2>").arg(escaped(shownPupil(summary.pupil)));
+    QString html = QStringLiteral("<h2>Ученик: %1</h2>").arg(escaped(records::shownPupil(summary.pupil)));
     html += QStringLiteral("<p>Тестов: %1. Средняя оценка: %2. Среднее время: %3.</p>")
                 .arg(summary.tests)
                 .arg(records::averageText(summary.averageMark),
@@ -207,16 +188,13 @@ void Report::addPupilPage(const records::PupilSummary &summary)
 
 void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QString> &pupil)
 {
-    const QString who = pupil ? QStringLiteral("ученик %1").arg(escaped(shownPupil(*pupil)))
+    const QString who = pupil ? QStringLiteral("ученик %1").arg(escaped(records::shownPupil(*pupil)))
                               : QStringLiteral("весь класс");
     QString html = QStringLiteral("<h2>Ошибки в примерах: %1</h2><p>%2. Тестов: %3, ошибок в них: %4")
                        .arg(escaped(definition(grid.exercise).caption), who)
                        .arg(grid.tests)
                        .arg(grid.misses);
-    if (grid.tests > 0)
-        html += QStringLiteral(", в среднем %1 на 10 тестов")
-                    .arg(QString::number(10.0 * grid.misses / grid.tests, 'f', 1).replace(u'.', u','));
-    html += QStringLiteral(".</p>");
+    html += records::averagePerTenTests(grid.misses, grid.tests) + QStringLiteral(".</p>");
     if (grid.rows > 0) {
         html += gridTable(grid);
         if (!grid.listed.isEmpty())
@@ -239,7 +217,7 @@ void Report::addPracticeSheet(const QString &pupil, Exercise exercise,
                               const QList<records::PracticeProblem> &sheet)
 {
     const QString title = QStringLiteral("%1 — %2").arg(escaped(definition(exercise).caption),
-                                                        escaped(shownPupil(pupil)));
+                                                        escaped(records::shownPupil(pupil)));
     const auto page = [&](bool answers) {
         QString html = QStringLiteral("<h2>Лист для тренировки: %1%2</h2>")
                            .arg(title, answers ? QStringLiteral(" (ответы)") : QString());

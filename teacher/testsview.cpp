@@ -3,6 +3,7 @@
 
 #include "teacher/testsview.h"
 
+#include "records/wording.h"
 #include "teacher/markcolours.h"
 
 #include <QComboBox>
@@ -26,11 +27,6 @@ QVariant TestsTableModel::data(const QModelIndex &index, int role) const
     return records::TestsModel::data(index, role);
 }
 
-QString shownPupil(const QString &pupil)
-{
-    return pupil.isEmpty() ? QStringLiteral("(без имени)") : pupil;
-}
-
 void fillPupils(QComboBox *box, const QStringList &pupils, const QString &allText)
 {
     const std::optional<QString> chosen = box->count() > 0 ? chosenPupil(box) : std::nullopt;
@@ -39,7 +35,7 @@ void fillPupils(QComboBox *box, const QStringList &pupils, const QString &allTex
     if (!allText.isEmpty())
         box->addItem(allText);
     for (const QString &pupil : pupils)
-        box->addItem(shownPupil(pupil), pupil);
+        box->addItem(records::shownPupil(pupil), pupil);
     const int found = chosen ? box->findData(*chosen) : -1;
     box->setCurrentIndex(found >= 0 ? found : 0);
 }

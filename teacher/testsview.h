@@ -60,6 +60,5 @@ private:
 void fillPupils(QComboBox *box, const QStringList &pupils, const QString &allText);
 // The pupil a box of fillPupils() has chosen; nothing for "all".
 std::optional<QString> chosenPupil(const QComboBox *box);
-QString shownPupil(const QString &pupil);
 
 } // namespace zorvan::teacher

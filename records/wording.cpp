@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/wording.h"
+
+#include <algorithm>
+
+namespace zorvan::records {
+
+QString shownProblem(Exercise exercise, const QString &journalText)
+{
+    return exercise == Exercise::Multiplication
+        ? QString(journalText).replace(QStringLiteral(" x "), QStringLiteral(" × "))
+        : journalText;
+}
+
+QString gridFact(Exercise exercise, int row, int column)
+{
+    return exercise == Exercise::Multiplication ? QStringLiteral("%1 × %2").arg(row).arg(column)
+                                                : QStringLiteral("%1 : %2").arg(row * column).arg(row);
+}
+
+QString compactFact(const QString &fact)
+{
+    return QString(fact).remove(u' ');
+}
+
+QString gridLegend(Exercise exercise)
+{
+    return exercise == Exercise::Multiplication
+        ? QStringLiteral("Строка — первый множитель, столбец — второй. В клетке: сколько раз ошиблись и "
+                         "сколько учеников")
+        : QStringLiteral("Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, столбец 7). В клетке: "
+                         "сколько раз ошиблись и сколько учеников");
+}
+
+QString shownPupil(const QString &pupil)
+{
+    return pupil.isEmpty() ? QStringLiteral("(без имени)") : pupil;
+}
+
+QString shownDate(const QDate &date, const QString &written)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : written;
+}
+
+QString perTenTests(int misses, int tests)
+{
+    return QString::number(10.0 * misses / std::max(tests, 1), 'f', 1).replace(u'.', u',');
+}
+
+QString averagePerTenTests(int misses, int tests)
+{
+    return tests > 0 ? QStringLiteral(", в среднем %1 на 10 тестов").arg(perTenTests(misses, tests))
+                     : QString();
+}
+
+QString trendNote()
+{
+    return QStringLiteral(
+        "Тенденция: средняя из трёх последних оценок против средней из трёх предыдущих (при "
+        "4–5 тестах — вторая половина против первой); разница от 0,5 балла — «лучше» или "
+        "«хуже».");
+}
+
+} // namespace zorvan::records

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The teacher's program's words, once for the screen and for paper: how a
+// problem, a pupil, a date, a grid's cell and its figures are shown, and
+// the notes that explain them. The views and the reports take them from
+// here, as they take their colours from teacher/markcolours.h.
+
+#include "drill/exercise.h"
+
+#include <QDate>
+#include <QString>
+
+namespace zorvan::records {
+
+// A problem as a journal writes it, as the teacher reads it: "7 x 8" -> "7 × 8".
+QString shownProblem(Exercise exercise, const QString &journalText);
+
+// The fact in a cell of a table's grid: "7 × 8", or "56 : 8" for the
+// division row 8, column 7. Paper, where the cells are narrow, drops the
+// blanks (compactFact).
+QString gridFact(Exercise exercise, int row, int column);
+QString compactFact(const QString &fact);
+
+// What a grid's cell holds, in words.
+QString gridLegend(Exercise exercise);
+
+// A pupil's name; "(без имени)" for a record that names nobody.
+QString shownPupil(const QString &pupil);
+
+// A date as read ("12.03.2008"), or as the journal wrote it where it could
+// not be read.
+QString shownDate(const QDate &date, const QString &written);
+
+// Errors per 10 tests, with a decimal comma: "2,5"; and the phrase a
+// summary ends with: ", в среднем 2,5 на 10 тестов".
+QString perTenTests(int misses, int tests);
+QString averagePerTenTests(int misses, int tests);
+
+// How the trend of a pupil's marks is worked out.
+QString trendNote();
+
+} // namespace zorvan::records
