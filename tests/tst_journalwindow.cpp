@@ -18,6 +18,7 @@
 #include "teacher/reports.h"
 #include "teacher/testsview.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void opensFoldersAndNamesTheDamage();
     void filtersAndSorts();
     void periodFiltersEveryView();
+    void everyModelShownHoldsTogether();
     void periodChoices_data();
     void periodChoices();
     void periodMovesOnAtMidnight();
@@ -209,6 +211,29 @@ void JournalWindowTest::periodFiltersEveryView()
     m_window->periodBar()->choose(PeriodBar::AllTime);
     QCOMPARE(shownTests(), 7);
     QCOMPARE(m_window->classView()->rows().size(), 3);
+}
+
+void JournalWindowTest::everyModelShownHoldsTogether()
+{
+    // Every table and list of every tab, watched while the records come,
+    // the period narrows and widens, and each tab is shown.
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    for (const QAbstractItemView *view : m_window->findChildren<QAbstractItemView *>()) {
+        if (view->model() != nullptr)
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    }
+    QVERIFY(testers.size() >= 4);
+    openFixtures();
+    m_window->periodBar()->setDates(QDate(2008, 3, 14), QDate(2008, 3, 16));
+    for (int tab = 0; tab < m_window->tabs()->count(); ++tab)
+        m_window->tabs()->setCurrentIndex(tab);
+    m_window->pupilView()->choosePupil(QStringLiteral("Петя"));
+    m_window->factsView()->chooseExercise(Exercise::Sums);
+    m_window->periodBar()->choose(PeriodBar::AllTime);
+    QCOMPARE(shownTests(), 7);
+    m_window->removeFolder(m_b);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->library().isReading(), patience);
 }
 
 void JournalWindowTest::periodChoices_data()
