@@ -5,7 +5,7 @@
 
 #include "files/cp1251.h"
 #include "files/csvfield.h"
-#include "files/fileerror.h"
+#include "files/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -767,31 +767,6 @@ AnswerLogReport parseAnswerLog(QByteArrayView bytes, AnswerSink &sink)
 
 namespace {
 
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) { }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    Descriptor(Descriptor &&) = delete;
-    Descriptor &operator=(Descriptor &&) = delete;
-
-private:
-    int m_fd;
-};
-
-QString reasonFor(int error)
-{
-    if (error == ELOOP)
-        return QStringLiteral("символические ссылки на файл замыкаются в кольцо");
-    return describeFileError(error);
-}
-
 // The piece read at a time: large enough that reading costs little beside
 // the parsing, small enough to stay in the processor's cache beside what the
 // reading builds.
@@ -816,31 +791,19 @@ AnswerLogReport readAnswerLogFile(const QString &path, AnswerSink &sink)
         return failed(u"Не удалось прочитать файл ответов", reason);
     };
 
-    const QByteArray native = QFile::encodeName(path);
-    // Read-only, never locked; a pipe under the log's name is refused at
-    // once rather than waited on.
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT) {
-            struct stat link
-            {
-            };
-            if (::lstat(native.constData(), &link) == 0)
-                return cannotOpen(QStringLiteral("файл, на который указывает ссылка, не найден"));
-            if (QFileInfo(info.absolutePath()).isDir())
-                return report;
-        }
-        return cannotOpen(reasonFor(error));
-    }
-    const Descriptor file(fd);
+    const FileToRead file(path);
+    if (file.missing())
+        return report;
+    if (file.descriptor() < 0)
+        return cannotOpen(file.reason());
+    const int fd = file.descriptor();
     struct stat status
     {
     };
     if (::fstat(fd, &status) != 0)
-        return cannotRead(reasonFor(errno));
+        return cannotRead(describeReadError(errno));
     if (!S_ISREG(status.st_mode))
-        return cannotOpen(reasonFor(S_ISDIR(status.st_mode) ? EISDIR : ENODEV));
+        return cannotOpen(describeReadError(S_ISDIR(status.st_mode) ? EISDIR : ENODEV));
 
     AnswerLogParser parser(sink);
     QByteArray piece(pieceSize, Qt::Uninitialized);
@@ -852,7 +815,7 @@ AnswerLogReport readAnswerLogFile(const QString &path, AnswerSink &sink)
             const int error = errno;
             const AnswerLogReport partial = parser.finish();
             report = partial;
-            return cannotRead(reasonFor(error));
+            return cannotRead(describeReadError(error));
         }
         if (got == 0)
             break;

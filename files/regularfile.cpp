@@ -6,8 +6,11 @@
 #include "files/fileerror.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +75,41 @@ FileBytes readRegularFile(int fd, const FileKind &kind, const QString &path)
     }
     bytes.truncate(filled);
     return file;
+}
+
+QString describeReadError(int error)
+{
+    if (error == ELOOP)
+        return QStringLiteral("символические ссылки на файл замыкаются в кольцо");
+    return describeFileError(error);
+}
+
+FileToRead::FileToRead(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    m_fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (m_fd >= 0)
+        return;
+    const int error = errno;
+    if (error == ENOENT) {
+        struct stat link = {};
+        if (::lstat(native.constData(), &link) == 0) {
+            m_reason = QStringLiteral("файл, на который указывает ссылка, не найден");
+            return;
+        }
+        // Not written yet; a missing folder, though, means a wrong place.
+        if (QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+            m_missing = true;
+            return;
+        }
+    }
+    m_reason = describeReadError(error);
+}
+
+FileToRead::~FileToRead()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 } // namespace zorvan::files

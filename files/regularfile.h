@@ -40,4 +40,33 @@ struct FileBytes
 // the memory.
 FileBytes readRegularFile(int fd, const FileKind &kind, const QString &path);
 
+// A file the program only reads, opened: never locked, and a pipe under
+// its name opens at once (to be refused as no regular file) instead of
+// waiting for a writer. Closed again when this goes. Where it could not be
+// opened: whether it is simply not there yet (its folder is), or why not.
+class FileToRead
+{
+public:
+    explicit FileToRead(const QString &path);
+    ~FileToRead();
+    FileToRead(const FileToRead &) = delete;
+    FileToRead &operator=(const FileToRead &) = delete;
+    FileToRead(FileToRead &&) = delete;
+    FileToRead &operator=(FileToRead &&) = delete;
+
+    int descriptor() const { return m_fd; } // -1 when not open
+    // Not there, in a folder that is: nothing written yet.
+    bool missing() const { return m_missing; }
+    // Why it could not be opened, in Russian, when it is neither open nor missing.
+    const QString &reason() const { return m_reason; }
+
+private:
+    int m_fd = -1;
+    bool m_missing = false;
+    QString m_reason;
+};
+
+// A reading failure's errno value in words, a ring of links included.
+QString describeReadError(int error);
+
 } // namespace zorvan::files
