@@ -5,6 +5,7 @@
 
 #include "files/journalfile.h"
 #include "files/plural.h"
+#include "platform/computerfolder.h"
 
 #include <QCollator>
 #include <QDir>
@@ -79,9 +80,21 @@ QString folderError(const files::Folder &folder)
         return QStringLiteral("Папка «%1» не найдена.").arg(shown);
     if (!info.isDir())
         return QStringLiteral("«%1» — это не папка.").arg(shown);
-    if (!info.isReadable() || !info.isExecutable())
+    if (!info.isExecutable())
         return QStringLiteral("Нет прав на чтение папки «%1».").arg(shown);
     return {};
+}
+
+QList<files::Folder> journalFolders(const files::Folder &classFolder)
+{
+    QList<files::Folder> folders{classFolder};
+    QStringList names = QDir(classFolder.path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    names.sort();
+    for (const QString &name : std::as_const(names)) {
+        if (isComputerFolderName(name))
+            folders << classFolder.inside(name);
+    }
+    return folders;
 }
 
 JournalRead readJournal(const files::Folder &folder, Exercise exercise)
@@ -115,6 +128,21 @@ JournalRead readJournal(const files::Folder &folder, Exercise exercise)
     return result;
 }
 
+ExerciseRead readExercise(const files::Folder &classFolder, Exercise exercise)
+{
+    ExerciseRead result;
+    result.folders = journalFolders(classFolder);
+    for (const files::Folder &folder : std::as_const(result.folders)) {
+        JournalRead journal = readJournal(folder, exercise);
+        result.reports.append(std::move(journal.report));
+        if (result.records.isEmpty())
+            result.records = std::move(journal.records);
+        else
+            result.records.append(journal.records);
+    }
+    return result;
+}
+
 FolderRead readFolder(const files::Folder &folder)
 {
     FolderRead result;
@@ -124,9 +152,9 @@ FolderRead readFolder(const files::Folder &folder)
         return result;
     QList<QList<TestRecord>> parts;
     for (const Exercise exercise : allExercises) {
-        JournalRead journal = readJournal(folder, exercise);
-        result.journals.append(journal.report);
-        parts.append(std::move(journal.records));
+        ExerciseRead read = readExercise(folder, exercise);
+        result.journals.append(read.reports);
+        parts.append(std::move(read.records));
     }
     result.records = mergeRecords(parts);
     return result;

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void init();
     void csvOfTwoFolders();
     void csvOfAPeriod();
+    void csvOfComputerFolders();
     void aFolderNamedTwiceIsReadOnce();
     void pdfPages();
     void unreadable_data();
@@ -139,6 +140,26 @@ void JournalCliTest::csvOfAPeriod()
     QCOMPARE(lines.size(), 5); // heading, three tests, and the empty rest after the last line end
     QVERIFY(lines.at(1).startsWith("14.03.2008;"));
     QVERIFY(lines.at(3).startsWith("16.03.2008;")); // the undated test is left out of a period
+}
+
+void JournalCliTest::csvOfComputerFolders()
+{
+    // The class folder alone: its journals at the root and in each computer
+    // folder, every record with the folder it came from.
+    const QString folder = m_home->filePath(QStringLiteral("класс"));
+    const QString computer = folder + QStringLiteral("/pc-12-3f9a1c");
+    copyFixture("class-b", folder);
+    copyFixture("class-a", computer);
+    copyFixture("class-b", folder + QStringLiteral("/pc-13-000000"));
+    const QString csv = m_home->filePath(QStringLiteral("тесты.csv"));
+    const Run result = run({QStringLiteral("--csv"), csv, folder}, m_home->path());
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.err.split(u'\n').contains(damageLine.arg(computer)), qPrintable(result.err));
+    const QString written = QString::fromUtf8(readAll(csv));
+    QCOMPARE(written.count(QStringLiteral("\r\n")), 1 + 8);
+    QCOMPARE(written.count(u';' + computer + QStringLiteral("\r\n")), 6);
+    QCOMPARE(written.count(u';' + folder + QStringLiteral("/pc-13-000000\r\n")), 1);
+    QCOMPARE(written.count(u';' + folder + QStringLiteral("\r\n")), 1);
 }
 
 void JournalCliTest::aFolderNamedTwiceIsReadOnce()

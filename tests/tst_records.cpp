@@ -12,8 +12,11 @@
 #include "records/testsmodel.h"
 #include "support/journalfixtures.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace zorvan;
 using namespace zorvan::records;
@@ -52,6 +55,8 @@ class RecordsTest : public QObject
 
 private Q_SLOTS:
     void readsAFolder();
+    void readsComputerFolders();
+    void searchableFolderWithoutListing();
     void folderProblems_data();
     void folderProblems();
     void mergesFoldersInDateOrder();
@@ -109,6 +114,55 @@ void RecordsTest::readsAFolder()
     const FolderRead b = readFolder(files::Folder::at(folderB));
     QCOMPARE(b.records.size(), 1);
     QCOMPARE(problemLines(b.journals), QStringList());
+}
+
+void RecordsTest::readsComputerFolders()
+{
+    // A class folder on a file server: journals written at its root before
+    // computer folders, and two computers' folders. A folder of another
+    // name, and a file with a computer folder's name, are not the class's.
+    QTemporaryDir temporary;
+    const QString root = temporary.path();
+    const QString first = root + QStringLiteral("/pc-1-3f9a1c");
+    const QString second = root + QStringLiteral("/pc-2-000000");
+    copyFixture("class-b", root);
+    copyFixture("class-a", first);
+    copyFixture("class-b", second);
+    copyFixture("class-a", root + QStringLiteral("/Копия журналов"));
+    QVERIFY(writeAll(root + QStringLiteral("/pc-3-abcdef"), "x"));
+
+    const FolderRead read = readFolder(files::Folder::at(root));
+    QCOMPARE(read.error, QString());
+    QMap<QString, int> perFolder;
+    for (const TestRecord &record : read.records)
+        ++perFolder[record.folder];
+    QCOMPARE(perFolder, (QMap<QString, int>{{root, 1}, {first, 6}, {second, 1}}));
+    QCOMPARE(read.records.first().folder, first); // 12 March, from the first computer
+    // 17 March at the root and on the second computer: in folder order.
+    QCOMPARE(read.records.at(read.records.size() - 2).folder, root);
+    QCOMPARE(read.records.last().folder, second);
+    QCOMPARE(problemLines(read.journals),
+             QStringList{
+                 QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
+                                "примеров, сколько ошибок в записи.")
+                     .arg(first)});
+}
+
+void RecordsTest::searchableFolderWithoutListing()
+{
+    // Mode 711: the folder cannot be listed, but its journals can be opened
+    // by their names.
+    if (::geteuid() == 0)
+        QSKIP("root lists any folder, so mode 711 does not stop the listing");
+    QTemporaryDir temporary;
+    const QString path = temporary.filePath(QStringLiteral("класс"));
+    copyFixture("class-a", path);
+    QVERIFY(
+        QFile::setPermissions(path, QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    const FolderRead read = readFolder(files::Folder::at(path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(read.error, QString());
+    QCOMPARE(read.records.size(), 6);
 }
 
 void RecordsTest::folderProblems_data()
