@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace zorvan::testing;
 
 namespace {
@@ -222,6 +224,10 @@ void JournalCliTest::unreadable_data()
     QTest::newRow("output folder missing")
         << "output"
         << "zorvan-journal: Не удалось сохранить файл «%1/нет/тесты.csv»: папка не найдена.";
+    QTest::newRow("output a link to nothing")
+        << "dangling link"
+        << "zorvan-journal: Не удалось сохранить файл «%1/тесты.csv»: это "
+           "символическая ссылка на «%1/нет/тесты.csv», а такого файла нет.";
 }
 
 void JournalCliTest::unreadable()
@@ -236,10 +242,14 @@ void JournalCliTest::unreadable()
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/СтатистикаТД.txt")));
     if (fault == u"output")
         csv = folder + QStringLiteral("/нет/тесты.csv");
+    if (fault == u"dangling link") {
+        csv = folder + QStringLiteral("/тесты.csv");
+        QVERIFY(QFile::link(folder + QStringLiteral("/нет/тесты.csv"), csv));
+    }
     const Run result = run({QStringLiteral("--csv"), csv, folderA, folder}, m_home->path());
     QCOMPARE(result.status, 1);
     QVERIFY2(result.err.split(u'\n').contains(message.arg(folder)), qPrintable(result.err));
-    if (fault == u"output")
+    if (fault == u"output" || fault == u"dangling link")
         return;
     // What could be read is written all the same.
     const QByteArray written = readAll(csv);
@@ -250,22 +260,46 @@ void JournalCliTest::journalsAreNeverWritten_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("target");  // in the class folder
-    QTest::addColumn<QString>("journal"); // what it names there, through a link when they differ
+    QTest::addColumn<QString>("journal"); // what it names there
+    QTest::addColumn<QString>("link");    // how the target names it: "symbolic", "hard" or ""
     QTest::addColumn<QString>("reason");
     const QString journal = QStringLiteral("это журнал учеников, программа его только читает");
     QTest::newRow("csv over a journal") << "--csv"
                                         << "СтатистикаТУ.txt"
-                                        << "СтатистикаТУ.txt" << journal;
+                                        << "СтатистикаТУ.txt"
+                                        << "" << journal;
     QTest::newRow("pdf over a journal") << "--pdf"
                                         << "СтатистикаТД.txt"
-                                        << "СтатистикаТД.txt" << journal;
+                                        << "СтатистикаТД.txt"
+                                        << "" << journal;
     QTest::newRow("csv through a link") << "--csv"
                                         << "тесты.csv"
-                                        << "СтатистикаТУ.txt" << journal;
+                                        << "СтатистикаТУ.txt"
+                                        << "symbolic" << journal;
     QTest::newRow("pdf over a lock") << "--pdf"
                                      << "СтатистикаСВ.txt.lock"
                                      << "СтатистикаСВ.txt.lock"
+                                     << ""
                                      << "это файл блокировки журнала учеников, его нельзя заменять";
+    // A file server that ignores case (SMB) opens the journal under either name.
+    QTest::newRow("csv over a journal in small letters") << "--csv"
+                                                         << "статистикату.txt"
+                                                         << "СтатистикаТУ.txt"
+                                                         << "" << journal;
+    QTest::newRow("pdf over a lock in capitals")
+        << "--pdf"
+        << "СТАТИСТИКАСВ.TXT.LOCK"
+        << "СтатистикаСВ.txt.lock"
+        << ""
+        << "это файл блокировки журнала учеников, его нельзя заменять";
+    QTest::newRow("csv over a hard link") << "--csv"
+                                          << "тесты.csv"
+                                          << "СтатистикаТД.txt"
+                                          << "hard" << journal;
+    QTest::newRow("pdf over a computer's journal") << "--pdf"
+                                                   << "отчёт.pdf"
+                                                   << "pc-12-3f9a1c/СтатистикаТУ.txt"
+                                                   << "hard" << journal;
 }
 
 void JournalCliTest::journalsAreNeverWritten()
@@ -273,15 +307,20 @@ void JournalCliTest::journalsAreNeverWritten()
     QFETCH(QString, option);
     QFETCH(QString, target);
     QFETCH(QString, journal);
+    QFETCH(QString, link);
     QFETCH(QString, reason);
     const QString folder = m_home->filePath(QStringLiteral("класс"));
     copyFixture("class-a", folder);
+    copyFixture("class-b", folder + QStringLiteral("/pc-12-3f9a1c"));
     const QString journalPath = folder + u'/' + journal;
     const QString targetPath = folder + u'/' + target;
     if (!QFileInfo::exists(journalPath))
         QVERIFY(writeAll(journalPath, "lock"));
-    if (target != journal)
+    if (link == u"symbolic")
         QVERIFY(QFile::link(journalPath, targetPath));
+    if (link == u"hard")
+        QCOMPARE(
+            ::link(QFile::encodeName(journalPath).constData(), QFile::encodeName(targetPath).constData()), 0);
     const QByteArray before = readAll(journalPath);
     const Run result = run({option, targetPath, folder}, m_home->path());
     QCOMPARE(result.status, 1);
