@@ -97,12 +97,25 @@ QList<files::Folder> journalFolders(const files::Folder &classFolder)
     return folders;
 }
 
-JournalRead readJournal(const files::Folder &folder, Exercise exercise)
+JournalRead readJournal(const files::Folder &folder, Exercise exercise, ReadBudget *budget)
 {
     const QString name = definition(exercise).journalFileName;
     JournalRead result;
     result.report.exercise = exercise;
     result.report.path = QDir::toNativeSeparators(folder.shownPath(name));
+    if (budget != nullptr) {
+        result.bytes = QFileInfo(folder.filePath(name)).size();
+        if (result.bytes > budget->left) {
+            result.report.error = files::fileMessage(
+                files::FileStep::Read, files::journalFile, result.report.path,
+                QStringLiteral("вместе с журналами, прочитанными до него, это больше %1 МБ, а больше "
+                               "программа за один раз не читает")
+                    .arg(largestRead / (1024 * 1024)));
+            result.bytes = 0;
+            return result;
+        }
+        budget->left -= result.bytes;
+    }
     try {
         files::JournalFileRead file = files::readJournalFile(folder.filePath(name));
         result.report.error = file.error;
@@ -128,12 +141,13 @@ JournalRead readJournal(const files::Folder &folder, Exercise exercise)
     return result;
 }
 
-ExerciseRead readExercise(const files::Folder &classFolder, Exercise exercise)
+ExerciseRead readExercise(const files::Folder &classFolder, Exercise exercise, ReadBudget *budget)
 {
     ExerciseRead result;
     result.folders = journalFolders(classFolder);
     for (const files::Folder &folder : std::as_const(result.folders)) {
-        JournalRead journal = readJournal(folder, exercise);
+        JournalRead journal = readJournal(folder, exercise, budget);
+        result.bytes += journal.bytes;
         result.reports.append(std::move(journal.report));
         if (result.records.isEmpty())
             result.records = std::move(journal.records);
@@ -143,7 +157,7 @@ ExerciseRead readExercise(const files::Folder &classFolder, Exercise exercise)
     return result;
 }
 
-FolderRead readFolder(const files::Folder &folder)
+FolderRead readFolder(const files::Folder &folder, ReadBudget *budget)
 {
     FolderRead result;
     result.folder = QDir::toNativeSeparators(folder.shown);
@@ -152,7 +166,7 @@ FolderRead readFolder(const files::Folder &folder)
         return result;
     QList<QList<TestRecord>> parts;
     for (const Exercise exercise : allExercises) {
-        ExerciseRead read = readExercise(folder, exercise);
+        ExerciseRead read = readExercise(folder, exercise, budget);
         result.journals.append(read.reports);
         parts.append(std::move(read.records));
     }

@@ -9,6 +9,7 @@
 
 #include "drill/exercise.h"
 #include "files/folder.h"
+#include "files/journalfile.h"
 #include "files/journalreader.h"
 #include "files/journalrecord.h"
 
@@ -79,15 +80,28 @@ QString folderError(const files::Folder &folder);
 // may be searched but not listed gives itself alone.
 QList<files::Folder> journalFolders(const files::Folder &classFolder);
 
+// The most the journals of one read may hold together, all folders counted
+// (each journal itself may hold files::largestJournal): the window's
+// journals, or those of one export. Each record takes a few times its size
+// in memory, so a larger read would exhaust a school computer's.
+inline constexpr qint64 largestRead = files::largestJournal;
+
+// What is left of largestRead as a read goes on.
+struct ReadBudget
+{
+    qint64 left = largestRead;
+};
+
 // The folder's journal of `exercise`, read whole. A journal that cannot be
-// read (no memory left for it) is reported as unreadable, whatever thread
-// reads it.
+// read (no memory left for it, or larger than what is left of `budget`) is
+// reported as unreadable, whatever thread reads it.
 struct JournalRead
 {
     JournalReport report;
     QList<TestRecord> records; // in file order
+    qint64 bytes = 0;          // the journal's size, as taken from the budget
 };
-JournalRead readJournal(const files::Folder &folder, Exercise exercise);
+JournalRead readJournal(const files::Folder &folder, Exercise exercise, ReadBudget *budget = nullptr);
 
 // The journals of `exercise` in a class folder: readJournal() of each of its
 // journalFolders(), one report each. The window and the exports read a
@@ -97,14 +111,15 @@ struct ExerciseRead
     QList<files::Folder> folders; // the journal folders read
     QList<JournalReport> reports; // one a journal folder, in that order
     QList<TestRecord> records;    // journal after journal, each in file order
+    qint64 bytes = 0;             // the journals' sizes together
 };
-ExerciseRead readExercise(const files::Folder &classFolder, Exercise exercise);
+ExerciseRead readExercise(const files::Folder &classFolder, Exercise exercise, ReadBudget *budget = nullptr);
 
 // The three journals of a class folder and of its computer folders, by
 // folderError() and readExercise(): a folder that is missing or cannot be
 // searched is an error; a journal that is missing is not (the exercise has
 // not been tested there yet).
-FolderRead readFolder(const files::Folder &folder);
+FolderRead readFolder(const files::Folder &folder, ReadBudget *budget = nullptr);
 
 // What tells one folder from another however it is named: its path with
 // links, "." and ".." resolved, or, for a folder that is not there, its

@@ -227,13 +227,17 @@ void JournalLibrary::startJob()
     // What to read, and the journals that stay as they are.
     QList<std::pair<Key, files::Folder>> toRead;
     QList<QList<records::TestRecord>> unchanged;
+    // The journals kept count against the one budget of all the window holds.
+    records::ReadBudget budget;
     for (const FolderState &state : std::as_const(m_folders)) {
         for (const Exercise exercise : allExercises) {
             const Key key{state.folder.shown, int(exercise)};
-            if (m_pending.contains(key))
+            if (m_pending.contains(key)) {
                 toRead.append({key, state.folder});
-            else if (const auto &journal = state.journals.at(std::size_t(exercise)))
+            } else if (const auto &journal = state.journals.at(std::size_t(exercise))) {
                 unchanged.append(journal->records);
+                budget.left -= journal->bytes;
+            }
         }
     }
     m_pending.clear();
@@ -246,7 +250,7 @@ void JournalLibrary::startJob()
     // The job reports each journal read through the event loop: the library
     // waits for the job before it goes, so it is there to receive them.
     QPointer<JournalLibrary> library(this);
-    m_job.setFuture(QtConcurrent::run([toRead, unchanged, steps, library] {
+    m_job.setFuture(QtConcurrent::run([toRead, unchanged, steps, library, budget]() mutable {
         JobResult result;
         QList<QList<records::TestRecord>> parts = unchanged;
         int done = 0;
@@ -261,7 +265,7 @@ void JournalLibrary::startJob()
                 Qt::QueuedConnection);
         };
         for (const auto &[key, folder] : toRead) {
-            records::ExerciseRead read = records::readExercise(folder, Exercise(key.second));
+            records::ExerciseRead read = records::readExercise(folder, Exercise(key.second), &budget);
             parts.append(read.records);
             result.read.append({key, std::move(read)});
             progress();

@@ -12,6 +12,7 @@
 #include "records/testsmodel.h"
 #include "support/journalfixtures.h"
 
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void readsAFolder();
     void readsComputerFolders();
     void searchableFolderWithoutListing();
+    void oneBudgetForEveryFolder();
     void folderProblems_data();
     void folderProblems();
     void mergesFoldersInDateOrder();
@@ -163,6 +165,27 @@ void RecordsTest::searchableFolderWithoutListing()
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(read.error, QString());
     QCOMPARE(read.records.size(), 6);
+}
+
+void RecordsTest::oneBudgetForEveryFolder()
+{
+    // The journals of one read may hold so much together: here (the real
+    // budget scaled down to the fixtures) the first folder's multiplication
+    // and division journals and no more. What does not fit is named.
+    const qint64 fits = QFileInfo(folderA + QStringLiteral("/СтатистикаТУ.txt")).size()
+        + QFileInfo(folderA + QStringLiteral("/СтатистикаТД.txt")).size();
+    ReadBudget budget{fits};
+    const FolderRead a = readFolder(files::Folder::at(folderA), &budget);
+    const FolderRead b = readFolder(files::Folder::at(folderB), &budget);
+    QCOMPARE(budget.left, 0);
+    QCOMPARE(a.records.size(), 4);
+    QCOMPARE(b.records.size(), 0);
+    const QString refused = QStringLiteral(
+        "Не удалось прочитать журнал «%1/СтатистикаСВ.txt»: вместе с журналами, прочитанными до него, это "
+        "больше 256 МБ, а больше программа за один раз не читает.");
+    QVERIFY(problemLines(a.journals).contains(refused.arg(folderA)));
+    QCOMPARE(problemLines(b.journals),
+             QStringList{QString(refused).replace(QStringLiteral("СВ"), QStringLiteral("ТУ")).arg(folderB)});
 }
 
 void RecordsTest::folderProblems_data()
