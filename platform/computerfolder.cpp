@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <sys/vfs.h>
@@ -37,6 +38,21 @@ constexpr std::array<std::uint32_t, 18> networkFileSystems{
     0x01161970, // GFS2
     0x786F4256, // VirtualBox shared folders (vboxsf)
 };
+
+// The name's two parts: at most this many characters of the host name, and
+// this many hexadecimal digits of the machine ID.
+constexpr qsizetype longestHostName = 40;
+constexpr qsizetype machineIdDigits = 6;
+
+bool isHostNameCharacter(char16_t u)
+{
+    return (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-' || u == u'_';
+}
+
+bool isIdDigit(char16_t u)
+{
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f');
+}
 
 } // namespace
 
@@ -75,13 +91,12 @@ ComputerFoldersChoice parseComputerFolders(const QString &setting)
 
 QString computerFolderName(const QString &hostName, const QByteArray &machineId)
 {
-    constexpr qsizetype longestHostName = 40;
     QString host;
     for (const QChar c : QStringView(hostName).left(hostName.indexOf(u'.'))) {
         if (host.size() == longestHostName)
             break;
         const char16_t u = c.toLower().unicode();
-        host += (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-' ? QChar(u) : QChar(u'_');
+        host += isHostNameCharacter(u) ? QChar(u) : QChar(u'_');
     }
     if (host.isEmpty())
         host = QStringLiteral("computer");
@@ -89,15 +104,26 @@ QString computerFolderName(const QString &hostName, const QByteArray &machineId)
         host.front() = u'_';
     QString id;
     for (const char c : machineId) {
-        if (id.size() == 6)
+        if (id.size() == machineIdDigits)
             break;
         const char lower = char(QChar::toLower(char16_t(uchar(c))));
-        if ((lower >= '0' && lower <= '9') || (lower >= 'a' && lower <= 'f'))
+        if (isIdDigit(char16_t(uchar(lower))))
             id += QLatin1Char(lower);
     }
-    if (id.size() < 6)
-        id = QStringLiteral("000000");
+    if (id.size() < machineIdDigits)
+        id = QString(machineIdDigits, u'0');
     return host + u'-' + id;
+}
+
+bool isComputerFolderName(QStringView name)
+{
+    const qsizetype hostSize = name.size() - machineIdDigits - 1;
+    if (hostSize < 1 || hostSize > longestHostName || name.front() == u'-' || name.at(hostSize) != u'-')
+        return false;
+    const QStringView host = name.left(hostSize);
+    const QStringView id = name.right(machineIdDigits);
+    return std::all_of(host.begin(), host.end(), [](QChar c) { return isHostNameCharacter(c.unicode()); })
+        && std::all_of(id.begin(), id.end(), [](QChar c) { return isIdDigit(c.unicode()); });
 }
 
 files::Folder journalFolder(const files::Folder &classFolder, FileSystemKind kind, ComputerFolders setting,

@@ -57,6 +57,10 @@ ComputerFoldersChoice parseComputerFolders(const QString &setting);
 // hexadecimal digits, and is never one of Windows' reserved names.
 QString computerFolderName(const QString &hostName, const QByteArray &machineId);
 
+// Whether `name` is one computerFolderName() could give: how the teacher's
+// program tells a computer's folder inside a class folder from any other.
+bool isComputerFolderName(QStringView name);
+
 // The folder the journals of this computer go to: the class folder itself,
 // or this computer's folder inside it.
 files::Folder journalFolder(const files::Folder &classFolder, FileSystemKind kind, ComputerFolders setting,

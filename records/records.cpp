@@ -5,6 +5,7 @@
 
 #include "files/journalfile.h"
 #include "files/plural.h"
+#include "platform/computerfolder.h"
 
 #include <QCollator>
 #include <QDir>
@@ -79,17 +80,42 @@ QString folderError(const files::Folder &folder)
         return QStringLiteral("Папка «%1» не найдена.").arg(shown);
     if (!info.isDir())
         return QStringLiteral("«%1» — это не папка.").arg(shown);
-    if (!info.isReadable() || !info.isExecutable())
+    if (!info.isExecutable())
         return QStringLiteral("Нет прав на чтение папки «%1».").arg(shown);
     return {};
 }
 
-JournalRead readJournal(const files::Folder &folder, Exercise exercise)
+QList<files::Folder> journalFolders(const files::Folder &classFolder)
+{
+    QList<files::Folder> folders{classFolder};
+    QStringList names = QDir(classFolder.path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    names.sort();
+    for (const QString &name : std::as_const(names)) {
+        if (isComputerFolderName(name))
+            folders << classFolder.inside(name);
+    }
+    return folders;
+}
+
+JournalRead readJournal(const files::Folder &folder, Exercise exercise, ReadBudget *budget)
 {
     const QString name = definition(exercise).journalFileName;
     JournalRead result;
     result.report.exercise = exercise;
     result.report.path = QDir::toNativeSeparators(folder.shownPath(name));
+    if (budget != nullptr) {
+        result.bytes = QFileInfo(folder.filePath(name)).size();
+        if (result.bytes > budget->left) {
+            result.report.error = files::fileMessage(
+                files::FileStep::Read, files::journalFile, result.report.path,
+                QStringLiteral("вместе с журналами, прочитанными до него, это больше %1 МБ, а больше "
+                               "программа за один раз не читает")
+                    .arg(largestRead / (1024 * 1024)));
+            result.bytes = 0;
+            return result;
+        }
+        budget->left -= result.bytes;
+    }
     try {
         files::JournalFileRead file = files::readJournalFile(folder.filePath(name));
         result.report.error = file.error;
@@ -115,7 +141,23 @@ JournalRead readJournal(const files::Folder &folder, Exercise exercise)
     return result;
 }
 
-FolderRead readFolder(const files::Folder &folder)
+ExerciseRead readExercise(const files::Folder &classFolder, Exercise exercise, ReadBudget *budget)
+{
+    ExerciseRead result;
+    result.folders = journalFolders(classFolder);
+    for (const files::Folder &folder : std::as_const(result.folders)) {
+        JournalRead journal = readJournal(folder, exercise, budget);
+        result.bytes += journal.bytes;
+        result.reports.append(std::move(journal.report));
+        if (result.records.isEmpty())
+            result.records = std::move(journal.records);
+        else
+            result.records.append(journal.records);
+    }
+    return result;
+}
+
+FolderRead readFolder(const files::Folder &folder, ReadBudget *budget)
 {
     FolderRead result;
     result.folder = QDir::toNativeSeparators(folder.shown);
@@ -124,9 +166,9 @@ FolderRead readFolder(const files::Folder &folder)
         return result;
     QList<QList<TestRecord>> parts;
     for (const Exercise exercise : allExercises) {
-        JournalRead journal = readJournal(folder, exercise);
-        result.journals.append(journal.report);
-        parts.append(std::move(journal.records));
+        ExerciseRead read = readExercise(folder, exercise, budget);
+        result.journals.append(read.reports);
+        parts.append(std::move(read.records));
     }
     result.records = mergeRecords(parts);
     return result;

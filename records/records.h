@@ -9,6 +9,7 @@
 
 #include "drill/exercise.h"
 #include "files/folder.h"
+#include "files/journalfile.h"
 #include "files/journalreader.h"
 #include "files/journalrecord.h"
 
@@ -67,23 +68,58 @@ struct FolderRead
 };
 
 // Why the folder cannot be read, in Russian ("Папка «…» не найдена."); empty
-// when it can.
+// when it can. A folder that may be searched but not listed (mode 711) can
+// be read: its journals are opened by their names.
 QString folderError(const files::Folder &folder);
 
+// The folders of a class folder that hold its journals: the class folder
+// itself (where a local disk keeps them, and where every computer kept them
+// before computer folders), then, in name order, each folder directly inside
+// it whose name is one a computer gives its own folder on a file server
+// (isComputerFolderName() in platform/computerfolder.h). A class folder that
+// may be searched but not listed gives itself alone.
+QList<files::Folder> journalFolders(const files::Folder &classFolder);
+
+// The most the journals of one read may hold together, all folders counted
+// (each journal itself may hold files::largestJournal): the window's
+// journals, or those of one export. Each record takes a few times its size
+// in memory, so a larger read would exhaust a school computer's.
+inline constexpr qint64 largestRead = files::largestJournal;
+
+// What is left of largestRead as a read goes on.
+struct ReadBudget
+{
+    qint64 left = largestRead;
+};
+
 // The folder's journal of `exercise`, read whole. A journal that cannot be
-// read (no memory left for it) is reported as unreadable, whatever thread
-// reads it.
+// read (no memory left for it, or larger than what is left of `budget`) is
+// reported as unreadable, whatever thread reads it.
 struct JournalRead
 {
     JournalReport report;
     QList<TestRecord> records; // in file order
+    qint64 bytes = 0;          // the journal's size, as taken from the budget
 };
-JournalRead readJournal(const files::Folder &folder, Exercise exercise);
+JournalRead readJournal(const files::Folder &folder, Exercise exercise, ReadBudget *budget = nullptr);
 
-// The three journals of a folder, by folderError() and readJournal(): a
-// folder that is missing or cannot be listed is an error; a journal that
-// is missing is not (the exercise has not been tested there yet).
-FolderRead readFolder(const files::Folder &folder);
+// The journals of `exercise` in a class folder: readJournal() of each of its
+// journalFolders(), one report each. The window and the exports read a
+// class folder through this alone.
+struct ExerciseRead
+{
+    QList<files::Folder> folders; // the journal folders read
+    QList<JournalReport> reports; // one a journal folder, in that order
+    QList<TestRecord> records;    // journal after journal, each in file order
+    qint64 bytes = 0;             // the journals' sizes together
+};
+ExerciseRead readExercise(const files::Folder &classFolder, Exercise exercise, ReadBudget *budget = nullptr);
+
+// The three journals of a class folder and of its computer folders, by
+// folderError() and readExercise(): a folder that is missing or cannot be
+// searched is an error; a journal that is missing is not (the exercise has
+// not been tested there yet).
+FolderRead readFolder(const files::Folder &folder, ReadBudget *budget = nullptr);
 
 // What tells one folder from another however it is named: its path with
 // links, "." and ".." resolved, or, for a folder that is not there, its

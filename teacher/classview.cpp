@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <new>
+
 namespace zorvan::teacher {
 
 namespace {
@@ -92,7 +94,15 @@ void ClassView::setPeriod(const records::Period &period)
 
 void ClassView::refresh()
 {
-    m_rows = m_records ? records::classTable(*m_records, m_period) : QList<records::ClassRow>{};
+    QString failure;
+    try {
+        m_rows = m_records ? records::classTable(*m_records, m_period) : QList<records::ClassRow>{};
+    } catch (const std::bad_alloc &) {
+        // The table cannot be made from so many records: the window stays,
+        // and says why the table is empty.
+        m_rows.clear();
+        failure = QStringLiteral("Не хватило памяти, чтобы составить таблицу класса.");
+    }
     m_model->clear();
     const QStringList headers{QStringLiteral("Ученик"),
                               QStringLiteral("Тестов:\nумножение"),
@@ -124,6 +134,8 @@ void ClassView::refresh()
                       row.lastDate.isValid() ? row.lastDate.toJulianDay() : -1);
         m_model->appendRow(items);
     }
+    if (!failure.isEmpty())
+        m_model->appendRow(cell(failure, QString(), Qt::AlignLeft | Qt::AlignVCenter));
     // The names as wide as they need, the figures sharing the rest.
     QHeaderView *header = m_table->horizontalHeader();
     header->setMinimumSectionSize(60);

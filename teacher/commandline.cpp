@@ -6,6 +6,8 @@
 #include "records/csv.h"
 #include "teacher/reports.h"
 
+#include <new>
+
 namespace zorvan::teacher {
 
 namespace {
@@ -17,15 +19,19 @@ void print(std::FILE *stream, const QString &line)
 
 } // namespace
 
-int runExport(const ExportRequest &request, std::FILE *errors)
+namespace {
+
+int exportFiles(const ExportRequest &request, std::FILE *errors)
 {
     bool failed = false;
     QList<QList<records::TestRecord>> parts;
     QStringList folders;
+    // One budget for every folder: together they may hold no more than one read may.
+    records::ReadBudget budget;
     // A folder named twice (through a link, with a slash at the end) is read once.
     const QList<files::Folder> distinct = records::distinctFolders(request.folders);
     for (const files::Folder &folder : distinct) {
-        records::FolderRead read = records::readFolder(folder);
+        records::FolderRead read = records::readFolder(folder, &budget);
         folders << folder.shown;
         if (!read.error.isEmpty()) {
             print(errors, read.error);
@@ -44,10 +50,10 @@ int runExport(const ExportRequest &request, std::FILE *errors)
     const QList<records::TestRecord> all = records::mergeRecords(parts);
 
     if (!request.csvPath.isEmpty()) {
-        QList<records::TestRecord> shown;
+        QList<const records::TestRecord *> shown;
         for (const records::TestRecord &record : all) {
             if (request.period.contains(record))
-                shown.append(record);
+                shown.append(&record);
         }
         const QString error = saveFile(request.csvPath, records::testsCsv(shown));
         if (!error.isEmpty()) {
@@ -65,6 +71,22 @@ int runExport(const ExportRequest &request, std::FILE *errors)
         }
     }
     return failed ? 1 : 0;
+}
+
+} // namespace
+
+int runExport(const ExportRequest &request, std::FILE *errors)
+{
+    try {
+        return exportFiles(request, errors);
+    } catch (const std::bad_alloc &) {
+        // Too many records for the memory there is: said, rather than the
+        // program ending without a word.
+        print(errors,
+              QStringLiteral("Не хватило памяти, чтобы прочитать журналы и записать файлы: что не "
+                             "успело записаться, осталось как было."));
+        return 1;
+    }
 }
 
 } // namespace zorvan::teacher

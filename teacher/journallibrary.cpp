@@ -32,6 +32,20 @@ QList<files::Folder> JournalLibrary::folders() const
     return folders;
 }
 
+QList<files::Folder> JournalLibrary::FolderState::journalFolders() const
+{
+    QList<files::Folder> found{folder};
+    for (const auto &journal : journals) {
+        if (!journal)
+            continue;
+        for (const files::Folder &inside : journal->folders) {
+            if (!found.contains(inside))
+                found << inside;
+        }
+    }
+    return found;
+}
+
 JournalLibrary::FolderState *JournalLibrary::state(const QString &shown)
 {
     for (FolderState &state : m_folders) {
@@ -65,14 +79,20 @@ void JournalLibrary::removeFolder(const QString &shown)
     for (qsizetype i = 0; i < m_folders.size(); ++i) {
         if (m_folders.at(i).folder.shown != shown)
             continue;
-        const files::Folder folder = m_folders.at(i).folder;
+        const QList<files::Folder> folders = m_folders.at(i).journalFolders();
         m_folders.removeAt(i);
-        QStringList watched{folder.path};
-        for (const Exercise exercise : allExercises) {
-            watched << folder.filePath(definition(exercise).journalFileName);
-            m_pending.remove({shown, int(exercise)});
+        QStringList watched;
+        for (const files::Folder &folder : folders) {
+            watched << folder.path;
+            for (const Exercise exercise : allExercises)
+                watched << folder.filePath(definition(exercise).journalFileName);
         }
-        m_watcher.removePaths(watched);
+        for (const Exercise exercise : allExercises)
+            m_pending.remove({shown, int(exercise)});
+        const QStringList watching = m_watcher.files() + m_watcher.directories();
+        watched.removeIf([&watching](const QString &path) { return !watching.contains(path); });
+        if (!watched.isEmpty())
+            m_watcher.removePaths(watched);
         m_mergeAgain = true;
         startJob();
         return;
@@ -124,7 +144,7 @@ QList<records::JournalReport> JournalLibrary::reports() const
     for (const FolderState &state : m_folders) {
         for (const auto &journal : state.journals) {
             if (journal)
-                reports.append(journal->report);
+                reports.append(journal->reports);
         }
     }
     return reports;
@@ -132,24 +152,30 @@ QList<records::JournalReport> JournalLibrary::reports() const
 
 void JournalLibrary::watch(const FolderState &state)
 {
-    if (!m_watcher.directories().contains(state.folder.path))
-        m_watcher.addPath(state.folder.path);
-    for (const Exercise exercise : allExercises) {
-        const QString path = state.folder.filePath(definition(exercise).journalFileName);
-        if (QFileInfo::exists(path) && !m_watcher.files().contains(path))
-            m_watcher.addPath(path);
+    const QList<files::Folder> folders = state.journalFolders();
+    for (const files::Folder &folder : folders) {
+        if (!m_watcher.directories().contains(folder.path))
+            m_watcher.addPath(folder.path);
+        for (const Exercise exercise : allExercises) {
+            const QString path = folder.filePath(definition(exercise).journalFileName);
+            if (QFileInfo::exists(path) && !m_watcher.files().contains(path))
+                m_watcher.addPath(path);
+        }
     }
 }
 
 void JournalLibrary::fileChanged(const QString &path)
 {
     for (FolderState &state : m_folders) {
-        for (const Exercise exercise : allExercises) {
-            if (state.folder.filePath(definition(exercise).journalFileName) == path) {
-                // A journal replaced or removed drops out of the watch; it is
-                // watched again if it is there.
-                watch(state);
-                request(state.folder.shown, exercise);
+        const QList<files::Folder> folders = state.journalFolders();
+        for (const files::Folder &folder : folders) {
+            for (const Exercise exercise : allExercises) {
+                if (folder.filePath(definition(exercise).journalFileName) == path) {
+                    // A journal replaced or removed drops out of the watch; it is
+                    // watched again if it is there.
+                    watch(state);
+                    request(state.folder.shown, exercise);
+                }
             }
         }
     }
@@ -158,15 +184,27 @@ void JournalLibrary::fileChanged(const QString &path)
 void JournalLibrary::directoryChanged(const QString &path)
 {
     for (FolderState &state : m_folders) {
-        if (state.folder.path != path)
+        const QList<files::Folder> folders = state.journalFolders();
+        const auto changed = std::find_if(
+            folders.cbegin(), folders.cend(),
+            [&path](const files::Folder &folder) { return folder.path == path; });
+        if (changed == folders.cend())
             continue;
+        // A computer folder that appeared or disappeared: every journal of
+        // the class is read again, with the folders as they are now.
+        const bool newFolders = changed == folders.cbegin()
+            && records::journalFolders(state.folder) != folders;
         // A journal that appeared or disappeared.
         for (const Exercise exercise : allExercises) {
-            const QString journal = state.folder.filePath(definition(exercise).journalFileName);
+            const QString journal = changed->filePath(definition(exercise).journalFileName);
             const bool exists = QFileInfo::exists(journal);
             const auto &known = state.journals.at(std::size_t(exercise));
-            const bool hadRecords = known && (!known->records.isEmpty() || !known->report.damage.isEmpty());
-            if (exists != m_watcher.files().contains(journal) || (!exists && hadRecords))
+            const bool hadRecords = known
+                && (!known->records.isEmpty()
+                    || std::any_of(
+                        known->reports.cbegin(), known->reports.cend(),
+                        [](const records::JournalReport &report) { return !report.damage.isEmpty(); }));
+            if (newFolders || exists != m_watcher.files().contains(journal) || (!exists && hadRecords))
                 request(state.folder.shown, exercise);
         }
         watch(state);
@@ -189,13 +227,17 @@ void JournalLibrary::startJob()
     // What to read, and the journals that stay as they are.
     QList<std::pair<Key, files::Folder>> toRead;
     QList<QList<records::TestRecord>> unchanged;
+    // The journals kept count against the one budget of all the window holds.
+    records::ReadBudget budget;
     for (const FolderState &state : std::as_const(m_folders)) {
         for (const Exercise exercise : allExercises) {
             const Key key{state.folder.shown, int(exercise)};
-            if (m_pending.contains(key))
+            if (m_pending.contains(key)) {
                 toRead.append({key, state.folder});
-            else if (const auto &journal = state.journals.at(std::size_t(exercise)))
+            } else if (const auto &journal = state.journals.at(std::size_t(exercise))) {
                 unchanged.append(journal->records);
+                budget.left -= journal->bytes;
+            }
         }
     }
     m_pending.clear();
@@ -208,7 +250,7 @@ void JournalLibrary::startJob()
     // The job reports each journal read through the event loop: the library
     // waits for the job before it goes, so it is there to receive them.
     QPointer<JournalLibrary> library(this);
-    m_job.setFuture(QtConcurrent::run([toRead, unchanged, steps, library] {
+    m_job.setFuture(QtConcurrent::run([toRead, unchanged, steps, library, budget]() mutable {
         JobResult result;
         QList<QList<records::TestRecord>> parts = unchanged;
         int done = 0;
@@ -223,7 +265,7 @@ void JournalLibrary::startJob()
                 Qt::QueuedConnection);
         };
         for (const auto &[key, folder] : toRead) {
-            records::JournalRead read = records::readJournal(folder, Exercise(key.second));
+            records::ExerciseRead read = records::readExercise(folder, Exercise(key.second), &budget);
             parts.append(read.records);
             result.read.append({key, std::move(read)});
             progress();
@@ -258,7 +300,11 @@ void JournalLibrary::jobFinished()
             stale = true;
             continue;
         }
+        const qsizetype known = folder->journalFolders().size();
         folder->journals.at(std::size_t(key.second)) = std::move(read);
+        // A computer folder seen for the first time is watched from now on.
+        if (folder->journalFolders().size() != known)
+            watch(*folder);
     }
     m_records = std::move(result.merged);
     if (stale)

@@ -57,13 +57,15 @@ private:
         files::Folder folder;
         QString identity; // records::folderIdentity when it was added
         QString error;
-        std::array<std::optional<records::JournalRead>, 3> journals;
+        std::array<std::optional<records::ExerciseRead>, 3> journals;
+        // The folder itself and its computer folders, as last read.
+        QList<files::Folder> journalFolders() const;
     };
     using Key = std::pair<QString, int>; // folder as shown, exercise
 
     struct JobResult
     {
-        QList<std::pair<Key, records::JournalRead>> read;
+        QList<std::pair<Key, records::ExerciseRead>> read;
         QList<records::TestRecord> merged;
     };
 

@@ -5,12 +5,14 @@
 
 #include "files/journal.h"
 #include "files/journalnames.h"
+#include "records/records.h"
 #include "records/wording.h"
 #include "teacher/markcolours.h"
 #include "teacher/markschart.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -20,6 +22,7 @@
 
 #include <memory>
 #include <numeric>
+#include <sys/stat.h>
 #include <vector>
 
 namespace zorvan::teacher {
@@ -328,18 +331,51 @@ QString writtenName(const QFileInfo &file)
     return file.isSymLink() ? QFileInfo(file.symLinkTarget()).fileName() : file.fileName();
 }
 
+// A file name as a case-insensitive file server (SMB) compares it: composed
+// the same way and case-folded, so that "статистикату.txt" is the journal.
+QString comparableName(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+const QString journalReason = QStringLiteral("это журнал учеников, программа его только читает");
+
 // Why `name` must not be written over: the pupils' journals and their
 // locks are theirs alone.
 QString journalObstacle(const QString &name)
 {
+    const QString compared = comparableName(name);
     for (const char16_t *journal : files::journalNames) {
         const QString journalName = QString::fromUtf16(journal);
-        if (name == journalName)
-            return QStringLiteral("это журнал учеников, программа его только читает");
-        if (name == files::journalLockFileName(journalName))
+        if (compared == comparableName(journalName))
+            return journalReason;
+        if (compared == comparableName(files::journalLockFileName(journalName)))
             return QStringLiteral("это файл блокировки журнала учеников, его нельзя заменять");
     }
     return {};
+}
+
+// Whether the file at `path` (links followed) is a journal under another
+// name: the same device and inode as a journal of its folder or of a
+// computer folder there (a hard link, or a name a file server matches
+// however it is written).
+bool isAJournal(const QString &path, const files::Folder &folder)
+{
+    struct stat target = {};
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0)
+        return false;
+    const QList<files::Folder> folders = records::journalFolders(folder);
+    for (const files::Folder &journalFolder : folders) {
+        for (const char16_t *journal : files::journalNames) {
+            struct stat known = {};
+            const QByteArray journalPath = QFile::encodeName(
+                journalFolder.filePath(QString::fromUtf16(journal)));
+            if (::stat(journalPath.constData(), &known) == 0 && known.st_dev == target.st_dev
+                && known.st_ino == target.st_ino)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Why a file cannot be written at `path`, in Russian, as far as can be told
@@ -356,6 +392,11 @@ QString obstacleTo(const QString &path)
         return QStringLiteral("под этим именем находится папка, а не файл");
     if (QString journal = journalObstacle(writtenName(file)); !journal.isEmpty())
         return journal;
+    if (file.exists() && isAJournal(path, files::Folder::at(folder.absoluteFilePath())))
+        return journalReason;
+    if (file.isSymLink() && !file.exists())
+        return QStringLiteral("это символическая ссылка на «%1», а такого файла нет")
+            .arg(QDir::toNativeSeparators(file.symLinkTarget()));
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
         return QStringLiteral("нет прав на запись");
     return {};

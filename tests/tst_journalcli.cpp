@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace zorvan::testing;
 
 namespace {
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void init();
     void csvOfTwoFolders();
     void csvOfAPeriod();
+    void csvOfComputerFolders();
     void aFolderNamedTwiceIsReadOnce();
     void pdfPages();
     void unreadable_data();
@@ -139,6 +142,26 @@ void JournalCliTest::csvOfAPeriod()
     QCOMPARE(lines.size(), 5); // heading, three tests, and the empty rest after the last line end
     QVERIFY(lines.at(1).startsWith("14.03.2008;"));
     QVERIFY(lines.at(3).startsWith("16.03.2008;")); // the undated test is left out of a period
+}
+
+void JournalCliTest::csvOfComputerFolders()
+{
+    // The class folder alone: its journals at the root and in each computer
+    // folder, every record with the folder it came from.
+    const QString folder = m_home->filePath(QStringLiteral("класс"));
+    const QString computer = folder + QStringLiteral("/pc-12-3f9a1c");
+    copyFixture("class-b", folder);
+    copyFixture("class-a", computer);
+    copyFixture("class-b", folder + QStringLiteral("/pc-13-000000"));
+    const QString csv = m_home->filePath(QStringLiteral("тесты.csv"));
+    const Run result = run({QStringLiteral("--csv"), csv, folder}, m_home->path());
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.err.split(u'\n').contains(damageLine.arg(computer)), qPrintable(result.err));
+    const QString written = QString::fromUtf8(readAll(csv));
+    QCOMPARE(written.count(QStringLiteral("\r\n")), 1 + 8);
+    QCOMPARE(written.count(u';' + computer + QStringLiteral("\r\n")), 6);
+    QCOMPARE(written.count(u';' + folder + QStringLiteral("/pc-13-000000\r\n")), 1);
+    QCOMPARE(written.count(u';' + folder + QStringLiteral("\r\n")), 1);
 }
 
 void JournalCliTest::aFolderNamedTwiceIsReadOnce()
@@ -201,6 +224,10 @@ void JournalCliTest::unreadable_data()
     QTest::newRow("output folder missing")
         << "output"
         << "zorvan-journal: Не удалось сохранить файл «%1/нет/тесты.csv»: папка не найдена.";
+    QTest::newRow("output a link to nothing")
+        << "dangling link"
+        << "zorvan-journal: Не удалось сохранить файл «%1/тесты.csv»: это "
+           "символическая ссылка на «%1/нет/тесты.csv», а такого файла нет.";
 }
 
 void JournalCliTest::unreadable()
@@ -215,10 +242,14 @@ void JournalCliTest::unreadable()
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/СтатистикаТД.txt")));
     if (fault == u"output")
         csv = folder + QStringLiteral("/нет/тесты.csv");
+    if (fault == u"dangling link") {
+        csv = folder + QStringLiteral("/тесты.csv");
+        QVERIFY(QFile::link(folder + QStringLiteral("/нет/тесты.csv"), csv));
+    }
     const Run result = run({QStringLiteral("--csv"), csv, folderA, folder}, m_home->path());
     QCOMPARE(result.status, 1);
     QVERIFY2(result.err.split(u'\n').contains(message.arg(folder)), qPrintable(result.err));
-    if (fault == u"output")
+    if (fault == u"output" || fault == u"dangling link")
         return;
     // What could be read is written all the same.
     const QByteArray written = readAll(csv);
@@ -229,22 +260,46 @@ void JournalCliTest::journalsAreNeverWritten_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("target");  // in the class folder
-    QTest::addColumn<QString>("journal"); // what it names there, through a link when they differ
+    QTest::addColumn<QString>("journal"); // what it names there
+    QTest::addColumn<QString>("link");    // how the target names it: "symbolic", "hard" or ""
     QTest::addColumn<QString>("reason");
     const QString journal = QStringLiteral("это журнал учеников, программа его только читает");
     QTest::newRow("csv over a journal") << "--csv"
                                         << "СтатистикаТУ.txt"
-                                        << "СтатистикаТУ.txt" << journal;
+                                        << "СтатистикаТУ.txt"
+                                        << "" << journal;
     QTest::newRow("pdf over a journal") << "--pdf"
                                         << "СтатистикаТД.txt"
-                                        << "СтатистикаТД.txt" << journal;
+                                        << "СтатистикаТД.txt"
+                                        << "" << journal;
     QTest::newRow("csv through a link") << "--csv"
                                         << "тесты.csv"
-                                        << "СтатистикаТУ.txt" << journal;
+                                        << "СтатистикаТУ.txt"
+                                        << "symbolic" << journal;
     QTest::newRow("pdf over a lock") << "--pdf"
                                      << "СтатистикаСВ.txt.lock"
                                      << "СтатистикаСВ.txt.lock"
+                                     << ""
                                      << "это файл блокировки журнала учеников, его нельзя заменять";
+    // A file server that ignores case (SMB) opens the journal under either name.
+    QTest::newRow("csv over a journal in small letters") << "--csv"
+                                                         << "статистикату.txt"
+                                                         << "СтатистикаТУ.txt"
+                                                         << "" << journal;
+    QTest::newRow("pdf over a lock in capitals")
+        << "--pdf"
+        << "СТАТИСТИКАСВ.TXT.LOCK"
+        << "СтатистикаСВ.txt.lock"
+        << ""
+        << "это файл блокировки журнала учеников, его нельзя заменять";
+    QTest::newRow("csv over a hard link") << "--csv"
+                                          << "тесты.csv"
+                                          << "СтатистикаТД.txt"
+                                          << "hard" << journal;
+    QTest::newRow("pdf over a computer's journal") << "--pdf"
+                                                   << "отчёт.pdf"
+                                                   << "pc-12-3f9a1c/СтатистикаТУ.txt"
+                                                   << "hard" << journal;
 }
 
 void JournalCliTest::journalsAreNeverWritten()
@@ -252,15 +307,20 @@ void JournalCliTest::journalsAreNeverWritten()
     QFETCH(QString, option);
     QFETCH(QString, target);
     QFETCH(QString, journal);
+    QFETCH(QString, link);
     QFETCH(QString, reason);
     const QString folder = m_home->filePath(QStringLiteral("класс"));
     copyFixture("class-a", folder);
+    copyFixture("class-b", folder + QStringLiteral("/pc-12-3f9a1c"));
     const QString journalPath = folder + u'/' + journal;
     const QString targetPath = folder + u'/' + target;
     if (!QFileInfo::exists(journalPath))
         QVERIFY(writeAll(journalPath, "lock"));
-    if (target != journal)
+    if (link == u"symbolic")
         QVERIFY(QFile::link(journalPath, targetPath));
+    if (link == u"hard")
+        QCOMPARE(
+            ::link(QFile::encodeName(journalPath).constData(), QFile::encodeName(targetPath).constData()), 0);
     const QByteArray before = readAll(journalPath);
     const Run result = run({option, targetPath, folder}, m_home->path());
     QCOMPARE(result.status, 1);

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void computerFoldersSetting();
     void computerFolderNames_data();
     void computerFolderNames();
+    void otherFolderNames_data();
+    void otherFolderNames();
     void journalFolders_data();
     void journalFolders();
     void journalFolderOfThisComputer();
@@ -553,6 +555,26 @@ void PlatformTest::computerFolderNames()
     QFETCH(QString, host);
     QFETCH(QByteArray, machineId);
     QTEST(computerFolderName(host, machineId), "name");
+    QVERIFY(isComputerFolderName(computerFolderName(host, machineId)));
+}
+
+void PlatformTest::otherFolderNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a teacher's folder") << "Копия журналов";
+    QTest::newRow("no machine ID") << "pc-12";
+    QTest::newRow("a machine ID in capitals") << "pc-12-3F9A1C";
+    QTest::newRow("five digits") << "pc-12-3f9a1";
+    QTest::newRow("no host name") << "-3f9a1c";
+    QTest::newRow("starts with a hyphen") << "-rf-3f9a1c";
+    QTest::newRow("a blank") << "pc 12-3f9a1c";
+    QTest::newRow("41 characters") << QString(41, u'x') + "-3f9a1c";
+}
+
+void PlatformTest::otherFolderNames()
+{
+    QFETCH(QString, name);
+    QVERIFY(!isComputerFolderName(name));
 }
 
 void PlatformTest::journalFolders_data()

@@ -12,8 +12,12 @@
 #include "records/testsmodel.h"
 #include "support/journalfixtures.h"
 
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace zorvan;
 using namespace zorvan::records;
@@ -52,6 +56,9 @@ class RecordsTest : public QObject
 
 private Q_SLOTS:
     void readsAFolder();
+    void readsComputerFolders();
+    void searchableFolderWithoutListing();
+    void oneBudgetForEveryFolder();
     void folderProblems_data();
     void folderProblems();
     void mergesFoldersInDateOrder();
@@ -109,6 +116,76 @@ void RecordsTest::readsAFolder()
     const FolderRead b = readFolder(files::Folder::at(folderB));
     QCOMPARE(b.records.size(), 1);
     QCOMPARE(problemLines(b.journals), QStringList());
+}
+
+void RecordsTest::readsComputerFolders()
+{
+    // A class folder on a file server: journals written at its root before
+    // computer folders, and two computers' folders. A folder of another
+    // name, and a file with a computer folder's name, are not the class's.
+    QTemporaryDir temporary;
+    const QString root = temporary.path();
+    const QString first = root + QStringLiteral("/pc-1-3f9a1c");
+    const QString second = root + QStringLiteral("/pc-2-000000");
+    copyFixture("class-b", root);
+    copyFixture("class-a", first);
+    copyFixture("class-b", second);
+    copyFixture("class-a", root + QStringLiteral("/Копия журналов"));
+    QVERIFY(writeAll(root + QStringLiteral("/pc-3-abcdef"), "x"));
+
+    const FolderRead read = readFolder(files::Folder::at(root));
+    QCOMPARE(read.error, QString());
+    QMap<QString, int> perFolder;
+    for (const TestRecord &record : read.records)
+        ++perFolder[record.folder];
+    QCOMPARE(perFolder, (QMap<QString, int>{{root, 1}, {first, 6}, {second, 1}}));
+    QCOMPARE(read.records.first().folder, first); // 12 March, from the first computer
+    // 17 March at the root and on the second computer: in folder order.
+    QCOMPARE(read.records.at(read.records.size() - 2).folder, root);
+    QCOMPARE(read.records.last().folder, second);
+    QCOMPARE(problemLines(read.journals),
+             QStringList{
+                 QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
+                                "примеров, сколько ошибок в записи.")
+                     .arg(first)});
+}
+
+void RecordsTest::searchableFolderWithoutListing()
+{
+    // Mode 711: the folder cannot be listed, but its journals can be opened
+    // by their names.
+    if (::geteuid() == 0)
+        QSKIP("root lists any folder, so mode 711 does not stop the listing");
+    QTemporaryDir temporary;
+    const QString path = temporary.filePath(QStringLiteral("класс"));
+    copyFixture("class-a", path);
+    QVERIFY(
+        QFile::setPermissions(path, QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    const FolderRead read = readFolder(files::Folder::at(path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(read.error, QString());
+    QCOMPARE(read.records.size(), 6);
+}
+
+void RecordsTest::oneBudgetForEveryFolder()
+{
+    // The journals of one read may hold so much together: here (the real
+    // budget scaled down to the fixtures) the first folder's multiplication
+    // and division journals and no more. What does not fit is named.
+    const qint64 fits = QFileInfo(folderA + QStringLiteral("/СтатистикаТУ.txt")).size()
+        + QFileInfo(folderA + QStringLiteral("/СтатистикаТД.txt")).size();
+    ReadBudget budget{fits};
+    const FolderRead a = readFolder(files::Folder::at(folderA), &budget);
+    const FolderRead b = readFolder(files::Folder::at(folderB), &budget);
+    QCOMPARE(budget.left, 0);
+    QCOMPARE(a.records.size(), 4);
+    QCOMPARE(b.records.size(), 0);
+    const QString refused = QStringLiteral(
+        "Не удалось прочитать журнал «%1/СтатистикаСВ.txt»: вместе с журналами, прочитанными до него, это "
+        "больше 256 МБ, а больше программа за один раз не читает.");
+    QVERIFY(problemLines(a.journals).contains(refused.arg(folderA)));
+    QCOMPARE(problemLines(b.journals),
+             QStringList{QString(refused).replace(QStringLiteral("СВ"), QStringLiteral("ТУ")).arg(folderB)});
 }
 
 void RecordsTest::folderProblems_data()

@@ -21,6 +21,7 @@
 #include "records/fluency.h"
 #include "records/records.h"
 #include "support/session.h"
+#include "teacher/commandline.h"
 #include "teacher/journallibrary.h"
 #include "teacher/journalwindow.h"
 #include "teacher/testsview.h"
@@ -482,6 +483,20 @@ QByteArray benchAnswerLog(int count)
     return bytes;
 }
 
+// The high-water mark of this process's own memory in kilobytes
+// (getrusage's counts the parent's from before the exec as well).
+long long peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("cannot read the process status");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
 // In a process of its own: the log at `path` read into the fluency, then
 // the most memory the process has held, in kilobytes.
 int answerLogChild(const char *path)
@@ -491,17 +506,53 @@ int answerLogChild(const char *path)
     const files::AnswerLogReport report = files::readAnswerLogFile(QString::fromLocal8Bit(path), sink);
     if (!report.error.isEmpty() || report.answers == 0 || report.damageStretches != 0)
         qFatal("the answer log did not read back whole");
-    // The high-water mark of this program's own memory (getrusage's
-    // counts the parent's from before the exec as well).
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        qFatal("cannot read the process status");
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            std::printf("%s %lld\n", line.mid(6).trimmed().split(' ').value(0).constData(),
-                        static_cast<long long>(fluency.answers()));
-    }
+    std::printf("%lld %lld\n", peakMemoryKb(), static_cast<long long>(fluency.answers()));
     return 0;
+}
+
+// In a process of its own: what `zorvan-journal --csv` does with the class
+// folder `folder` (every journal read, merged, and the CSV written), then
+// the most memory the process has held, in kilobytes.
+int journalExportChild(const char *folder)
+{
+    QTemporaryDir output;
+    const teacher::ExportRequest request{output.filePath(QStringLiteral("тесты.csv")),
+                                         QString(),
+                                         {files::Folder::at(QString::fromLocal8Bit(folder))},
+                                         {}};
+    if (teacher::runExport(request, stderr) != 0)
+        qFatal("the export failed");
+    std::printf("%lld\n", peakMemoryKb());
+    return 0;
+}
+
+// The most memory an export of a class folder takes, with 10,000 and with
+// 1,000,000 records in its journal, each in a fresh process; and what each
+// record beyond the first 10,000 takes.
+void journalMemory()
+{
+    QTemporaryDir small;
+    QTemporaryDir large;
+    testing::writeAll(small.filePath(QStringLiteral("СтатистикаТУ.txt")), benchJournal(10000));
+    testing::writeAll(large.filePath(QStringLiteral("СтатистикаТУ.txt")), benchJournal(1000000));
+    const auto peak = [](const QTemporaryDir &folder) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--journal-export-child"), folder.path()});
+        process.waitForFinished(-1);
+        return process.readAllStandardOutput().trimmed().toDouble();
+    };
+    std::vector<double> memory10000;
+    std::vector<double> memory1000000;
+    std::vector<double> perRecord;
+    for (int i = 0; i < 3; ++i) {
+        memory10000.push_back(peak(small));
+        memory1000000.push_back(peak(large));
+        perRecord.push_back((memory1000000.back() - memory10000.back()) * 1024 / 990000);
+    }
+    report("journal_export.peak_memory_10000", median(memory10000), "kB", memory10000.size());
+    report("journal_export.peak_memory_1000000", median(memory1000000), "kB", memory1000000.size());
+    report("journal_export.bytes_per_record", median(perRecord), "B", perRecord.size());
 }
 
 // Reading an answer log into the fluency of a class, against the least any
@@ -608,6 +659,8 @@ int main(int argc, char *argv[])
     // Before any window system is loaded: only what reading takes.
     if (argc == 3 && std::strcmp(argv[1], "--answer-log-child") == 0)
         return answerLogChild(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--journal-export-child") == 0)
+        return journalExportChild(argv[2]);
     QApplication app(argc, argv);
     prepareApplication();
     const QStringList arguments = QCoreApplication::arguments();
@@ -617,12 +670,17 @@ int main(int argc, char *argv[])
     if (arguments.contains(QStringLiteral("--journal-only"))) {
         // The teacher's program's figures alone.
         journalReading();
+        journalMemory();
         journalWindow();
         answerLogReading();
         return 0;
     }
     if (arguments.contains(QStringLiteral("--enter-only"))) {
         enterInTraining();
+        return 0;
+    }
+    if (arguments.contains(QStringLiteral("--journal-memory-only"))) {
+        journalMemory();
         return 0;
     }
     if (arguments.contains(QStringLiteral("--answer-log-only"))) {
@@ -635,6 +693,7 @@ int main(int argc, char *argv[])
     enterInTraining();
     journalAppend();
     journalReading();
+    journalMemory();
     journalWindow();
     answerLogReading();
     return 0;

@@ -12,16 +12,18 @@
 //       records WRITER №0 .. WRITER №COUNT-1 to the multiplication
 //       journal there, printing "saved WRITER N" or "refused WRITER N: WHY"
 //       as soon as each save returns
-//   share_journals check CLASSFOLDER LOG...
+//   share_journals check CLASSFOLDER CSV LOG...
 //       reads every journal of the class folder and of the folders in it
 //       with the teacher's reader, and holds them against the writers'
 //       logs, where the test script also writes "killed WRITER" for each
 //       writer it killed: every record told saved is in its writer's
 //       folder's journal, whole and once; a refused one is in none; a
 //       record no writer was told of is the one a killed writer was saving;
-//       damage only where a writer was killed. Prints the figures, and
-//       exits with 1 and each fault on standard error when one does not
-//       hold.
+//       damage only where a writer was killed. CSV is what
+//       `zorvan-journal --csv` wrote of the class folder alone: it holds
+//       every record the journals hold, each once, with its writer's
+//       folder. Prints the figures, and exits with 1 and each fault on
+//       standard error when one does not hold.
 
 #include "files/cp1251.h"
 #include "files/journal.h"
@@ -94,7 +96,33 @@ struct Writer
     bool killed = false;
 };
 
-int check(const QString &classPath, const QStringList &logs)
+// How often each record of the teacher's CSV export is there, by its pupil
+// ("WRITER №N ж…"), and the folder each was given.
+struct CsvRows
+{
+    QHash<QString, int> count;
+    QHash<QString, QString> folder;
+    int rows = 0;
+};
+
+CsvRows readCsv(const QString &path)
+{
+    CsvRows rows;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (const QString &line : lines.mid(1)) {
+        const QStringList fields = line.split(u';');
+        ++rows.rows;
+        ++rows.count[fields.value(1)];
+        rows.folder.insert(fields.value(1), fields.constLast());
+    }
+    return rows;
+}
+
+int check(const QString &classPath, const QString &csvPath, const QStringList &logs)
 {
     int faults = 0;
     const auto fault = [&faults](const QString &what) {
@@ -228,10 +256,27 @@ int check(const QString &classPath, const QStringList &logs)
     if (damage > killed)
         fault(QStringLiteral("%1 damaged stretches, but only %2 writers killed").arg(damage).arg(killed));
 
+    // The teacher's export of the class folder: every record read, once,
+    // with its computer's folder.
+    const CsvRows csv = readCsv(csvPath);
+    if (csv.rows != records)
+        fault(QStringLiteral("the CSV holds %1 records, the journals %2").arg(csv.rows).arg(records));
+    for (auto w = writers.cbegin(); w != writers.cend(); ++w) {
+        for (const int n : w->saved) {
+            const QString pupil = recordOf(w.key(), n).pupil;
+            if (csv.count.value(pupil) != 1 || !csv.folder.value(pupil).endsWith(u'/' + w->folder))
+                fault(QStringLiteral("%1 №%2 was told saved, and is in the CSV %3 times, from «%4»")
+                          .arg(w.key())
+                          .arg(n)
+                          .arg(csv.count.value(pupil))
+                          .arg(csv.folder.value(pupil)));
+        }
+    }
+
     say(stdout,
         QStringLiteral("told saved %1, refused %2, records in the journals %3 (%4 of them saved by a "
                        "writer killed before it could say so), damaged stretches %5, writers %6, "
-                       "killed %7, folders %8")
+                       "killed %7, folders %8, records in the teacher's CSV %9")
             .arg(toldSaved)
             .arg(std::accumulate(writers.cbegin(), writers.cend(), 0,
                                  [](int sum, const Writer &w) { return sum + int(w.refused.size()); }))
@@ -240,7 +285,8 @@ int check(const QString &classPath, const QStringList &logs)
             .arg(damage)
             .arg(writers.size())
             .arg(killed)
-            .arg(QStringList(folders.cbegin(), folders.cend()).join(u' ')));
+            .arg(QStringList(folders.cbegin(), folders.cend()).join(u' '))
+            .arg(csv.rows));
     if (faults > 20)
         say(stderr, QStringLiteral("... %1 faults in all").arg(faults));
     return faults == 0 ? 0 : 1;
@@ -255,10 +301,10 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (arguments.size() == 4 && arguments.at(0) == u"write")
         return write(arguments.at(1), arguments.at(2), arguments.at(3).toInt());
-    if (arguments.size() >= 3 && arguments.at(0) == u"check")
-        return check(arguments.at(1), arguments.mid(2));
+    if (arguments.size() >= 4 && arguments.at(0) == u"check")
+        return check(arguments.at(1), arguments.at(2), arguments.mid(3));
     std::fputs("usage: share_journals write CLASSFOLDER WRITER COUNT\n"
-               "       share_journals check CLASSFOLDER LOG...\n",
+               "       share_journals check CLASSFOLDER CSV LOG...\n",
                stderr);
     return 2;
 }

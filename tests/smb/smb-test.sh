@@ -10,9 +10,11 @@
 # machine ID, save records at once, and some are killed with SIGKILL at
 # random moments. Then the teacher's reader (share_journals check) must
 # find every record told saved in its computer's folder, whole and once,
-# and nothing else but what a killed writer was saving.
+# and nothing else but what a killed writer was saving; and the teacher's
+# program, given the class folder alone through a mount (zorvan-journal
+# --csv), must export every one of them with its computer's folder.
 #
-#   smb-test.sh SHARE_JOURNALS
+#   smb-test.sh SHARE_JOURNALS ZORVAN_JOURNAL
 #
 # Everything runs in network and mount namespaces of its own: the server
 # listens on that namespace's 127.0.0.1 only, and the mounts are seen by
@@ -26,7 +28,7 @@ skip() {
 }
 
 if [ -z "${ZORVAN_SMB_NAMESPACES:-}" ]; then
-    [ $# -eq 1 ] || { echo "usage: $0 SHARE_JOURNALS" >&2; exit 2; }
+    [ $# -eq 2 ] || { echo "usage: $0 SHARE_JOURNALS ZORVAN_JOURNAL" >&2; exit 2; }
     [ "$(id -u)" -eq 0 ] || skip "needs root: it starts a server and mounts its share"
     [ -c /dev/fuse ] || skip "/dev/fuse is missing, so no FUSE file system can be mounted here"
     for command in smbd smbpasswd smbnetfs fusermount unshare ip mount hostname; do
@@ -35,10 +37,11 @@ if [ -z "${ZORVAN_SMB_NAMESPACES:-}" ]; then
     done
     unshare --net --mount --uts true 2>/dev/null || skip "namespaces are not permitted here"
     export ZORVAN_SMB_NAMESPACES=1
-    exec unshare --net --mount --propagation private "$0" "$(realpath "$1")"
+    exec unshare --net --mount --propagation private "$0" "$(realpath "$1")" "$(realpath "$2")"
 fi
 
 tool=$1
+teacher=$2
 steady_writers=3   # per computer, each saving steady_records records
 steady_records=200
 victims=15         # per computer, one after another, each killed within half a second
@@ -205,4 +208,9 @@ for folder in $expected; do
         fail "$folder holds $(listing "$work/share/$folder")"
 done
 
-"$tool" check "$work/share" "$work"/writers/* || fail "the journals do not hold what the writers were told"
+# The teacher's program on the first computer, given the class folder alone.
+HOME="$work/config" XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/etc" \
+    "$teacher" --csv "$work/teacher.csv" "$work/m1/127.0.0.1/class" 2>>"$work/log/teacher.err" ||
+    fail "zorvan-journal --csv over the class folder ended with status $?"
+"$tool" check "$work/share" "$work/teacher.csv" "$work"/writers/* ||
+    fail "the journals do not hold what the writers were told"
