@@ -16,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,7 +146,14 @@ void PracticeWindow::load()
 
 QList<files::Folder> PracticeWindow::historyFolders() const
 {
-    return records::distinctFolders({m_environment.classFolder(), m_environment.journalFolder()});
+    // A pupil answers on whichever computer is free: every computer's
+    // folder of the class counts, and this computer's wherever it is, once
+    // its first file has made it.
+    QList<files::Folder> folders = records::journalFolders(m_environment.classFolder());
+    const files::Folder own = m_environment.journalFolder();
+    if (QFileInfo(own.path).isDir())
+        folders << own;
+    return records::distinctFolders(folders);
 }
 
 void PracticeWindow::handleStart()

@@ -13,6 +13,7 @@
 #include "support/drive.h"
 #include "support/testplatform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -72,6 +73,7 @@ class TestPracticeWindow : public QObject
 private Q_SLOTS:
     void initTestCase() { quietHeadlessPlatform(); }
     void sessionFromStartToItsEnd();
+    void historyComesFromEveryComputer();
     void nothingToPractiseIsToldInABox_data();
     void nothingToPractiseIsToldInABox();
 };
@@ -145,6 +147,26 @@ void TestPracticeWindow::sessionFromStartToItsEnd()
     }
     QCOMPARE(lines.at(3).split(';').mid(8, 4), (QList<QByteArray>{"7 x 8 =", "56", "56", "1"}));
     QCOMPARE(lines.at(4).split(';').at(8), missed.toUtf8());
+}
+
+void TestPracticeWindow::historyComesFromEveryComputer()
+{
+    // On a file server: this computer's folder has nothing yet, another
+    // computer's has the pupil's misses.
+    TestPlatform platform;
+    platform.computerFolder = QStringLiteral("klass-1-a1b2c3");
+    write(platform.path(QStringLiteral("Список.txt")), QByteArrayLiteral("Петя Иванов\r\n"));
+    QVERIFY(QDir(platform.folder.path()).mkdir(QStringLiteral("klass-2-d4e5f6")));
+    write(platform.path(QStringLiteral("klass-2-d4e5f6/") + QString::fromUtf16(files::answerLogName)),
+          logOfMisses(platform, QStringLiteral("Петя Иванов"), {QStringLiteral("6 x 7")}));
+    PracticeWindow window(platform, platform);
+    window.show();
+    window.load();
+    choosePupil(&window, 0);
+    click(multiplicationButton(window));
+    click(startButton(window));
+    QVERIFY2(platform.messages.isEmpty(), qPrintable(platform.texts().join(u'|')));
+    QCOMPARE(problemLabel(window)->text(), QStringLiteral("6 x 7 ="));
 }
 
 void TestPracticeWindow::nothingToPractiseIsToldInABox_data()
