@@ -410,18 +410,32 @@ FluentCount Fluency::fluentCount(QStringView pupil, Exercise exercise, int thres
     return count;
 }
 
-QList<AnswerLogRead> readAnswerLogs(const QList<files::Folder> &folders, Fluency &fluency)
+AnswerLogRead readAnswerLog(const files::Folder &folder, Fluency &fluency)
 {
     const QString name = QString::fromUtf16(files::answerLogName);
-    QList<AnswerLogRead> reads;
     FluencySink sink(fluency);
-    for (const files::Folder &folder : folders) {
-        AnswerLogRead read;
-        read.path = QDir::toNativeSeparators(folder.shownPath(name));
-        read.report = files::readAnswerLogFile(folder.filePath(name), sink);
-        reads << read;
-    }
+    return AnswerLogRead{QDir::toNativeSeparators(folder.shownPath(name)),
+                         files::readAnswerLogFile(folder.filePath(name), sink)};
+}
+
+QList<AnswerLogRead> readAnswerLogs(const QList<files::Folder> &folders, Fluency &fluency)
+{
+    QList<AnswerLogRead> reads;
+    for (const files::Folder &folder : folders)
+        reads << readAnswerLog(folder, fluency);
     return reads;
+}
+
+QStringList answerLogProblems(const QList<AnswerLogRead> &reads, qsizetype stretchesPerLog)
+{
+    QStringList lines;
+    for (const AnswerLogRead &read : reads) {
+        if (!read.report.error.isEmpty())
+            lines << read.report.error;
+        lines << damageLines(QStringLiteral("Файл ответов «%1»").arg(read.path), read.report.damage,
+                             read.report.damageStretches, stretchesPerLog);
+    }
+    return lines;
 }
 
 } // namespace zorvan::records

@@ -47,6 +47,7 @@
 #include <QStringView>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -134,6 +135,8 @@ public:
     qint64 answers() const { return m_answers; }
     // The pupils who answered, in Russian alphabetical order.
     QStringList pupils() const;
+    // Whether the pupil answered anything taken in.
+    bool hasPupil(QStringView pupil) const { return m_pupilIndex.find(pupil) != m_pupilIndex.end(); }
     // The facts of an exercise that were answered: a table's in the order
     // of its grid (row by row), sums by their numbers; anything else after
     // them, by its text.
@@ -249,5 +252,15 @@ struct AnswerLogRead
     files::AnswerLogReport report;
 };
 QList<AnswerLogRead> readAnswerLogs(const QList<files::Folder> &folders, Fluency &fluency);
+// The answer log of one folder, read into `fluency`: a folder's log is read
+// where its journals are (readJournal()), so that each folder the journals
+// come from gives its answers too.
+AnswerLogRead readAnswerLog(const files::Folder &folder, Fluency &fluency);
+
+// What went wrong reading the logs, one Russian line each with the log's
+// full path: a log that could not be read, and its damaged stretches
+// ("Файл ответов «…», строка 5: …."), at most `stretchesPerLog` of them a log.
+QStringList answerLogProblems(const QList<AnswerLogRead> &reads,
+                              qsizetype stretchesPerLog = std::numeric_limits<qsizetype>::max());
 
 } // namespace zorvan::records

@@ -3,6 +3,8 @@
 
 #include "teacher/classview.h"
 
+#include "records/fluencymodel.h"
+
 #include "teacher/markcolours.h"
 #include "teacher/testsview.h"
 
@@ -90,6 +92,13 @@ void ClassView::setPeriod(const records::Period &period)
     refresh();
 }
 
+void ClassView::setFluency(std::shared_ptr<const records::Fluency> fluency, int thresholdMs)
+{
+    m_fluency = std::move(fluency);
+    m_thresholdMs = thresholdMs;
+    refresh();
+}
+
 void ClassView::refresh()
 {
     m_rows = m_records ? records::classTable(*m_records, m_period) : QList<records::ClassRow>{};
@@ -101,7 +110,10 @@ void ClassView::refresh()
                               QStringLiteral("Последняя\nоценка"),
                               QStringLiteral("Средняя\nоценка"),
                               QStringLiteral("Тенденция"),
-                              QStringLiteral("Последний\nтест")};
+                              QStringLiteral("Последний\nтест"),
+                              QStringLiteral("Наизусть:\nумножение"),
+                              QStringLiteral("Наизусть:\nделение"),
+                              QStringLiteral("Наизусть: сложение\nи вычитание")};
     m_model->setHorizontalHeaderLabels(headers);
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const records::ClassRow &row = m_rows.at(i);
@@ -123,6 +135,14 @@ void ClassView::refresh()
               << cell(row.lastDate.isValid() ? row.lastDate.toString(QStringLiteral("dd.MM.yyyy"))
                                              : row.lastDateText,
                       row.lastDate.isValid() ? row.lastDate.toJulianDay() : -1);
+        for (const Exercise exercise : allExercises) {
+            const QString fluent = m_fluency
+                ? records::fluentCountShort(*m_fluency, row.pupil, exercise, m_thresholdMs)
+                : QString();
+            items << cell(
+                fluent.isEmpty() ? QStringLiteral("—") : fluent,
+                fluent.isEmpty() ? -1 : m_fluency->fluentCount(row.pupil, exercise, m_thresholdMs).fluent);
+        }
         m_model->appendRow(items);
     }
     // The names as wide as they need, the figures sharing the rest.

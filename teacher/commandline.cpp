@@ -22,6 +22,9 @@ int runExport(const ExportRequest &request, std::FILE *errors)
     bool failed = false;
     QList<QList<records::TestRecord>> parts;
     QStringList folders;
+    // The answers of the period, read from each folder the journals are read from.
+    records::Fluency fluency(records::FluencySelection{std::nullopt, request.period});
+    const bool readsAnswers = !request.factsCsvPath.isEmpty();
     // A folder named twice (through a link, with a slash at the end) is read once.
     const QList<files::Folder> distinct = records::distinctFolders(request.folders);
     for (const files::Folder &folder : distinct) {
@@ -40,6 +43,13 @@ int runExport(const ExportRequest &request, std::FILE *errors)
         for (const QString &problem : problems)
             print(errors, problem);
         parts.append(std::move(read.records));
+        if (readsAnswers) {
+            const records::AnswerLogRead log = records::readAnswerLog(folder, fluency);
+            if (!log.report.error.isEmpty())
+                failed = true;
+            for (const QString &problem : records::answerLogProblems({log}))
+                print(errors, problem);
+        }
     }
     const QList<records::TestRecord> all = records::mergeRecords(parts);
 
@@ -50,6 +60,14 @@ int runExport(const ExportRequest &request, std::FILE *errors)
                 shown.append(record);
         }
         const QString error = saveFile(request.csvPath, records::testsCsv(shown));
+        if (!error.isEmpty()) {
+            print(errors, error);
+            failed = true;
+        }
+    }
+    if (!request.factsCsvPath.isEmpty()) {
+        const QString error = saveFile(request.factsCsvPath,
+                                       records::factsCsv(fluency.pupilFacts(request.thresholdMs)));
         if (!error.isEmpty()) {
             print(errors, error);
             failed = true;
