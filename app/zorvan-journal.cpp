@@ -61,12 +61,12 @@ const QString helpText = QStringLiteral(
     "  --folder ПАПКА   папка класса; без него: настройка ClassFolder, затем папка\n"
     "                   программы, иначе папка данных пользователя\n"
     "  --csv ФАЙЛ       записать тесты в ФАЙЛ (CSV для таблиц) и выйти, без окна\n"
-    "  --pdf ФАЙЛ       записать отчёт (таблица класса, ошибки в примерах, страницы\n"
-    "                   учеников) в ФАЙЛ (PDF, A4) и выйти, без окна\n"
+    "  --pdf ФАЙЛ       записать отчёт (таблица класса, ошибки в примерах, беглость,\n"
+    "                   страницы учеников) в ФАЙЛ (PDF, A4) и выйти, без окна\n"
     "  --facts-csv ФАЙЛ записать из журналов ответов «Ответы.csv» по строке на\n"
     "                   ученика и пример (ответов, верно, медиана времени до Enter,\n"
     "                   статус) в ФАЙЛ (CSV для таблиц) и выйти, без окна\n"
-    "  --threshold СЕК  порог «наизусть» для --facts-csv: %1 секунд\n"
+    "  --threshold СЕК  порог «наизусть» для --facts-csv и --pdf: %1 секунд\n"
     "                   (без него 3)\n"
     "  --from ДАТА      период с этого дня (ДД.ММ.ГГГГ), для --csv, --facts-csv\n"
     "                   и --pdf\n"
@@ -141,8 +141,8 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
     options.pdf = parser.value(pdfOption);
     options.factsCsv = parser.value(factsCsvOption);
     if (parser.isSet(thresholdOption)) {
-        if (options.factsCsv.isEmpty())
-            return usageError(QStringLiteral("--threshold нужен только вместе с --facts-csv"));
+        if (options.factsCsv.isEmpty() && options.pdf.isEmpty())
+            return usageError(QStringLiteral("--threshold нужен только вместе с --facts-csv или --pdf"));
         const std::optional<int> threshold = thresholdNamed(parser.value(thresholdOption));
         if (!threshold) {
             return usageError(QStringLiteral("«%1» — не порог: можно %2 секунд")

@@ -243,4 +243,18 @@ QString FluencyModel::fluentText() const
     return fluentCountText(m_fluency->fluentCount(*m_pupil, m_exercise, m_thresholdMs));
 }
 
+QString FluencyModel::legend() const
+{
+    QString legend = QStringLiteral("Зелёный — наизусть: из трёх последних ответов хотя бы два верные и не "
+                                    "дольше %1 с; жёлтый — не наизусть: верно, но не быстро; красный — "
+                                    "ошибается: последний ответ неверный; серый — ответов нет. В клетке — "
+                                    "медиана времени до Enter верных ответов.")
+                         .arg(m_thresholdMs / 1000);
+    if (!m_pupil)
+        legend += QStringLiteral(" Для класса — цвет большинства учеников.");
+    if (m_exercise == Exercise::Division)
+        legend += QStringLiteral(" Строка — делитель, столбец — частное.");
+    return legend;
+}
+
 } // namespace zorvan::records

@@ -71,6 +71,9 @@ public:
     QList<PupilFact> pupilsOf(const QModelIndex &index) const;
     // "наизусть 12 из 64" for the chosen pupil; empty for the class.
     QString fluentText() const;
+    // What the colours and the cells mean, as the tab and the report say it
+    // (the colours themselves are the marks', teacher/markcolours.h).
+    QString legend() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

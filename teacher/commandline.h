@@ -24,7 +24,7 @@ struct ExportRequest
     QList<files::Folder> folders;
     records::Period period;
     QString factsCsvPath;                               // empty: no facts CSV
-    int thresholdMs = records::defaultFluencyThreshold; // what «наизусть» asks of the time to Enter
+    int thresholdMs = records::defaultFluencyThreshold; // «наизусть» in the facts CSV and the PDF
 };
 
 // Reads the folders and writes what is asked. Every unreadable folder or

@@ -83,6 +83,8 @@ FluencyView::FluencyView(QWidget *parent)
 
     m_who->setObjectName(QStringLiteral("fluencyWho"));
     m_who->setAccessibleName(QStringLiteral("Ученики и их ответы"));
+    m_who->setWordWrap(true);
+    m_who->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_whoTitle->setWordWrap(true);
     m_whoTitle->setTextFormat(Qt::PlainText);
     m_whoTitle->setBuddy(m_who);
@@ -144,17 +146,7 @@ void FluencyView::refresh()
     m_model->setPupil(chosenPupil(m_pupil));
     m_model->setThreshold(m_threshold->currentData().toInt());
 
-    const int seconds = m_model->threshold() / 1000;
-    QString legend = QStringLiteral(
-                         "Зелёный — наизусть: из трёх последних ответов хотя бы два верные и не дольше %1 с; "
-                         "жёлтый — не наизусть: верно, но не быстро; красный — ошибается: последний ответ "
-                         "неверный; серый — ответов нет. В клетке — медиана времени до Enter верных ответов.")
-                         .arg(seconds);
-    if (!m_model->pupil())
-        legend += QStringLiteral(" Для класса — цвет большинства учеников.");
-    if (m_model->exercise() == Exercise::Division)
-        legend += QStringLiteral(" Строка — делитель, столбец — частное.");
-    m_legend->setText(legend);
+    m_legend->setText(m_model->legend());
 
     m_summary->setText(m_model->pupil() ? m_model->fluentText() : QString());
 

@@ -388,9 +388,11 @@ Report JournalWindow::currentReport() const
     case ClassTab:
         report.addClassTable(m_class->rows());
         break;
-    case TestsTab:
     case FluencyTab:
-        report.addWholeClass(records);
+        report.addFluencyPage(m_fluency->model());
+        break;
+    case TestsTab:
+        report.addWholeClass(records, m_answers->fluency(), m_fluency->model().threshold());
         break;
     }
     return report;
@@ -399,7 +401,7 @@ Report JournalWindow::currentReport() const
 Report JournalWindow::wholeReport() const
 {
     Report report(headingFolders(), m_period->period());
-    report.addWholeClass(m_library->records());
+    report.addWholeClass(m_library->records(), m_answers->fluency(), m_fluency->model().threshold());
     return report;
 }
 

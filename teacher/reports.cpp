@@ -188,7 +188,7 @@ void Report::addClassTable(const QList<records::ClassRow> &rows)
     m_sections.append({html, {}});
 }
 
-void Report::addPupilPage(const records::PupilSummary &summary)
+void Report::addPupilPage(const records::PupilSummary &summary, const QString &fluency)
 {
     const QUrl chart(QStringLiteral("chart:%1").arg(m_sections.size()));
     QString html = QStringLiteral("<h2>Ученик: %1</h2>").arg(escaped(shownPupil(summary.pupil)));
@@ -196,6 +196,8 @@ void Report::addPupilPage(const records::PupilSummary &summary)
                 .arg(summary.tests)
                 .arg(records::averageText(summary.averageMark),
                      summary.tests > 0 ? records::durationText(summary.averageSeconds) : QStringLiteral("—"));
+    if (!fluency.isEmpty())
+        html += QStringLiteral("<p>%1.</p>").arg(escaped(fluency));
     html += QStringLiteral("<p><img src=\"%1\" width=\"640\" height=\"320\"></p>").arg(chart.toString());
     html += QStringLiteral("<h3>Чаще всего ошибки в примерах</h3>");
     if (summary.mostMissed.isEmpty())
@@ -268,16 +270,68 @@ void Report::addPracticeSheet(const QString &pupil, Exercise exercise,
     m_sections.append({page(true), {}});
 }
 
-void Report::addWholeClass(const QList<records::TestRecord> &records)
+void Report::addFluencyPage(const records::FluencyModel &model)
+{
+    const QString who = model.pupil() ? QStringLiteral("ученик %1").arg(escaped(shownPupil(*model.pupil())))
+                                      : QStringLiteral("весь класс");
+    QString html = QStringLiteral("<h2>Беглость: %1</h2><p>%2. Наизусть — быстрее %3 с")
+                       .arg(escaped(definition(model.exercise()).caption), who)
+                       .arg(model.threshold() / 1000);
+    if (model.pupil())
+        html += QStringLiteral(", %1").arg(model.fluentText());
+    html += QStringLiteral(".</p><p><small>%1</small></p>").arg(escaped(model.legend()));
+    const auto cell = [&model](const QModelIndex &index, const QString &tag) {
+        const MarkColours colours = statusColours(
+            records::FactStatus(index.data(records::FluencyModel::StatusRole).toInt()),
+            index.data(records::FluencyModel::AnswersRole).toInt() > 0);
+        return QStringLiteral("<%1 align=\"center\" bgcolor=\"%2\"><font color=\"%3\">%4</font></%1>")
+            .arg(tag, colours.background.name(), colours.text.name(),
+                 escaped(index.data().toString()).replace(u'\n', QStringLiteral("<br>")));
+    };
+    html += tableStart + QStringLiteral("<tr bgcolor=\"#eeeeee\">");
+    if (model.isGrid())
+        html += QStringLiteral("<th></th>");
+    for (int column = 0; column < model.columnCount(); ++column)
+        html +=
+            QStringLiteral("<th>%1</th>").arg(escaped(model.headerData(column, Qt::Horizontal).toString()));
+    html += QStringLiteral("</tr>");
+    for (int row = 0; row < model.rowCount(); ++row) {
+        html += QStringLiteral("<tr>");
+        if (model.isGrid())
+            html += QStringLiteral("<th bgcolor=\"#eeeeee\">%1</th>")
+                        .arg(escaped(model.headerData(row, Qt::Vertical).toString()));
+        for (int column = 0; column < model.columnCount(); ++column)
+            html += cell(model.index(row, column), QStringLiteral("td"));
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    if (model.rowCount() == 0)
+        html += QStringLiteral("<p>Ответов нет.</p>");
+    m_sections.append({html, {}});
+}
+
+void Report::addWholeClass(const QList<records::TestRecord> &records,
+                           const std::shared_ptr<const records::Fluency> &fluency, int thresholdMs)
 {
     addClassTable(records::classTable(records, m_period));
     for (const Exercise exercise : allExercises)
         addFactsGrid(
             records::factsGrid(records, exercise, records::Selection{exercise, std::nullopt, m_period}),
             std::nullopt);
+    const bool answered = fluency && fluency->answers() > 0;
+    if (answered) {
+        records::FluencyModel model;
+        model.setFluency(fluency);
+        model.setThreshold(thresholdMs);
+        for (const Exercise exercise : allExercises) {
+            model.setExercise(exercise);
+            addFluencyPage(model);
+        }
+    }
     const QList<records::ClassRow> rows = records::classTable(records, m_period);
     for (const records::ClassRow &row : rows)
-        addPupilPage(records::pupilSummary(records, row.pupil, m_period));
+        addPupilPage(records::pupilSummary(records, row.pupil, m_period),
+                     answered ? records::pupilFluencyText(*fluency, row.pupil, thresholdMs) : QString());
 }
 
 int Report::paint(QPagedPaintDevice &printer) const

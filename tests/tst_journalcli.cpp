@@ -231,6 +231,9 @@ void JournalCliTest::pdfPages()
         QStringLiteral("Ошибки в примерах: Таблица умножения"),
         QStringLiteral("Ошибки в примерах: Таблица деления"),
         QStringLiteral("Ошибки в примерах: Сложение и вычитание"),
+        QStringLiteral("Беглость: Таблица умножения"),
+        QStringLiteral("Беглость: Таблица деления"),
+        QStringLiteral("Беглость: Сложение и вычитание"),
         QStringLiteral("Ученик: =СУММ(1;2)"),
         QStringLiteral("Ученик: Маша"),
         QStringLiteral("Ученик: Петя"),
@@ -252,6 +255,11 @@ void JournalCliTest::pdfPages()
     const QString sums = pdfPageText(pdf, 4);
     QVERIFY2(sums.contains(QStringLiteral("+7 - 4")) && sums.contains(QStringLiteral("Маша (1)")),
              qPrintable(sums));
+    // The fluency from the answer logs: the grid, and each pupil's line.
+    const QString division = pdfPageText(pdf, 6);
+    QVERIFY2(division.contains(QStringLiteral("56 : 8 7,0 с")), qPrintable(division));
+    const QString petya = pdfPageText(pdf, 10);
+    QVERIFY2(petya.contains(QStringLiteral("Таблица деления — наизусть 0 из 72.")), qPrintable(petya));
 }
 
 void JournalCliTest::unreadable_data()
@@ -375,14 +383,14 @@ void JournalCliTest::commandLineMistakes_data()
         << "zorvan-journal: --from и --to нужны только вместе с --csv, --facts-csv или --pdf.";
     QTest::newRow("help names --facts-csv")
         << QStringList{"--help"} << 0
-        << "  --threshold СЕК  порог «наизусть» для --facts-csv: 3, 6 или 10 секунд";
+        << "  --threshold СЕК  порог «наизусть» для --facts-csv и --pdf: 3, 6 или 10 секунд";
     QTest::newRow("threshold not offered") << QStringList{"--facts-csv", "x.csv", "--threshold", "4"} << 2
                                            << "zorvan-journal: «4» — не порог: можно 3, 6 или 10 секунд.";
     QTest::newRow("threshold not a number") << QStringList{"--facts-csv", "x.csv", "--threshold=3,5"} << 2
                                             << "zorvan-journal: «3,5» — не порог: можно 3, 6 или 10 секунд.";
     QTest::newRow("threshold without --facts-csv")
         << QStringList{"--csv", "x.csv", "--threshold", "6"} << 2
-        << "zorvan-journal: --threshold нужен только вместе с --facts-csv.";
+        << "zorvan-journal: --threshold нужен только вместе с --facts-csv или --pdf.";
     QTest::newRow("no seconds after --threshold")
         << QStringList{"--facts-csv", "x.csv", "--threshold"} << 2
         << "zorvan-journal: после --threshold нужно указать число секунд.";

@@ -149,6 +149,7 @@ void JournalWindowTest::openFixtures()
     m_window->openFolder(files::Folder::at(m_b));
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->library().isReading(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->answers().isReading() && m_window->answers().fluency(), patience);
 }
 
 void JournalWindowTest::opensFoldersAndNamesTheDamage()
@@ -321,7 +322,6 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
 void JournalWindowTest::fluencyTab()
 {
     openFixtures();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->answers().isReading() && m_window->answers().fluency(), patience);
     QTabBar *tabBar = m_window->tabs()->tabBar();
     QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(JournalWindow::FluencyTab).center());
     QCOMPARE(m_window->tabs()->currentWidget(), m_window->fluencyView());
@@ -573,8 +573,9 @@ void JournalWindowTest::exports()
 void JournalWindowTest::printouts()
 {
     openFixtures();
-    const std::array<int, 4> sections{7, 1, 1, 1}; // tests tab: the whole report
-    for (int tab = 0; tab < 4; ++tab) {
+    // Tests tab: the whole report, with a fluency page for each exercise.
+    const std::array<int, 5> sections{10, 1, 1, 1, 1};
+    for (int tab = 0; tab < 5; ++tab) {
         m_window->tabs()->setCurrentIndex(tab);
         const Report report = m_window->currentReport();
         QCOMPARE(report.sections().size(), sections.at(std::size_t(tab)));
