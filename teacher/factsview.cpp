@@ -30,6 +30,23 @@ QString perTenTests(int misses, int tests)
     return QString::number(10.0 * misses / std::max(tests, 1), 'f', 1).replace(u'.', u',');
 }
 
+// A cell's fact as the answer log writes it.
+QString logFact(Exercise exercise, int row, int column)
+{
+    return exercise == Exercise::Multiplication ? QStringLiteral("%1 x %2").arg(row).arg(column)
+                                                : QStringLiteral("%1 : %2").arg(row * column).arg(row);
+}
+
+// The answers in tests to every fact of a selection's exercise.
+int answersInTests(const records::Fluency &fluency, const records::Selection &selection)
+{
+    const Exercise exercise = *selection.exercise;
+    int answers = 0;
+    for (const QString &fact : fluency.facts(exercise))
+        answers += fluency.testAnswers(exercise, fact, selection.pupil);
+    return answers;
+}
+
 } // namespace
 
 FactsView::FactsView(QWidget *parent)
@@ -117,6 +134,12 @@ void FactsView::setPeriod(const records::Period &period)
     refresh();
 }
 
+void FactsView::setFluency(std::shared_ptr<const records::Fluency> fluency)
+{
+    m_fluency = std::move(fluency);
+    refresh();
+}
+
 void FactsView::chooseExercise(Exercise exercise)
 {
     m_exercise->setCurrentIndex(m_exercise->findData(int(exercise)));
@@ -136,10 +159,14 @@ void FactsView::refresh()
 {
     const Exercise exercise = this->exercise();
     static const QList<records::TestRecord> none;
-    m_grid = records::factsGrid(m_records ? *m_records : none, exercise,
-                                records::Selection{exercise, chosenPupil(m_pupil), m_period});
+    const records::Selection selection{exercise, chosenPupil(m_pupil), m_period};
+    m_grid = records::factsGrid(m_records ? *m_records : none, exercise, selection);
+    m_perAnswers = m_fluency && records::logsCover(*m_fluency, m_records ? *m_records : none, selection);
     QString summary = QStringLiteral("Тестов: %1, ошибок в них: %2").arg(m_grid.tests).arg(m_grid.misses);
-    if (m_grid.tests > 0)
+    if (m_perAnswers)
+        summary +=
+            QStringLiteral(" из %1 ответов (по журналу ответов)").arg(answersInTests(*m_fluency, selection));
+    else if (m_grid.tests > 0)
         summary +=
             QStringLiteral(", в среднем %1 на 10 тестов").arg(perTenTests(m_grid.misses, m_grid.tests));
     m_summary->setText(summary + u'.');
@@ -203,19 +230,33 @@ void FactsView::showGrid()
             const int columnValue = m_grid.firstColumn + column;
             const records::Misses &cell = m_grid.cell(rowValue, columnValue);
             const QString problem = cellProblem(exercise, rowValue, columnValue);
+            const int answers = m_perAnswers ? m_fluency->testAnswers(
+                                    exercise, logFact(exercise, rowValue, columnValue), chosenPupil(m_pupil))
+                                             : 0;
             auto *item = new QTableWidgetItem(
-                cell.count > 0
+                m_perAnswers ? QStringLiteral("%1\n%2 из %3 · %4 уч.")
+                                   .arg(problem)
+                                   .arg(cell.count)
+                                   .arg(answers)
+                                   .arg(cell.pupils())
+                    : cell.count > 0
                     ? QStringLiteral("%1\n%2 р. · %3 уч.").arg(problem).arg(cell.count).arg(cell.pupils())
                     : problem);
             const MarkColours colours = missColours(cell.count, most);
             item->setBackground(colours.background);
             item->setForeground(cell.count > 0 ? colours.text : QColor(0x9E, 0x9E, 0x9E));
             item->setTextAlignment(Qt::AlignCenter);
-            item->setToolTip(QStringLiteral("%1: ошибок %2, учеников %3, на 10 тестов %4")
-                                 .arg(problem)
-                                 .arg(cell.count)
-                                 .arg(cell.pupils())
-                                 .arg(perTenTests(cell.count, m_grid.tests)));
+            item->setToolTip(m_perAnswers
+                                 ? QStringLiteral("%1: ошибок %2 из %3 ответов в тестах, учеников %4")
+                                       .arg(problem)
+                                       .arg(cell.count)
+                                       .arg(answers)
+                                       .arg(cell.pupils())
+                                 : QStringLiteral("%1: ошибок %2, учеников %3, на 10 тестов %4")
+                                       .arg(problem)
+                                       .arg(cell.count)
+                                       .arg(cell.pupils())
+                                       .arg(perTenTests(cell.count, m_grid.tests)));
             m_table->setItem(row, column, item);
         }
     }

@@ -327,6 +327,7 @@ void JournalWindow::recordsChanged()
 void JournalWindow::fluencyChanged()
 {
     m_fluency->setFluency(m_answers->fluency());
+    m_facts->setFluency(m_answers->fluency());
     m_pupil->setFluency(m_answers->fluency(), m_fluency->model().threshold());
     m_class->setFluency(m_answers->fluency(), m_fluency->model().threshold());
     showProblems();

@@ -80,6 +80,7 @@ const QString sevenEights = QStringLiteral("7 x 8 =");
 Q_DECLARE_METATYPE(Given)
 Q_DECLARE_METATYPE(zorvan::records::FactStatus)
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 class FluencyTest : public QObject
 {
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void fluentCount();
     void factsInOrder();
     void roundTripThroughFolders();
+    void logsCover_data();
+    void logsCover();
     void modelGrid();
     void modelSums();
 };
@@ -337,6 +340,40 @@ void FluencyTest::roundTripThroughFolders()
         fluency.pupilFacts(3000),
         (QList<PupilFact>{
             {masha, Exercise::Multiplication, QStringLiteral("7 x 8"), {3, 2, 950}, FactStatus::Wrong}}));
+}
+
+// The facts grid gives errors per answers only where the log began no later
+// than the first test it shows; the answers it counts are those of tests.
+void FluencyTest::logsCover_data()
+{
+    QTest::addColumn<QDate>("firstTest");
+    QTest::addColumn<std::optional<QString>>("pupil");
+    QTest::addColumn<bool>("covers");
+    QTest::newRow("log begun before") << QDate(2026, 3, 3) << std::optional<QString>() << true;
+    QTest::newRow("on the same day") << QDate(2026, 3, 2) << std::optional<QString>() << true;
+    QTest::newRow("log begun after") << QDate(2026, 3, 1) << std::optional<QString>() << false;
+    QTest::newRow("a pupil without tests") << QDate(2026, 3, 3) << std::optional<QString>(petya) << false;
+}
+
+void FluencyTest::logsCover()
+{
+    QFETCH(QDate, firstTest);
+    QFETCH(std::optional<QString>, pupil);
+    const Fluency fluency = fluencyOf(
+        {{answerOf(masha, sevenEights, {1, true, 900}), answerOf(masha, sevenEights, {2, false, 900}),
+          answerOf({}, sevenEights, {3, true, 900})}});
+    TestRecord test;
+    test.pupil = masha;
+    test.exercise = Exercise::Multiplication;
+    test.date = firstTest;
+    TestRecord later = test;
+    later.date = firstTest.addDays(5);
+    const Selection selection{Exercise::Multiplication, pupil, {}};
+    QTEST(records::logsCover(fluency, {later, test}, selection), "covers");
+    QCOMPARE(fluency.testAnswers(Exercise::Multiplication, QStringLiteral("7 x 8"), masha), 2);
+    QCOMPARE(fluency.testAnswers(Exercise::Multiplication, QStringLiteral("7 x 8"), std::nullopt), 2);
+    // Sums were never answered: no log covers them.
+    QVERIFY(!records::logsCover(fluency, {test}, Selection{Exercise::Sums, std::nullopt, {}}));
 }
 
 namespace {
