@@ -113,7 +113,7 @@ void ClassView::refresh()
                               QStringLiteral("Последний\nтест"),
                               QStringLiteral("Наизусть:\nумножение"),
                               QStringLiteral("Наизусть:\nделение"),
-                              QStringLiteral("Наизусть: сложение\nи вычитание")};
+                              QStringLiteral("Наизусть:\nсложение")};
     m_model->setHorizontalHeaderLabels(headers);
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const records::ClassRow &row = m_rows.at(i);

@@ -47,6 +47,41 @@ int answersInTests(const records::Fluency &fluency, const records::Selection &se
     return answers;
 }
 
+// A grid cell: the fact and how often it was missed, by how many pupils,
+// of how many `answers` in tests where the logs tell, coloured by how
+// often against the `most` of any cell.
+QTableWidgetItem *gridItem(const QString &problem, const records::Misses &cell, int most, int tests,
+                           std::optional<int> answers)
+{
+    QString text = problem;
+    QString tip;
+    if (answers) {
+        text += cell.count > 0
+            ? QStringLiteral("\n%1 из %2 · %3 уч.").arg(cell.count).arg(*answers).arg(cell.pupils())
+            : QStringLiteral("\n0 из %1").arg(*answers);
+        tip = QStringLiteral("%1: ошибок %2 из %3 ответов в тестах, учеников %4")
+                  .arg(problem)
+                  .arg(cell.count)
+                  .arg(*answers)
+                  .arg(cell.pupils());
+    } else {
+        if (cell.count > 0)
+            text += QStringLiteral("\n%1 р. · %2 уч.").arg(cell.count).arg(cell.pupils());
+        tip = QStringLiteral("%1: ошибок %2, учеников %3, на 10 тестов %4")
+                  .arg(problem)
+                  .arg(cell.count)
+                  .arg(cell.pupils())
+                  .arg(perTenTests(cell.count, tests));
+    }
+    auto *item = new QTableWidgetItem(text);
+    const MarkColours colours = missColours(cell.count, most);
+    item->setBackground(colours.background);
+    item->setForeground(cell.count > 0 ? colours.text : QColor(0x9E, 0x9E, 0x9E));
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setToolTip(tip);
+    return item;
+}
+
 } // namespace
 
 FactsView::FactsView(QWidget *parent)
@@ -209,6 +244,11 @@ void FactsView::showGrid()
                                         "ошиблись и сколько учеников; чем темнее, тем чаще.")
                        : QStringLiteral("Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, "
                                         "столбец 7). В клетке: сколько раз ошиблись и сколько учеников."));
+    if (m_perAnswers)
+        m_legend->setText(
+            m_legend->text()
+            + QStringLiteral(" Журнал ответов начат не позже первого теста, поэтому ошибки даны из "
+                             "числа ответов на пример в тестах."));
     m_stack->setCurrentWidget(m_table);
     m_table->clear();
     m_table->setRowCount(m_grid.rows);
@@ -230,33 +270,11 @@ void FactsView::showGrid()
             const int columnValue = m_grid.firstColumn + column;
             const records::Misses &cell = m_grid.cell(rowValue, columnValue);
             const QString problem = cellProblem(exercise, rowValue, columnValue);
-            const int answers = m_perAnswers ? m_fluency->testAnswers(
-                                    exercise, logFact(exercise, rowValue, columnValue), chosenPupil(m_pupil))
-                                             : 0;
-            auto *item = new QTableWidgetItem(
-                m_perAnswers ? QStringLiteral("%1\n%2 из %3 · %4 уч.")
-                                   .arg(problem)
-                                   .arg(cell.count)
-                                   .arg(answers)
-                                   .arg(cell.pupils())
-                    : cell.count > 0
-                    ? QStringLiteral("%1\n%2 р. · %3 уч.").arg(problem).arg(cell.count).arg(cell.pupils())
-                    : problem);
-            const MarkColours colours = missColours(cell.count, most);
-            item->setBackground(colours.background);
-            item->setForeground(cell.count > 0 ? colours.text : QColor(0x9E, 0x9E, 0x9E));
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setToolTip(m_perAnswers
-                                 ? QStringLiteral("%1: ошибок %2 из %3 ответов в тестах, учеников %4")
-                                       .arg(problem)
-                                       .arg(cell.count)
-                                       .arg(answers)
-                                       .arg(cell.pupils())
-                                 : QStringLiteral("%1: ошибок %2, учеников %3, на 10 тестов %4")
-                                       .arg(problem)
-                                       .arg(cell.count)
-                                       .arg(cell.pupils())
-                                       .arg(perTenTests(cell.count, m_grid.tests)));
+            const std::optional<int> answers = m_perAnswers
+                ? std::optional<int>(m_fluency->testAnswers(
+                    exercise, logFact(exercise, rowValue, columnValue), chosenPupil(m_pupil)))
+                : std::nullopt;
+            QTableWidgetItem *item = gridItem(problem, cell, most, m_grid.tests, answers);
             m_table->setItem(row, column, item);
         }
     }

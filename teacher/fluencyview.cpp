@@ -151,14 +151,11 @@ void FluencyView::refresh()
     m_summary->setText(m_model->pupil() ? m_model->fluentText() : QString());
 
     const bool grid = m_model->isGrid();
-    m_table->horizontalHeader()->setSectionResizeMode(grid ? QHeaderView::Stretch : QHeaderView::Interactive);
-    m_table->horizontalHeader()->setStretchLastSection(!grid);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->setSectionResizeMode(grid ? QHeaderView::Stretch : QHeaderView::Fixed);
     m_table->verticalHeader()->setVisible(grid);
-    if (!grid) {
+    if (!grid)
         m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
-        m_table->resizeColumnsToContents();
-    }
     m_who->clear();
     m_whoTitle->setText(QStringLiteral("Выберите пример, чтобы увидеть ответы учеников."));
 }
