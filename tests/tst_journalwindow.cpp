@@ -282,6 +282,7 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
     QTableWidget *grid = facts->gridTable();
     QCOMPARE(grid->rowCount(), 8);
     QCOMPARE(grid->columnCount(), 8);
+    QVERIFY(!facts->perAnswers());
     const QTableWidgetItem *sevenEights = grid->item(7 - 2, 8 - 2);
     QCOMPARE(sevenEights->text(), QStringLiteral("7 × 8\n4 р. · 3 уч."));
     QCOMPARE(grid->item(8 - 2, 7 - 2)->text(), QStringLiteral("8 × 7\n1 р. · 1 уч."));
@@ -308,6 +309,11 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
         QTest::keyClick(grid, Qt::Key_Right);
     QCOMPARE(facts->whoMissed()->count(), 1);
     QCOMPARE(facts->whoMissed()->item(0)->text(), QStringLiteral("Петя — 1 р.")); // 56 : 8
+    // The answer log began before the first division test (but after the
+    // first multiplication test, above): errors per answers in tests.
+    QVERIFY(facts->perAnswers());
+    QCOMPARE(grid->item(8 - 2, 7 - 1)->text(), QStringLiteral("56 : 8\n1 из 2 · 1 уч."));
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("2 : 2\n0 из 0"));
 
     // Sums: a list of problems.
     m_window->factsView()->chooseExercise(Exercise::Sums);
