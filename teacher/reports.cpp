@@ -124,6 +124,68 @@ QString problemsTable(const QList<records::MissedProblem> &problems)
     return table + QStringLiteral("</table>");
 }
 
+// A fluency cell on paper: its text in the colours of its status.
+QString fluencyCell(const QModelIndex &index, const QString &text)
+{
+    const MarkColours colours = statusColours(
+        records::FactStatus(index.data(records::FluencyModel::StatusRole).toInt()),
+        index.data(records::FluencyModel::AnswersRole).toInt() > 0);
+    return QStringLiteral("<td align=\"center\" bgcolor=\"%1\"><font color=\"%2\">%3</font></td>")
+        .arg(colours.background.name(), colours.text.name(), text);
+}
+
+// The grid of a table's fluency, with its row and column headings.
+QString fluencyGrid(const records::FluencyModel &model)
+{
+    QString html = tableStart + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th></th>");
+    for (int column = 0; column < model.columnCount(); ++column)
+        html +=
+            QStringLiteral("<th>%1</th>").arg(escaped(model.headerData(column, Qt::Horizontal).toString()));
+    html += QStringLiteral("</tr>");
+    for (int row = 0; row < model.rowCount(); ++row) {
+        html += QStringLiteral("<tr><th bgcolor=\"#eeeeee\">%1</th>")
+                    .arg(escaped(model.headerData(row, Qt::Vertical).toString()));
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
+            html += fluencyCell(index,
+                                escaped(index.data().toString()).replace(u'\n', QStringLiteral("<br>")));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// The sums' fluency, three to a row, down the columns, so that a long list
+// takes a third of the pages: the sum, then its median and status.
+QString fluencyList(const records::FluencyModel &model)
+{
+    constexpr int across = 3;
+    const int rows = (model.rowCount() + across - 1) / across;
+    QString html = tableStart;
+    for (int row = 0; row < rows; ++row) {
+        html += QStringLiteral("<tr>");
+        for (int column = 0; column < across; ++column) {
+            const int at = column * rows + row;
+            if (at >= model.rowCount()) {
+                html += QStringLiteral("<td></td>");
+                continue;
+            }
+            QStringList figures;
+            for (const int part : {1, 2}) {
+                const QString text = model.index(at, part).data().toString();
+                if (!text.isEmpty())
+                    figures << text;
+            }
+            html += fluencyCell(model.index(at, 0),
+                                QStringLiteral("<b>%1</b> %2")
+                                    .arg(escaped(model.index(at, 0).data().toString()),
+                                         escaped(figures.join(QStringLiteral(", ")))));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 // One section's document at the given body size; with `drawImages` false its
 // pictures are blank stand-ins of no size, which lay out the same, since
 // every <img> gives its width and height.
@@ -280,31 +342,7 @@ void Report::addFluencyPage(const records::FluencyModel &model)
     if (model.pupil())
         html += QStringLiteral(", %1").arg(model.fluentText());
     html += QStringLiteral(".</p><p><small>%1</small></p>").arg(escaped(model.legend()));
-    const auto cell = [&model](const QModelIndex &index, const QString &tag) {
-        const MarkColours colours = statusColours(
-            records::FactStatus(index.data(records::FluencyModel::StatusRole).toInt()),
-            index.data(records::FluencyModel::AnswersRole).toInt() > 0);
-        return QStringLiteral("<%1 align=\"center\" bgcolor=\"%2\"><font color=\"%3\">%4</font></%1>")
-            .arg(tag, colours.background.name(), colours.text.name(),
-                 escaped(index.data().toString()).replace(u'\n', QStringLiteral("<br>")));
-    };
-    html += tableStart + QStringLiteral("<tr bgcolor=\"#eeeeee\">");
-    if (model.isGrid())
-        html += QStringLiteral("<th></th>");
-    for (int column = 0; column < model.columnCount(); ++column)
-        html +=
-            QStringLiteral("<th>%1</th>").arg(escaped(model.headerData(column, Qt::Horizontal).toString()));
-    html += QStringLiteral("</tr>");
-    for (int row = 0; row < model.rowCount(); ++row) {
-        html += QStringLiteral("<tr>");
-        if (model.isGrid())
-            html += QStringLiteral("<th bgcolor=\"#eeeeee\">%1</th>")
-                        .arg(escaped(model.headerData(row, Qt::Vertical).toString()));
-        for (int column = 0; column < model.columnCount(); ++column)
-            html += cell(model.index(row, column), QStringLiteral("td"));
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
+    html += model.isGrid() ? fluencyGrid(model) : fluencyList(model);
     if (model.rowCount() == 0)
         html += QStringLiteral("<p>Ответов нет.</p>");
     m_sections.append({html, {}});
