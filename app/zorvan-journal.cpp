@@ -25,10 +25,34 @@
 
 namespace {
 
+// The threshold a --threshold value names, in milliseconds: one of the
+// thresholds the window offers, in whole seconds; nothing for any other.
+std::optional<int> thresholdNamed(const QString &value)
+{
+    bool number = false;
+    const int seconds = value.toInt(&number);
+    for (const int threshold : zorvan::records::fluencyThresholds) {
+        if (number && seconds * 1000 == threshold)
+            return threshold;
+    }
+    return std::nullopt;
+}
+
+// "3, 6 или 10".
+QString thresholdChoices()
+{
+    QStringList seconds;
+    for (const int threshold : zorvan::records::fluencyThresholds)
+        seconds << QString::number(threshold / 1000);
+    const QString last = seconds.takeLast();
+    return seconds.join(QStringLiteral(", ")) + QStringLiteral(" или ") + last;
+}
+
 const QString helpText = QStringLiteral(
     "Использование: zorvan-journal [параметры] [ПАПКА…]\n"
     "Журнал Zorvan: результаты тестов программы Zorvan для учителя. Журналы\n"
-    "«СтатистикаТУ.txt», «СтатистикаТД.txt» и «СтатистикаСВ.txt» только читаются.\n"
+    "«СтатистикаТУ.txt», «СтатистикаТД.txt», «СтатистикаСВ.txt» и журнал ответов\n"
+    "«Ответы.csv» только читаются.\n"
     "\n"
     "Папки: названные в командной строке; без них — папка класса (как у zorvan)\n"
     "и папки, открытые в прошлый раз.\n"
@@ -37,16 +61,24 @@ const QString helpText = QStringLiteral(
     "  --folder ПАПКА   папка класса; без него: настройка ClassFolder, затем папка\n"
     "                   программы, иначе папка данных пользователя\n"
     "  --csv ФАЙЛ       записать тесты в ФАЙЛ (CSV для таблиц) и выйти, без окна\n"
-    "  --pdf ФАЙЛ       записать отчёт (таблица класса, ошибки в примерах, страницы\n"
-    "                   учеников) в ФАЙЛ (PDF, A4) и выйти, без окна\n"
-    "  --from ДАТА      период с этого дня (ДД.ММ.ГГГГ), для --csv и --pdf\n"
-    "  --to ДАТА        период по этот день (ДД.ММ.ГГГГ), для --csv и --pdf\n"
+    "  --pdf ФАЙЛ       записать отчёт (таблица класса, ошибки в примерах, беглость,\n"
+    "                   страницы учеников) в ФАЙЛ (PDF, A4) и выйти, без окна\n"
+    "  --facts-csv ФАЙЛ записать из журналов ответов «Ответы.csv» по строке на\n"
+    "                   ученика и пример (ответов, верно, медиана времени до Enter,\n"
+    "                   статус) в ФАЙЛ (CSV для таблиц) и выйти, без окна\n"
+    "  --threshold СЕК  порог «наизусть» для --facts-csv и --pdf: %1 секунд\n"
+    "                   (без него 3)\n"
+    "  --from ДАТА      период с этого дня (ДД.ММ.ГГГГ), для --csv, --facts-csv\n"
+    "                   и --pdf\n"
+    "  --to ДАТА        период по этот день (ДД.ММ.ГГГГ), для --csv, --facts-csv\n"
+    "                   и --pdf\n"
     "  -h, --help       показать эту справку и выйти\n"
     "  -v, --version    показать версию программы и выйти\n"
     "\n"
-    "С --csv и --pdf код выхода 1, если папку или журнал не удалось прочитать\n"
-    "или файл не удалось записать (файл всё же пишется из того, что прочитано);\n"
-    "повреждённые участки журналов называются в stderr, но ошибкой не считаются.\n");
+    "С --csv, --facts-csv и --pdf код выхода 1, если папку, журнал или журнал\n"
+    "ответов не удалось прочитать или файл не удалось записать (файл всё же\n"
+    "пишется из того, что прочитано); повреждённые участки журналов называются\n"
+    "в stderr, но ошибкой не считаются.\n");
 
 int usageError(const QString &problem)
 {
@@ -61,9 +93,11 @@ struct Options
     QString classFolder; // --folder
     QString csv;
     QString pdf;
+    QString factsCsv;
+    int thresholdMs = zorvan::records::defaultFluencyThreshold;
     zorvan::records::Period period;
     QList<zorvan::files::Folder> folders; // named on the command line
-    bool batch() const { return !csv.isEmpty() || !pdf.isEmpty(); }
+    bool batch() const { return !csv.isEmpty() || !pdf.isEmpty() || !factsCsv.isEmpty(); }
 };
 
 // Reads the command line into `options`; an exit status when the program
@@ -74,21 +108,28 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
     const QCommandLineOption folderOption(QStringLiteral("folder"), QString(), QStringLiteral("ПАПКА"));
     const QCommandLineOption csvOption(QStringLiteral("csv"), QString(), QStringLiteral("ФАЙЛ"));
     const QCommandLineOption pdfOption(QStringLiteral("pdf"), QString(), QStringLiteral("ФАЙЛ"));
+    const QCommandLineOption factsCsvOption(QStringLiteral("facts-csv"), QString(), QStringLiteral("ФАЙЛ"));
+    const QCommandLineOption thresholdOption(QStringLiteral("threshold"), QString(), QStringLiteral("СЕК"));
     const QCommandLineOption fromOption(QStringLiteral("from"), QString(), QStringLiteral("ДАТА"));
     const QCommandLineOption toOption(QStringLiteral("to"), QString(), QStringLiteral("ДАТА"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({folderOption, csvOption, pdfOption, fromOption, toOption, helpOption, versionOption});
+    parser.addOptions({folderOption, csvOption, pdfOption, factsCsvOption, thresholdOption, fromOption,
+                       toOption, helpOption, versionOption});
     const QList<zorvan::ValueOption> valueOptions{
-        {&folderOption, QStringLiteral("папку")}, {&csvOption, QStringLiteral("файл")},
-        {&pdfOption, QStringLiteral("файл")},     {&fromOption, QStringLiteral("дату")},
+        {&folderOption, QStringLiteral("папку")},
+        {&csvOption, QStringLiteral("файл")},
+        {&pdfOption, QStringLiteral("файл")},
+        {&factsCsvOption, QStringLiteral("файл")},
+        {&thresholdOption, QStringLiteral("число секунд")},
+        {&fromOption, QStringLiteral("дату")},
         {&toOption, QStringLiteral("дату")},
     };
     const QString mistake = zorvan::commandLineMistake(parser, arguments, valueOptions);
     if (!mistake.isEmpty())
         return usageError(mistake);
     if (parser.isSet(helpOption)) {
-        zorvan::printText(stdout, helpText);
+        zorvan::printText(stdout, helpText.arg(thresholdChoices()));
         return 0;
     }
     if (parser.isSet(versionOption)) {
@@ -98,6 +139,17 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
     options.classFolder = parser.value(folderOption);
     options.csv = parser.value(csvOption);
     options.pdf = parser.value(pdfOption);
+    options.factsCsv = parser.value(factsCsvOption);
+    if (parser.isSet(thresholdOption)) {
+        if (options.factsCsv.isEmpty() && options.pdf.isEmpty())
+            return usageError(QStringLiteral("--threshold нужен только вместе с --facts-csv или --pdf"));
+        const std::optional<int> threshold = thresholdNamed(parser.value(thresholdOption));
+        if (!threshold) {
+            return usageError(QStringLiteral("«%1» — не порог: можно %2 секунд")
+                                  .arg(parser.value(thresholdOption), thresholdChoices()));
+        }
+        options.thresholdMs = *threshold;
+    }
     for (const auto &[option, date] :
          {std::pair{&fromOption, &options.period.from}, std::pair{&toOption, &options.period.to}}) {
         if (!parser.isSet(*option))
@@ -112,7 +164,7 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
                               .arg(parser.value(fromOption), parser.value(toOption)));
     }
     if (!options.batch() && !options.period.isAll())
-        return usageError(QStringLiteral("--from и --to нужны только вместе с --csv или --pdf"));
+        return usageError(QStringLiteral("--from и --to нужны только вместе с --csv, --facts-csv или --pdf"));
     const QStringList named = parser.positionalArguments();
     for (const QString &folder : named)
         options.folders << zorvan::files::Folder::at(QFileInfo(folder).absoluteFilePath());
@@ -152,8 +204,10 @@ int runBatch(Options options, const std::optional<zorvan::ClassFolderChoice> &cl
         }
         options.folders.prepend(*classFolder->folder);
     }
-    return zorvan::teacher::runExport(
-        zorvan::teacher::ExportRequest{options.csv, options.pdf, options.folders, options.period}, stderr);
+    return zorvan::teacher::runExport(zorvan::teacher::ExportRequest{options.csv, options.pdf,
+                                                                     options.folders, options.period,
+                                                                     options.factsCsv, options.thresholdMs},
+                                      stderr);
 }
 
 int runWindow(const Options &options, const std::optional<zorvan::ClassFolderChoice> &classFolder)
@@ -187,7 +241,7 @@ int runWindow(const Options &options, const std::optional<zorvan::ClassFolderCho
 int main(int argc, char *argv[])
 {
     // The command line is read before any window exists, so that --help,
-    // --version, --csv and --pdf work where there is no screen at all.
+    // --version, --csv, --facts-csv and --pdf work where there is no screen at all.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -106,4 +106,22 @@ QByteArray classCsv(const QList<ClassRow> &rows)
     return withByteOrderMark(text);
 }
 
+QByteArray factsCsv(const QList<PupilFact> &facts)
+{
+    QString text = QStringLiteral("Ученик;Упражнение;Пример;Ответов;Верно;Медиана до Enter, мс;Статус\r\n");
+    for (const PupilFact &fact : facts) {
+        const QStringList fields{
+            csvTextField(fact.pupil),
+            csvTextField(definition(fact.exercise).caption),
+            csvTextField(fact.fact),
+            QString::number(fact.totals.answers),
+            QString::number(fact.totals.right),
+            fact.totals.medianMs ? QString::number(*fact.totals.medianMs) : QString(),
+            csvTextField(statusText(fact.status)),
+        };
+        text += fields.join(separator) + lineEnd;
+    }
+    return withByteOrderMark(text);
+}
+
 } // namespace zorvan::records

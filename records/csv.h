@@ -9,6 +9,7 @@
 // dd.MM.yyyy, which such a spreadsheet takes for dates. Text fields are
 // quoted and guarded against formulas as files/csvfield.h says.
 
+#include "records/fluency.h"
 #include "records/summaries.h"
 
 #include <QByteArray>
@@ -24,6 +25,11 @@ QByteArray testsCsv(const QList<TestRecord> &tests);
 
 // The class table, one row a pupil.
 QByteArray classCsv(const QList<ClassRow> &rows);
+
+// Each pupil's facts, one row a pupil and fact, in the given order: the
+// answers, the right ones, the median time to Enter of the right ones in
+// milliseconds (empty without a right answer) and the status.
+QByteArray factsCsv(const QList<PupilFact> &facts);
 
 // The wrong problems of a record as one text: "2 x 3, 7 x 8".
 QString wrongProblemsText(const TestRecord &record);

@@ -4,6 +4,7 @@
 #include "records/fluency.h"
 
 #include "records/facts.h"
+#include "records/records.h"
 
 #include <QDir>
 
@@ -218,6 +219,12 @@ void Fluency::add(const files::AnswerView &answer)
     const quint32 factAt = factIndex(exercise, factOf(answer.problem));
     Fact &fact = m_facts.at(factAt);
     ++fact.answers;
+    const bool test = answer.mode == files::AnswerMode::Test;
+    if (test)
+        ++fact.testAnswers;
+    QDate &first = m_firstAnswer.at(std::size_t(exercise));
+    if (!first.isValid() || answer.date < first)
+        first = answer.date;
     if (answer.right) {
         ++fact.right;
         fact.times.add(ms);
@@ -231,6 +238,8 @@ void Fluency::add(const files::AnswerView &answer)
                   quint32(ms) | (answer.right ? rightBit : 0U)});
     if (answer.right)
         cell.times.add(ms);
+    if (test)
+        ++cell.testAnswers;
 }
 
 quint32 Fluency::factIndex(Exercise exercise, QStringView text)
@@ -240,7 +249,7 @@ quint32 Fluency::factIndex(Exercise exercise, QStringView text)
     if (found != index.end())
         return found->second;
     const auto at = quint32(m_facts.size());
-    m_facts.push_back(Fact{exercise, text.toString(), 0, 0, {}});
+    m_facts.push_back(Fact{exercise, text.toString(), 0, 0, 0, {}});
     index.emplace(m_facts.back().text, at);
     return at;
 }
@@ -406,18 +415,67 @@ FluentCount Fluency::fluentCount(QStringView pupil, Exercise exercise, int thres
     return count;
 }
 
-QList<AnswerLogRead> readAnswerLogs(const QList<files::Folder> &folders, Fluency &fluency)
+AnswerLogRead readAnswerLog(const files::Folder &folder, Fluency &fluency)
 {
     const QString name = QString::fromUtf16(files::answerLogName);
-    QList<AnswerLogRead> reads;
     FluencySink sink(fluency);
-    for (const files::Folder &folder : folders) {
-        AnswerLogRead read;
-        read.path = QDir::toNativeSeparators(folder.shownPath(name));
-        read.report = files::readAnswerLogFile(folder.filePath(name), sink);
-        reads << read;
+    return AnswerLogRead{QDir::toNativeSeparators(folder.shownPath(name)),
+                         files::readAnswerLogFile(folder.filePath(name), sink)};
+}
+
+int Fluency::testAnswers(Exercise exercise, QStringView fact, const std::optional<QString> &pupil) const
+{
+    const std::optional<quint32> at = findFact(exercise, fact);
+    if (!at)
+        return 0;
+    if (!pupil)
+        return clampedCount(m_facts.at(*at).testAnswers);
+    const Cell *cell = findCell(*pupil, *at);
+    return cell == nullptr ? 0 : clampedCount(cell->testAnswers);
+}
+
+std::optional<QDate> Fluency::firstAnswer(Exercise exercise) const
+{
+    const QDate &first = m_firstAnswer.at(std::size_t(exercise));
+    return first.isValid() ? std::optional<QDate>(first) : std::nullopt;
+}
+
+bool logsCover(const Fluency &fluency, const QList<TestRecord> &records, const Selection &selection)
+{
+    if (!selection.exercise)
+        return false;
+    const std::optional<QDate> first = fluency.firstAnswer(*selection.exercise);
+    if (!first)
+        return false;
+    QDate firstTest;
+    for (const TestRecord &record : records) {
+        if (record.date.isValid() && selection.contains(record)
+            && (!firstTest.isValid() || record.date < firstTest))
+            firstTest = record.date;
+    }
+    return firstTest.isValid() && *first <= firstTest;
+}
+
+QList<AnswerLogRead> readAnswerLogs(const QList<files::Folder> &folders, Fluency &fluency)
+{
+    QList<AnswerLogRead> reads;
+    for (const files::Folder &classFolder : folders) {
+        for (const files::Folder &folder : journalFolders(classFolder))
+            reads << readAnswerLog(folder, fluency);
     }
     return reads;
+}
+
+QStringList answerLogProblems(const QList<AnswerLogRead> &reads, qsizetype stretchesPerLog)
+{
+    QStringList lines;
+    for (const AnswerLogRead &read : reads) {
+        if (!read.report.error.isEmpty())
+            lines << read.report.error;
+        lines << damageLines(QStringLiteral("Файл ответов «%1»").arg(read.path), read.report.damage,
+                             read.report.damageStretches, stretchesPerLog);
+    }
+    return lines;
 }
 
 } // namespace zorvan::records

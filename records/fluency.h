@@ -38,6 +38,7 @@
 #include "drill/exercise.h"
 #include "files/answerlogreader.h"
 #include "files/folder.h"
+#include "records/facts.h"
 #include "records/records.h"
 
 #include <QHash>
@@ -47,6 +48,7 @@
 #include <QStringView>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -134,6 +136,8 @@ public:
     qint64 answers() const { return m_answers; }
     // The pupils who answered, in Russian alphabetical order.
     QStringList pupils() const;
+    // Whether the pupil answered anything taken in.
+    bool hasPupil(QStringView pupil) const { return m_pupilIndex.find(pupil) != m_pupilIndex.end(); }
     // The facts of an exercise that were answered: a table's in the order
     // of its grid (row by row), sums by their numbers; anything else after
     // them, by its text.
@@ -146,6 +150,10 @@ public:
     // Every pupil's facts: by pupil, exercise and fact, in the orders above.
     QList<PupilFact> pupilFacts(int thresholdMs) const;
     FluentCount fluentCount(QStringView pupil, Exercise exercise, int thresholdMs) const;
+    // Answers to a fact given in tests (of the pupil, or of the class).
+    int testAnswers(Exercise exercise, QStringView fact, const std::optional<QString> &pupil) const;
+    // The day of the earliest answer of an exercise taken in; nothing without one.
+    std::optional<QDate> firstAnswer(Exercise exercise) const;
 
     // Times are kept in milliseconds up to this; beyond, as this.
     static constexpr qint64 longestTime = 0x7FFFFFFF;
@@ -180,6 +188,7 @@ private:
         QString text;
         quint32 answers = 0;
         quint32 right = 0;
+        quint32 testAnswers = 0;
         Histogram<quint32> times;
     };
     struct Cell
@@ -187,6 +196,7 @@ private:
         std::array<Last, 3> last{}; // the latest three, oldest first
         quint32 answers = 0;
         quint32 right = 0;
+        quint32 testAnswers = 0;
         Histogram<quint8> times;
 
         void add(const Last &answer);
@@ -224,7 +234,8 @@ private:
     quint32 m_order = 0; // answers seen, for the order of answers of one second
 
     std::vector<Fact> m_facts;
-    std::array<Index, 3> m_factIndex; // an exercise's facts by text
+    std::array<QDate, 3> m_firstAnswer; // by exercise
+    std::array<Index, 3> m_factIndex;   // an exercise's facts by text
     std::vector<Pupil> m_pupils;
     Index m_pupilIndex;
     // The last pupil looked up: a test's answers come in a run.
@@ -248,6 +259,26 @@ struct AnswerLogRead
     QString path; // the log's full path, as messages show it
     files::AnswerLogReport report;
 };
+// Whether the logs cover the tests of a selection, so that the facts grid
+// may give errors per answer rather than per 10 tests: they do when the
+// selection has tests and the earliest answer of its exercise in the logs
+// is on or before the day of its earliest test (with a readable date). A
+// log begun after the first test would miss that test's answers and make
+// the errors look more frequent than they were.
+bool logsCover(const Fluency &fluency, const QList<TestRecord> &records, const Selection &selection);
+
+// The answer logs of class folders, each read where its journals are: in
+// the class folder and in each of its computers' folders (journalFolders()).
 QList<AnswerLogRead> readAnswerLogs(const QList<files::Folder> &folders, Fluency &fluency);
+// The answer log of one folder, read into `fluency`: a folder's log is read
+// where its journals are (readJournal()), so that each folder the journals
+// come from gives its answers too.
+AnswerLogRead readAnswerLog(const files::Folder &folder, Fluency &fluency);
+
+// What went wrong reading the logs, one Russian line each with the log's
+// full path: a log that could not be read, and its damaged stretches
+// ("Файл ответов «…», строка 5: …."), at most `stretchesPerLog` of them a log.
+QStringList answerLogProblems(const QList<AnswerLogRead> &reads,
+                              qsizetype stretchesPerLog = std::numeric_limits<qsizetype>::max());
 
 } // namespace zorvan::records

@@ -208,26 +208,35 @@ QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts)
     return all;
 }
 
+QStringList damageLines(const QString &file, const QList<files::JournalDamage> &damage, qsizetype total,
+                        qsizetype limit)
+{
+    QStringList lines;
+    const qsizetype shown = std::min(damage.size(), limit);
+    for (qsizetype i = 0; i < shown; ++i) {
+        const files::JournalDamage &stretch = damage.at(i);
+        const QString where = stretch.firstLine == stretch.lastLine
+            ? QStringLiteral("строка %1").arg(stretch.firstLine)
+            : QStringLiteral("строки %1–%2").arg(stretch.firstLine).arg(stretch.lastLine);
+        lines << QStringLiteral("%1, %2: %3.").arg(file, where, stretch.what);
+    }
+    if (shown < total) {
+        lines << QStringLiteral("%1: и ещё %2 дальше в файле.")
+                     .arg(file,
+                          files::countedNoun(total - shown, u"повреждённый участок", u"повреждённых участка",
+                                             u"повреждённых участков"));
+    }
+    return lines;
+}
+
 QStringList problemLines(const QList<JournalReport> &reports, qsizetype stretchesPerJournal)
 {
     QStringList lines;
     for (const JournalReport &report : reports) {
         if (!report.error.isEmpty())
             lines << report.error;
-        const qsizetype shown = std::min(report.damage.size(), stretchesPerJournal);
-        for (qsizetype i = 0; i < shown; ++i) {
-            const files::JournalDamage &damage = report.damage.at(i);
-            const QString where = damage.firstLine == damage.lastLine
-                ? QStringLiteral("строка %1").arg(damage.firstLine)
-                : QStringLiteral("строки %1–%2").arg(damage.firstLine).arg(damage.lastLine);
-            lines << QStringLiteral("Журнал «%1», %2: %3.").arg(report.path, where, damage.what);
-        }
-        if (shown < report.damage.size()) {
-            lines << QStringLiteral("Журнал «%1»: и ещё %2 дальше в файле.")
-                         .arg(report.path,
-                              files::countedNoun(report.damage.size() - shown, u"повреждённый участок",
-                                                 u"повреждённых участка", u"повреждённых участков"));
-        }
+        lines << damageLines(QStringLiteral("Журнал «%1»").arg(report.path), report.damage,
+                             report.damage.size(), stretchesPerJournal);
     }
     return lines;
 }

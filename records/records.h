@@ -138,6 +138,11 @@ QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts);
 // many more it has.
 QStringList problemLines(const QList<JournalReport> &reports,
                          qsizetype stretchesPerJournal = std::numeric_limits<qsizetype>::max());
+// The damaged stretches of one file, one Russian line each, the file named
+// by `file` ("Журнал «…»"): "Журнал «…», строки 5–8: запись оборвана: …".
+// After `limit` of them, one line says how many more of the `total` there are.
+QStringList damageLines(const QString &file, const QList<files::JournalDamage> &damage, qsizetype total,
+                        qsizetype limit);
 // How many things problemLines() tells of, counting every stretch, listed or not.
 qsizetype problemCount(const QList<JournalReport> &reports);
 // The stretches of a journal the window lists.

@@ -3,6 +3,7 @@
 
 #include "teacher/classview.h"
 
+#include "records/fluencymodel.h"
 #include "records/wording.h"
 #include "teacher/markcolours.h"
 #include "teacher/testsview.h"
@@ -92,6 +93,13 @@ void ClassView::setPeriod(const records::Period &period)
     refresh();
 }
 
+void ClassView::setFluency(std::shared_ptr<const records::Fluency> fluency, int thresholdMs)
+{
+    m_fluency = std::move(fluency);
+    m_thresholdMs = thresholdMs;
+    refresh();
+}
+
 void ClassView::refresh()
 {
     QString failure;
@@ -111,7 +119,10 @@ void ClassView::refresh()
                               QStringLiteral("Последняя\nоценка"),
                               QStringLiteral("Средняя\nоценка"),
                               QStringLiteral("Тенденция"),
-                              QStringLiteral("Последний\nтест")};
+                              QStringLiteral("Последний\nтест"),
+                              QStringLiteral("Наизусть:\nумножение"),
+                              QStringLiteral("Наизусть:\nделение"),
+                              QStringLiteral("Наизусть:\nсложение")};
     m_model->setHorizontalHeaderLabels(headers);
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const records::ClassRow &row = m_rows.at(i);
@@ -132,6 +143,14 @@ void ClassView::refresh()
               << cell(records::trendText(row.trend), trendOrder(row.trend))
               << cell(records::shownDate(row.lastDate, row.lastDateText),
                       row.lastDate.isValid() ? row.lastDate.toJulianDay() : -1);
+        for (const Exercise exercise : allExercises) {
+            const QString fluent = m_fluency
+                ? records::fluentCountShort(*m_fluency, row.pupil, exercise, m_thresholdMs)
+                : QString();
+            items << cell(
+                fluent.isEmpty() ? QStringLiteral("—") : fluent,
+                fluent.isEmpty() ? -1 : m_fluency->fluentCount(row.pupil, exercise, m_thresholdMs).fluent);
+        }
         m_model->appendRow(items);
     }
     if (!failure.isEmpty())

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "records/fluency.h"
 #include "records/summaries.h"
+
+#include <memory>
 
 #include <QWidget>
 
@@ -13,8 +16,8 @@ class QTableView;
 
 namespace zorvan::teacher {
 
-// One row a pupil: tests per exercise, last and average mark, trend and
-// the date of the last test. Sortable by any column.
+// One row a pupil: tests per exercise, last and average mark, trend, the
+// date of the last test, and the facts known by heart in each exercise. Sortable by any column.
 class ClassView final : public QWidget
 {
     Q_OBJECT
@@ -24,6 +27,8 @@ public:
 
     void setRecords(const QList<records::TestRecord> *records);
     void setPeriod(const records::Period &period);
+    // The answer logs' fluency, for each pupil's «наизусть N из M».
+    void setFluency(std::shared_ptr<const records::Fluency> fluency, int thresholdMs);
 
     const QList<records::ClassRow> &rows() const { return m_rows; }
     QTableView *table() const { return m_table; }
@@ -36,6 +41,8 @@ private:
 
     const QList<records::TestRecord> *m_records = nullptr;
     records::Period m_period;
+    std::shared_ptr<const records::Fluency> m_fluency;
+    int m_thresholdMs = records::defaultFluencyThreshold;
     QList<records::ClassRow> m_rows;
     QStandardItemModel *m_model;
     QSortFilterProxyModel *m_sorted;

@@ -6,6 +6,8 @@
 #include "records/csv.h"
 #include "teacher/reports.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 namespace zorvan::teacher {
@@ -15,6 +17,25 @@ namespace {
 void print(std::FILE *stream, const QString &line)
 {
     std::fputs((QStringLiteral("zorvan-journal: ") + line + u'\n').toUtf8().constData(), stream);
+}
+
+// Whether a file was written; if not, why is printed.
+bool written(const QString &error, std::FILE *errors)
+{
+    if (!error.isEmpty())
+        print(errors, error);
+    return error.isEmpty();
+}
+
+// The answer log of a folder read into `fluency`, its problems printed;
+// whether it could be read (a missing log can: nobody has answered yet).
+bool readAnswers(const files::Folder &folder, records::Fluency &fluency, std::FILE *errors)
+{
+    const QList<records::AnswerLogRead> logs = records::readAnswerLogs({folder}, fluency);
+    for (const QString &problem : records::answerLogProblems(logs))
+        print(errors, problem);
+    return std::all_of(logs.cbegin(), logs.cend(),
+                       [](const records::AnswerLogRead &log) { return log.report.error.isEmpty(); });
 }
 
 } // namespace
@@ -28,6 +49,10 @@ int exportFiles(const ExportRequest &request, std::FILE *errors)
     QStringList folders;
     // One budget for every folder: together they may hold no more than one read may.
     records::ReadBudget budget;
+    // The answers of the period, read from each folder the journals are read from.
+    const auto fluency = std::make_shared<records::Fluency>(
+        records::FluencySelection{std::nullopt, request.period});
+    const bool readsAnswers = !request.factsCsvPath.isEmpty() || !request.pdfPath.isEmpty();
     // A folder named twice (through a link, with a slash at the end) is read once.
     const QList<files::Folder> distinct = records::distinctFolders(request.folders);
     for (const files::Folder &folder : distinct) {
@@ -46,6 +71,8 @@ int exportFiles(const ExportRequest &request, std::FILE *errors)
         for (const QString &problem : problems)
             print(errors, problem);
         parts.append(std::move(read.records));
+        if (readsAnswers && !readAnswers(folder, *fluency, errors))
+            failed = true;
     }
     const QList<records::TestRecord> all = records::mergeRecords(parts);
 
@@ -61,14 +88,16 @@ int exportFiles(const ExportRequest &request, std::FILE *errors)
             failed = true;
         }
     }
+    if (!request.factsCsvPath.isEmpty()) {
+        failed = !written(saveFile(request.factsCsvPath,
+                                   records::factsCsv(fluency->pupilFacts(request.thresholdMs))),
+                          errors)
+            || failed;
+    }
     if (!request.pdfPath.isEmpty()) {
         Report report(folders, request.period);
-        report.addWholeClass(all);
-        const QString error = writePdf(report, request.pdfPath);
-        if (!error.isEmpty()) {
-            print(errors, error);
-            failed = true;
-        }
+        report.addWholeClass(all, fluency, request.thresholdMs);
+        failed = !written(writePdf(report, request.pdfPath), errors) || failed;
     }
     return failed ? 1 : 0;
 }

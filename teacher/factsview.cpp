@@ -20,6 +20,58 @@ namespace zorvan::teacher {
 
 namespace {
 
+// A cell's fact as the answer log writes it.
+QString logFact(Exercise exercise, int row, int column)
+{
+    return exercise == Exercise::Multiplication ? QStringLiteral("%1 x %2").arg(row).arg(column)
+                                                : QStringLiteral("%1 : %2").arg(row * column).arg(row);
+}
+
+// The answers in tests to every fact of a selection's exercise.
+int answersInTests(const records::Fluency &fluency, const records::Selection &selection)
+{
+    const Exercise exercise = *selection.exercise;
+    int answers = 0;
+    for (const QString &fact : fluency.facts(exercise))
+        answers += fluency.testAnswers(exercise, fact, selection.pupil);
+    return answers;
+}
+
+// A grid cell: the fact and how often it was missed, by how many pupils,
+// of how many `answers` in tests where the logs tell, coloured by how
+// often against the `most` of any cell.
+QTableWidgetItem *gridItem(const QString &problem, const records::Misses &cell, int most, int tests,
+                           std::optional<int> answers)
+{
+    QString text = problem;
+    QString tip;
+    if (answers) {
+        text += cell.count > 0
+            ? QStringLiteral("\n%1 из %2 · %3 уч.").arg(cell.count).arg(*answers).arg(cell.pupils())
+            : QStringLiteral("\n0 из %1").arg(*answers);
+        tip = QStringLiteral("%1: ошибок %2 из %3 ответов в тестах, учеников %4")
+                  .arg(problem)
+                  .arg(cell.count)
+                  .arg(*answers)
+                  .arg(cell.pupils());
+    } else {
+        if (cell.count > 0)
+            text += QStringLiteral("\n%1 р. · %2 уч.").arg(cell.count).arg(cell.pupils());
+        tip = QStringLiteral("%1: ошибок %2, учеников %3, на 10 тестов %4")
+                  .arg(problem)
+                  .arg(cell.count)
+                  .arg(cell.pupils())
+                  .arg(records::perTenTests(cell.count, tests));
+    }
+    auto *item = new QTableWidgetItem(text);
+    const MarkColours colours = missColours(cell.count, most);
+    item->setBackground(colours.background);
+    item->setForeground(cell.count > 0 ? colours.text : QColor(0x9E, 0x9E, 0x9E));
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setToolTip(tip);
+    return item;
+}
+
 } // namespace
 
 FactsView::FactsView(QWidget *parent)
@@ -107,6 +159,12 @@ void FactsView::setPeriod(const records::Period &period)
     refresh();
 }
 
+void FactsView::setFluency(std::shared_ptr<const records::Fluency> fluency)
+{
+    m_fluency = std::move(fluency);
+    refresh();
+}
+
 void FactsView::chooseExercise(Exercise exercise)
 {
     m_exercise->setCurrentIndex(m_exercise->findData(int(exercise)));
@@ -126,10 +184,16 @@ void FactsView::refresh()
 {
     const Exercise exercise = this->exercise();
     static const QList<records::TestRecord> none;
-    m_grid = records::factsGrid(m_records ? *m_records : none, exercise,
-                                records::Selection{exercise, chosenPupil(m_pupil), m_period});
-    m_summary->setText(QStringLiteral("Тестов: %1, ошибок в них: %2").arg(m_grid.tests).arg(m_grid.misses)
-                       + records::averagePerTenTests(m_grid.misses, m_grid.tests) + u'.');
+    const records::Selection selection{exercise, chosenPupil(m_pupil), m_period};
+    m_grid = records::factsGrid(m_records ? *m_records : none, exercise, selection);
+    m_perAnswers = m_fluency && records::logsCover(*m_fluency, m_records ? *m_records : none, selection);
+    QString summary = QStringLiteral("Тестов: %1, ошибок в них: %2").arg(m_grid.tests).arg(m_grid.misses);
+    if (m_perAnswers)
+        summary +=
+            QStringLiteral(" из %1 ответов (по журналу ответов)").arg(answersInTests(*m_fluency, selection));
+    else
+        summary += records::averagePerTenTests(m_grid.misses, m_grid.tests);
+    m_summary->setText(summary + u'.');
     m_who->clear();
     m_whoTitle->setText(QStringLiteral("Выберите клетку или пример, чтобы увидеть, кто ошибся."));
 
@@ -165,6 +229,11 @@ void FactsView::showGrid()
     const Exercise exercise = m_grid.exercise;
     const bool multiplication = exercise == Exercise::Multiplication;
     m_legend->setText(records::gridLegend(exercise) + QStringLiteral("; чем темнее, тем чаще."));
+    if (m_perAnswers)
+        m_legend->setText(
+            m_legend->text()
+            + QStringLiteral(" Журнал ответов начат не позже первого теста, поэтому ошибки даны из "
+                             "числа ответов на пример в тестах."));
     m_stack->setCurrentWidget(m_table);
     m_table->clear();
     m_table->setRowCount(m_grid.rows);
@@ -186,19 +255,11 @@ void FactsView::showGrid()
             const int columnValue = m_grid.firstColumn + column;
             const records::Misses &cell = m_grid.cell(rowValue, columnValue);
             const QString problem = records::gridFact(exercise, rowValue, columnValue);
-            auto *item = new QTableWidgetItem(
-                cell.count > 0
-                    ? QStringLiteral("%1\n%2 р. · %3 уч.").arg(problem).arg(cell.count).arg(cell.pupils())
-                    : problem);
-            const MarkColours colours = missColours(cell.count, most);
-            item->setBackground(colours.background);
-            item->setForeground(cell.count > 0 ? colours.text : QColor(0x9E, 0x9E, 0x9E));
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setToolTip(QStringLiteral("%1: ошибок %2, учеников %3, на 10 тестов %4")
-                                 .arg(problem)
-                                 .arg(cell.count)
-                                 .arg(cell.pupils())
-                                 .arg(records::perTenTests(cell.count, m_grid.tests)));
+            const std::optional<int> answers = m_perAnswers
+                ? std::optional<int>(m_fluency->testAnswers(
+                    exercise, logFact(exercise, rowValue, columnValue), chosenPupil(m_pupil)))
+                : std::nullopt;
+            QTableWidgetItem *item = gridItem(problem, cell, most, m_grid.tests, answers);
             m_table->setItem(row, column, item);
         }
     }

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "records/facts.h"
+#include "records/fluency.h"
+
+#include <memory>
 
 #include <QWidget>
 
@@ -27,11 +30,16 @@ public:
 
     void setRecords(const QList<records::TestRecord> *records, const QStringList &pupils);
     void setPeriod(const records::Period &period);
+    // The answer logs: where they cover the tests shown, each cell gives its
+    // errors per answers in tests rather than per 10 tests (records::logsCover).
+    void setFluency(std::shared_ptr<const records::Fluency> fluency);
     void chooseExercise(Exercise exercise);
 
     Exercise exercise() const;
     std::optional<QString> pupil() const;
     const records::FactsGrid &grid() const { return m_grid; }
+    // Whether the cells give errors per answers.
+    bool perAnswers() const { return m_perAnswers; }
     QTableWidget *gridTable() const { return m_table; }
     QTableWidget *problemList() const { return m_list; }
     QListWidget *whoMissed() const { return m_who; }
@@ -47,6 +55,8 @@ private:
 
     const QList<records::TestRecord> *m_records = nullptr;
     records::Period m_period;
+    std::shared_ptr<const records::Fluency> m_fluency;
+    bool m_perAnswers = false;
     records::FactsGrid m_grid;
     QComboBox *m_exercise;
     QComboBox *m_pupil;

@@ -7,8 +7,10 @@
 #include "gui/pictures.h"
 #include "records/csv.h"
 #include "records/practicesheet.h"
+#include "teacher/answerlibrary.h"
 #include "teacher/classview.h"
 #include "teacher/factsview.h"
+#include "teacher/fluencyview.h"
 #include "teacher/journallibrary.h"
 #include "teacher/periodbar.h"
 #include "teacher/pupilview.h"
@@ -53,6 +55,7 @@ QSettings journalSettings()
 
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString foldersKey = QStringLiteral("folders");
+const QString thresholdKey = QStringLiteral("fluency/threshold");
 
 // The folders a drop brings: folders as they are, a file for the folder it is in.
 QStringList droppedFolders(const QMimeData *data)
@@ -75,9 +78,10 @@ QStringList droppedFolders(const QMimeData *data)
 } // namespace
 
 JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
-    : QMainWindow(parent), m_messages(messages), m_library(new JournalLibrary(this)), m_period(new PeriodBar),
-      m_tabs(new QTabWidget), m_tests(new TestsView), m_pupil(new PupilView), m_facts(new FactsView),
-      m_class(new ClassView), m_folderList(new QListWidget), m_removeFolder(new QPushButton),
+    : QMainWindow(parent), m_messages(messages), m_library(new JournalLibrary(this)),
+      m_answers(new AnswerLibrary(this)), m_period(new PeriodBar), m_tabs(new QTabWidget),
+      m_tests(new TestsView), m_pupil(new PupilView), m_facts(new FactsView), m_class(new ClassView),
+      m_fluency(new FluencyView), m_folderList(new QListWidget), m_removeFolder(new QPushButton),
       m_problems(new QListWidget), m_status(new QLabel), m_progress(new QProgressBar),
       m_progressDelay(new QTimer(this))
 {
@@ -89,6 +93,7 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
     m_tabs->addTab(m_pupil, QStringLiteral("У&ченик"));
     m_tabs->addTab(m_facts, QStringLiteral("&Ошибки в примерах"));
     m_tabs->addTab(m_class, QStringLiteral("&Класс"));
+    m_tabs->addTab(m_fluency, QStringLiteral("&Беглость"));
     m_tabs->setAccessibleName(QStringLiteral("Представления журнала"));
 
     auto *right = new QWidget;
@@ -132,6 +137,12 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
         m_progress->hide();
     });
     connect(m_library, &JournalLibrary::recordsChanged, this, &JournalWindow::recordsChanged);
+    connect(m_answers, &AnswerLibrary::fluencyChanged, this, &JournalWindow::fluencyChanged);
+    connect(m_fluency, &FluencyView::thresholdChanged, this, [this](int thresholdMs) {
+        journalSettings().setValue(thresholdKey, thresholdMs);
+        m_pupil->setFluency(m_answers->fluency(), thresholdMs);
+        m_class->setFluency(m_answers->fluency(), thresholdMs);
+    });
     connect(m_period, &PeriodBar::periodChanged, this, &JournalWindow::periodChanged);
     connect(m_class, &ClassView::pupilActivated, this, [this](const QString &pupil) {
         m_pupil->choosePupil(pupil);
@@ -141,11 +152,13 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
     connect(m_pupil, &PupilView::sheetPdfRequested, this,
             [this] { askPdf(practiceSheet(), QStringLiteral("Лист для тренировки.pdf")); });
 
+    const QSettings settings = journalSettings();
+    m_fluency->setThreshold(settings.value(thresholdKey, records::defaultFluencyThreshold).toInt());
+
     makeMenus();
     recordsChanged();
     periodChanged();
 
-    const QSettings settings = journalSettings();
     if (!restoreGeometry(settings.value(geometryKey).toByteArray()))
         resize(1200, 760);
 }
@@ -300,24 +313,42 @@ void JournalWindow::recordsChanged()
 {
     const QList<records::TestRecord> &records = m_library->records();
     const QStringList pupils = records::pupilsOf(records);
+    m_pupilCount = pupils.size();
     m_tests->setRecords(records, pupils);
     m_pupil->setRecords(&records, pupils);
     m_facts->setRecords(&records, pupils);
     m_class->setRecords(&records);
 
-    const QStringList problems = m_library->problems();
+    showProblems();
+    // A test adds to a journal and a log at once: the logs are read again too.
+    m_answers->read(m_library->folders(), m_period->period());
+}
+
+void JournalWindow::fluencyChanged()
+{
+    m_fluency->setFluency(m_answers->fluency());
+    m_facts->setFluency(m_answers->fluency());
+    m_pupil->setFluency(m_answers->fluency(), m_fluency->model().threshold());
+    m_class->setFluency(m_answers->fluency(), m_fluency->model().threshold());
+    showProblems();
+}
+
+void JournalWindow::showProblems()
+{
+    const QList<records::TestRecord> &records = m_library->records();
+    const QStringList problems = m_library->problems() + m_answers->problems();
     m_problems->clear();
     m_problems->addItems(problems);
     if (problems.isEmpty())
         m_problems->addItem(QStringLiteral("Замечаний нет."));
-    m_status->setText(
-        QStringLiteral("Тестов: %1. Учеников: %2. Папок: %3.%4")
-            .arg(records.size())
-            .arg(pupils.size())
-            .arg(m_library->folders().size())
-            .arg(problems.isEmpty()
-                     ? QString()
-                     : QStringLiteral(" Замечаний о журналах: %1.").arg(m_library->problemCount())));
+    m_status->setText(QStringLiteral("Тестов: %1. Учеников: %2. Папок: %3.%4")
+                          .arg(records.size())
+                          .arg(m_pupilCount)
+                          .arg(m_library->folders().size())
+                          .arg(problems.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral(" Замечаний о журналах: %1.")
+                                         .arg(m_library->problemCount() + m_answers->problemCount())));
 }
 
 QString JournalWindow::statusText() const
@@ -332,6 +363,7 @@ void JournalWindow::periodChanged()
     m_pupil->setPeriod(period);
     m_facts->setPeriod(period);
     m_class->setPeriod(period);
+    m_answers->read(m_library->folders(), period);
 }
 
 QStringList JournalWindow::headingFolders() const
@@ -357,8 +389,11 @@ Report JournalWindow::currentReport() const
     case ClassTab:
         report.addClassTable(m_class->rows());
         break;
+    case FluencyTab:
+        report.addFluencyPage(m_fluency->model());
+        break;
     case TestsTab:
-        report.addWholeClass(records);
+        report.addWholeClass(records, m_answers->fluency(), m_fluency->model().threshold());
         break;
     }
     return report;
@@ -367,7 +402,7 @@ Report JournalWindow::currentReport() const
 Report JournalWindow::wholeReport() const
 {
     Report report(headingFolders(), m_period->period());
-    report.addWholeClass(m_library->records());
+    report.addWholeClass(m_library->records(), m_answers->fluency(), m_fluency->model().threshold());
     return report;
 }
 

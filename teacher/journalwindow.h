@@ -4,7 +4,7 @@
 #pragma once
 
 // The window of "Журнал Zorvan": the open folders and what went wrong in
-// them on the left, the period above, and the four views in tabs.
+// them on the left, the period above, and the five views in tabs.
 
 #include "files/folder.h"
 #include "records/records.h"
@@ -27,8 +27,10 @@ class MessageBoxes;
 
 namespace zorvan::teacher {
 
+class AnswerLibrary;
 class ClassView;
 class FactsView;
+class FluencyView;
 class JournalLibrary;
 class PeriodBar;
 class PupilView;
@@ -45,7 +47,7 @@ class JournalWindow final : public QMainWindow
     Q_OBJECT
 
 public:
-    enum Tab { TestsTab, PupilTab, FactsTab, ClassTab };
+    enum Tab { TestsTab, PupilTab, FactsTab, ClassTab, FluencyTab };
 
     explicit JournalWindow(MessageBoxes &messages, QWidget *parent = nullptr);
     ~JournalWindow() override;
@@ -65,6 +67,8 @@ public:
     void setRemembersFolders(bool remembers) { m_remembersFolders = remembers; }
 
     JournalLibrary &library() const { return *m_library; }
+    AnswerLibrary &answers() const { return *m_answers; }
+    FluencyView *fluencyView() const { return m_fluency; }
     TestsView *testsView() const { return m_tests; }
     PupilView *pupilView() const { return m_pupil; }
     FactsView *factsView() const { return m_facts; }
@@ -96,6 +100,8 @@ private:
     QWidget *makeFolderPanel();
     void makeMenus();
     void recordsChanged();
+    void fluencyChanged();
+    void showProblems();
     void periodChanged();
     void updateFolderList();
     void chooseFolder();
@@ -110,13 +116,16 @@ private:
 
     MessageBoxes &m_messages;
     bool m_remembersFolders = true;
+    qsizetype m_pupilCount = 0; // in the journals
     JournalLibrary *m_library;
+    AnswerLibrary *m_answers;
     PeriodBar *m_period;
     QTabWidget *m_tabs;
     TestsView *m_tests;
     PupilView *m_pupil;
     FactsView *m_facts;
     ClassView *m_class;
+    FluencyView *m_fluency;
     QListWidget *m_folderList;
     QPushButton *m_removeFolder;
     QListWidget *m_problems;

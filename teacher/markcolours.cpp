@@ -36,4 +36,20 @@ MarkColours missColours(int misses, int most)
     return {background, share > 0.55 ? QColor(Qt::white) : QColor(Qt::black)};
 }
 
+MarkColours statusColours(records::FactStatus status, bool answered)
+{
+    switch (status) {
+    case records::FactStatus::Fluent:
+        return markColours(5);
+    case records::FactStatus::NotFluent:
+        return markColours(3);
+    case records::FactStatus::Wrong:
+        return markColours(2);
+    case records::FactStatus::None:
+        break;
+    }
+    return answered ? MarkColours{Qt::white, Qt::black}
+                    : MarkColours{QColor(0xEE, 0xEE, 0xEE), QColor(0x9E, 0x9E, 0x9E)};
+}
+
 } // namespace zorvan::teacher

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "records/fluency.h"
+
 #include <QColor>
 
 namespace zorvan::teacher {
@@ -21,5 +23,10 @@ MarkColours markColours(int mark);
 // A facts cell: white for a fact nobody missed, then from pale yellow to
 // deep red as `misses` nears `most`.
 MarkColours missColours(int misses, int most);
+
+// A fluency cell: «наизусть» as a 5, «не наизусть» as a 3, «ошибается» as
+// a 2; a fact answered with no status (training alone) white, a fact not
+// answered grey.
+MarkColours statusColours(records::FactStatus status, bool answered);
 
 } // namespace zorvan::teacher

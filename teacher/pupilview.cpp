@@ -3,6 +3,8 @@
 
 #include "teacher/pupilview.h"
 
+#include "records/fluencymodel.h"
+
 #include "records/practicesheet.h"
 #include "records/wording.h"
 #include "teacher/markschart.h"
@@ -120,6 +122,13 @@ Exercise PupilView::sheetExercise() const
     return Exercise(m_sheetExercise->currentData().toInt());
 }
 
+void PupilView::setFluency(std::shared_ptr<const records::Fluency> fluency, int thresholdMs)
+{
+    m_fluency = std::move(fluency);
+    m_thresholdMs = thresholdMs;
+    refresh();
+}
+
 void PupilView::refresh()
 {
     const std::optional<QString> pupil = chosenPupil(m_pupil);
@@ -129,12 +138,18 @@ void PupilView::refresh()
     m_sheetPdf->setEnabled(pupil.has_value());
     if (!pupil)
         m_figures->setText(QStringLiteral("Учеников нет: откройте папку с журналами."));
-    else
-        m_figures->setText(QStringLiteral("Тестов: %1.   Средняя оценка: %2.   Среднее время: %3.")
-                               .arg(m_summary.tests)
-                               .arg(records::averageText(m_summary.averageMark),
-                                    m_summary.tests > 0 ? records::durationText(m_summary.averageSeconds)
-                                                        : QStringLiteral("—")));
+    else {
+        QString figures = QStringLiteral("Тестов: %1.   Средняя оценка: %2.   Среднее время: %3.")
+                              .arg(m_summary.tests)
+                              .arg(records::averageText(m_summary.averageMark),
+                                   m_summary.tests > 0 ? records::durationText(m_summary.averageSeconds)
+                                                       : QStringLiteral("—"));
+        const QString fluent = m_fluency ? records::pupilFluencyText(*m_fluency, *pupil, m_thresholdMs)
+                                         : QString();
+        if (!fluent.isEmpty())
+            figures += u'\n' + fluent + u'.';
+        m_figures->setText(figures);
+    }
     QChart *old = m_chart->chart();
     m_chart->setChart(marksChart(m_summary));
     delete old;

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "records/fluency.h"
 #include "records/summaries.h"
+
+#include <memory>
 
 #include <QWidget>
 
@@ -16,7 +19,8 @@ class QTableWidget;
 namespace zorvan::teacher {
 
 // One pupil: marks over time per exercise, average mark and time, the
-// facts missed most, and the practice sheet of those mistakes.
+// facts known by heart, the facts missed most, and the practice sheet of
+// those mistakes.
 class PupilView final : public QWidget
 {
     Q_OBJECT
@@ -26,6 +30,8 @@ public:
 
     void setRecords(const QList<records::TestRecord> *records, const QStringList &pupils);
     void setPeriod(const records::Period &period);
+    // The answer logs' fluency, for the pupil's «наизусть N из M».
+    void setFluency(std::shared_ptr<const records::Fluency> fluency, int thresholdMs);
     void choosePupil(const QString &pupil);
 
     std::optional<QString> pupil() const;
@@ -44,6 +50,8 @@ private:
 
     const QList<records::TestRecord> *m_records = nullptr;
     records::Period m_period;
+    std::shared_ptr<const records::Fluency> m_fluency;
+    int m_thresholdMs = records::defaultFluencyThreshold;
     records::PupilSummary m_summary;
     QComboBox *m_pupil;
     QLabel *m_figures;

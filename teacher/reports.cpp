@@ -111,6 +111,68 @@ QString problemsTable(const QList<records::MissedProblem> &problems)
     return table + QStringLiteral("</table>");
 }
 
+// A fluency cell on paper: its text in the colours of its status.
+QString fluencyCell(const QModelIndex &index, const QString &text)
+{
+    const MarkColours colours = statusColours(
+        records::FactStatus(index.data(records::FluencyModel::StatusRole).toInt()),
+        index.data(records::FluencyModel::AnswersRole).toInt() > 0);
+    return QStringLiteral("<td align=\"center\" bgcolor=\"%1\"><font color=\"%2\">%3</font></td>")
+        .arg(colours.background.name(), colours.text.name(), text);
+}
+
+// The grid of a table's fluency, with its row and column headings.
+QString fluencyGrid(const records::FluencyModel &model)
+{
+    QString html = tableStart + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th></th>");
+    for (int column = 0; column < model.columnCount(); ++column)
+        html +=
+            QStringLiteral("<th>%1</th>").arg(escaped(model.headerData(column, Qt::Horizontal).toString()));
+    html += QStringLiteral("</tr>");
+    for (int row = 0; row < model.rowCount(); ++row) {
+        html += QStringLiteral("<tr><th bgcolor=\"#eeeeee\">%1</th>")
+                    .arg(escaped(model.headerData(row, Qt::Vertical).toString()));
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
+            html += fluencyCell(index,
+                                escaped(index.data().toString()).replace(u'\n', QStringLiteral("<br>")));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// The sums' fluency, three to a row, down the columns, so that a long list
+// takes a third of the pages: the sum, then its median and status.
+QString fluencyList(const records::FluencyModel &model)
+{
+    constexpr int across = 3;
+    const int rows = (model.rowCount() + across - 1) / across;
+    QString html = tableStart;
+    for (int row = 0; row < rows; ++row) {
+        html += QStringLiteral("<tr>");
+        for (int column = 0; column < across; ++column) {
+            const int at = column * rows + row;
+            if (at >= model.rowCount()) {
+                html += QStringLiteral("<td></td>");
+                continue;
+            }
+            QStringList figures;
+            for (const int part : {1, 2}) {
+                const QString text = model.index(at, part).data().toString();
+                if (!text.isEmpty())
+                    figures << text;
+            }
+            html += fluencyCell(model.index(at, 0),
+                                QStringLiteral("<b>%1</b> %2")
+                                    .arg(escaped(model.index(at, 0).data().toString()),
+                                         escaped(figures.join(QStringLiteral(", ")))));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 // One section's document at the given body size; with `drawImages` false its
 // pictures are blank stand-ins of no size, which lay out the same, since
 // every <img> gives its width and height.
@@ -172,7 +234,7 @@ void Report::addClassTable(const QList<records::ClassRow> &rows)
     m_sections.append({html, {}});
 }
 
-void Report::addPupilPage(const records::PupilSummary &summary)
+void Report::addPupilPage(const records::PupilSummary &summary, const QString &fluency)
 {
     const QUrl chart(QStringLiteral("chart:%1").arg(m_sections.size()));
     QString html = QStringLiteral("<h2>Ученик: %1</h2>").arg(escaped(records::shownPupil(summary.pupil)));
@@ -180,6 +242,8 @@ void Report::addPupilPage(const records::PupilSummary &summary)
                 .arg(summary.tests)
                 .arg(records::averageText(summary.averageMark),
                      summary.tests > 0 ? records::durationText(summary.averageSeconds) : QStringLiteral("—"));
+    if (!fluency.isEmpty())
+        html += QStringLiteral("<p>%1.</p>").arg(escaped(fluency));
     html += QStringLiteral("<p><img src=\"%1\" width=\"640\" height=\"320\"></p>").arg(chart.toString());
     html += QStringLiteral("<h3>Чаще всего ошибки в примерах</h3>");
     if (summary.mostMissed.isEmpty())
@@ -249,16 +313,45 @@ void Report::addPracticeSheet(const QString &pupil, Exercise exercise,
     m_sections.append({page(true), {}});
 }
 
-void Report::addWholeClass(const QList<records::TestRecord> &records)
+void Report::addFluencyPage(const records::FluencyModel &model)
+{
+    const QString who = model.pupil()
+        ? QStringLiteral("ученик %1").arg(escaped(records::shownPupil(*model.pupil())))
+        : QStringLiteral("весь класс");
+    QString html = QStringLiteral("<h2>Беглость: %1</h2><p>%2. Наизусть — быстрее %3 с")
+                       .arg(escaped(definition(model.exercise()).caption), who)
+                       .arg(model.threshold() / 1000);
+    if (model.pupil())
+        html += QStringLiteral(", %1").arg(model.fluentText());
+    html += QStringLiteral(".</p><p><small>%1</small></p>").arg(escaped(model.legend()));
+    html += model.isGrid() ? fluencyGrid(model) : fluencyList(model);
+    if (model.rowCount() == 0)
+        html += QStringLiteral("<p>Ответов нет.</p>");
+    m_sections.append({html, {}});
+}
+
+void Report::addWholeClass(const QList<records::TestRecord> &records,
+                           const std::shared_ptr<const records::Fluency> &fluency, int thresholdMs)
 {
     addClassTable(records::classTable(records, m_period));
     for (const Exercise exercise : allExercises)
         addFactsGrid(
             records::factsGrid(records, exercise, records::Selection{exercise, std::nullopt, m_period}),
             std::nullopt);
+    const bool answered = fluency && fluency->answers() > 0;
+    if (answered) {
+        records::FluencyModel model;
+        model.setFluency(fluency);
+        model.setThreshold(thresholdMs);
+        for (const Exercise exercise : allExercises) {
+            model.setExercise(exercise);
+            addFluencyPage(model);
+        }
+    }
     const QList<records::ClassRow> rows = records::classTable(records, m_period);
     for (const records::ClassRow &row : rows)
-        addPupilPage(records::pupilSummary(records, row.pupil, m_period));
+        addPupilPage(records::pupilSummary(records, row.pupil, m_period),
+                     answered ? records::pupilFluencyText(*fluency, row.pupil, thresholdMs) : QString());
 }
 
 int Report::paint(QPagedPaintDevice &printer) const

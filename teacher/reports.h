@@ -3,10 +3,11 @@
 
 #pragma once
 
-// Pages on paper: the class table, a pupil's page, the facts grids, a
-// practice sheet. A report is a list of sections, each starting on a new
+// Pages on paper: the class table, a pupil's page, the facts grids, the
+// fluency of an exercise, a practice sheet. A report is a list of sections, each starting on a new
 // A4 page, under a heading that names the class folders and the period.
 
+#include "records/fluencymodel.h"
 #include "records/practicesheet.h"
 #include "records/summaries.h"
 
@@ -38,13 +39,21 @@ public:
     Report(QStringList folders, records::Period period);
 
     void addClassTable(const QList<records::ClassRow> &rows);
-    void addPupilPage(const records::PupilSummary &summary);
+    // `fluency`: the pupil's «наизусть N из M» (records::pupilFluencyText), if any.
+    void addPupilPage(const records::PupilSummary &summary, const QString &fluency = {});
     void addFactsGrid(const records::FactsGrid &grid, const std::optional<QString> &pupil);
     // Two sections: the problems, then their answers.
     void addPracticeSheet(const QString &pupil, Exercise exercise,
                           const QList<records::PracticeProblem> &sheet);
-    // The class table, the facts of each exercise and every pupil's page.
-    void addWholeClass(const QList<records::TestRecord> &records);
+    // The fluency of one exercise as `model` shows it: the grid or the list,
+    // each fact in the colour of its status.
+    void addFluencyPage(const records::FluencyModel &model);
+    // The class table, the facts of each exercise, where the answer logs
+    // hold answers the fluency of each exercise for the class, and every
+    // pupil's page with the pupil's fluency line.
+    void addWholeClass(const QList<records::TestRecord> &records,
+                       const std::shared_ptr<const records::Fluency> &fluency = nullptr,
+                       int thresholdMs = records::defaultFluencyThreshold);
 
     const QList<ReportSection> &sections() const { return m_sections; }
     QString heading() const;

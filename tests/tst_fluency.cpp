@@ -3,10 +3,13 @@
 
 // Which facts each pupil knows by heart, from the answer logs: the status
 // rule at the edges of its threshold, the totals and medians, the
-// selection, «наизусть N из M», and logs written, read back from several
-// folders and aggregated.
+// selection, «наизусть N из M», logs written, read back from several
+// folders and aggregated, and the table the «Беглость» tab shows.
 
 #include "records/fluency.h"
+#include "records/fluencymodel.h"
+
+#include <QAbstractItemModelTester>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -77,6 +80,7 @@ const QString sevenEights = QStringLiteral("7 x 8 =");
 Q_DECLARE_METATYPE(Given)
 Q_DECLARE_METATYPE(zorvan::records::FactStatus)
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 class FluencyTest : public QObject
 {
@@ -94,6 +98,10 @@ private Q_SLOTS:
     void fluentCount();
     void factsInOrder();
     void roundTripThroughFolders();
+    void logsCover_data();
+    void logsCover();
+    void modelGrid();
+    void modelSums();
 };
 
 void FluencyTest::factOf_data()
@@ -332,6 +340,134 @@ void FluencyTest::roundTripThroughFolders()
         fluency.pupilFacts(3000),
         (QList<PupilFact>{
             {masha, Exercise::Multiplication, QStringLiteral("7 x 8"), {3, 2, 950}, FactStatus::Wrong}}));
+}
+
+// The facts grid gives errors per answers only where the log began no later
+// than the first test it shows; the answers it counts are those of tests.
+void FluencyTest::logsCover_data()
+{
+    QTest::addColumn<QDate>("firstTest");
+    QTest::addColumn<std::optional<QString>>("pupil");
+    QTest::addColumn<bool>("covers");
+    QTest::newRow("log begun before") << QDate(2026, 3, 3) << std::optional<QString>() << true;
+    QTest::newRow("on the same day") << QDate(2026, 3, 2) << std::optional<QString>() << true;
+    QTest::newRow("log begun after") << QDate(2026, 3, 1) << std::optional<QString>() << false;
+    QTest::newRow("a pupil without tests") << QDate(2026, 3, 3) << std::optional<QString>(petya) << false;
+}
+
+void FluencyTest::logsCover()
+{
+    QFETCH(QDate, firstTest);
+    QFETCH(std::optional<QString>, pupil);
+    const Fluency fluency = fluencyOf(
+        {{answerOf(masha, sevenEights, {1, true, 900}), answerOf(masha, sevenEights, {2, false, 900}),
+          answerOf({}, sevenEights, {3, true, 900})}});
+    TestRecord test;
+    test.pupil = masha;
+    test.exercise = Exercise::Multiplication;
+    test.date = firstTest;
+    TestRecord later = test;
+    later.date = firstTest.addDays(5);
+    const Selection selection{Exercise::Multiplication, pupil, {}};
+    QTEST(records::logsCover(fluency, {later, test}, selection), "covers");
+    QCOMPARE(fluency.testAnswers(Exercise::Multiplication, QStringLiteral("7 x 8"), masha), 2);
+    QCOMPARE(fluency.testAnswers(Exercise::Multiplication, QStringLiteral("7 x 8"), std::nullopt), 2);
+    // Sums were never answered: no log covers them.
+    QVERIFY(!records::logsCover(fluency, {test}, Selection{Exercise::Sums, std::nullopt, {}}));
+}
+
+namespace {
+
+struct ShownCell
+{
+    QString text;
+    FactStatus status = FactStatus::None;
+};
+
+ShownCell shownCell(const QAbstractItemModel &model, int row, int column)
+{
+    const QModelIndex index = model.index(row, column);
+    return {index.data().toString(), FactStatus(index.data(FluencyModel::StatusRole).toInt())};
+}
+
+} // namespace
+
+// The grid for the class and for one pupil, as the threshold changes:
+// 7 × 8 is Маша's «наизусть» at 6 s but not at 3 s, and Петя's latest
+// answer to it is wrong; 9 × 6 was answered in training alone.
+void FluencyTest::modelGrid()
+{
+    const QList<Answer> log{
+        answerOf(masha, sevenEights, {1, true, 2100}),
+        answerOf(masha, sevenEights, {2, true, 4000}),
+        answerOf(petya, sevenEights, {3, true, 1000}),
+        answerOf(petya, sevenEights, {4, false, 1000}),
+        answerOf(petya, QStringLiteral("2 x 3 ="), {5, true, 2000}),
+        answerOf({}, QStringLiteral("9 x 6 ="), {6, true, 1000}),
+    };
+    FluencyModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 8); // before any reading: the grid, every fact unanswered
+    QCOMPARE(shownCell(model, 5, 6).text, QStringLiteral("7 × 8"));
+    model.setFluency(std::make_shared<const Fluency>(fluencyOf({log})));
+    QCOMPARE(model.rowCount(), 8);
+    QCOMPARE(model.columnCount(), 8);
+    QCOMPARE(model.headerData(5, Qt::Vertical).toString(), QStringLiteral("7 ×"));
+
+    // The class: one pupil wrong, one not fluent: the worse.
+    const ShownCell classCell = shownCell(model, 7 - 2, 8 - 2);
+    QCOMPARE(classCell.status, FactStatus::Wrong);
+    QCOMPARE(classCell.text, QStringLiteral("7 × 8\n2,2 с")); // 1,05 s and twice 2,15 s and 4,1 s
+    QCOMPARE(shownCell(model, 9 - 2, 6 - 2).text, QStringLiteral("9 × 6\n1,1 с"));
+    QCOMPARE(shownCell(model, 9 - 2, 6 - 2).status, FactStatus::None);
+    QCOMPARE(shownCell(model, 0, 0).text, QStringLiteral("2 × 2"));
+    QCOMPARE(model.index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("2 × 2: ответов нет"));
+    QStringList who;
+    for (const PupilFact &fact : model.pupilsOf(model.index(7 - 2, 8 - 2)))
+        who << pupilFactText(fact);
+    QCOMPARE(who,
+             (QStringList{"Маша — не наизусть: 3,1 с, ответов 2, верно 2",
+                          "Петя — ошибается: 1,1 с, ответов 2, верно 1"}));
+    QCOMPARE(model.fluentText(), QString());
+
+    model.setPupil(masha);
+    QCOMPARE(shownCell(model, 7 - 2, 8 - 2).status, FactStatus::NotFluent);
+    QCOMPARE(model.fluentText(), QStringLiteral("наизусть 0 из 64"));
+    model.setThreshold(6000);
+    QCOMPARE(shownCell(model, 7 - 2, 8 - 2).status, FactStatus::Fluent);
+    QCOMPARE(model.fluentText(), QStringLiteral("наизусть 1 из 64"));
+    QCOMPARE(model.pupilsOf(model.index(7 - 2, 8 - 2)).size(), 1);          // hers alone
+    QCOMPARE(shownCell(model, 9 - 2, 6 - 2).text, QStringLiteral("9 × 6")); // not hers
+
+    model.setExercise(Exercise::Division);
+    QCOMPARE(model.columnCount(), 9);
+    QCOMPARE(model.index(8 - 2, 7 - 1).data(FluencyModel::FactRole).toString(), QStringLiteral("56 : 8"));
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("= 1"));
+}
+
+// Sums are a list of those answered, with the median and the status apart.
+void FluencyTest::modelSums()
+{
+    const QList<Answer> log{
+        answerOf(masha, QStringLiteral("+7 - 4 ="), {1, true, 2500}),
+        answerOf(masha, QStringLiteral("+7 - 4 ="), {2, true, 2500}),
+        answerOf(petya, QStringLiteral("7 + 3 ="), {3, false, 9000}),
+    };
+    FluencyModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setFluency(std::make_shared<const Fluency>(fluencyOf({log})));
+    model.setExercise(Exercise::Sums);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.columnCount(), 3);
+    const auto row = [&model](int at) {
+        return QStringList{model.index(at, 0).data().toString(), model.index(at, 1).data().toString(),
+                           model.index(at, 2).data().toString()};
+    };
+    QCOMPARE(row(0), (QStringList{"7 + 3", "", "ошибается"}));
+    QCOMPARE(row(1), (QStringList{"+7 - 4", "2,6 с", "наизусть"}));
+    model.setPupil(petya);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.fluentText(), QStringLiteral("наизусть 0 из 1"));
 }
 
 QTEST_GUILESS_MAIN(FluencyTest)

@@ -94,6 +94,9 @@ private Q_SLOTS:
     void csvOfAPeriod();
     void csvOfComputerFolders();
     void aFolderNamedTwiceIsReadOnce();
+    void factsCsvOfTwoFolders();
+    void factsCsvThreshold_data();
+    void factsCsvThreshold();
     void pdfPages();
     void unreadable_data();
     void unreadable();
@@ -175,6 +178,69 @@ void JournalCliTest::aFolderNamedTwiceIsReadOnce()
     QCOMPARE(result.err.count(QStringLiteral("строки 9–10")), 1);
 }
 
+// Each pupil's facts from the answer logs of two folders, read together:
+// Маша's 7 × 8 answered right twice in one folder and wrong last in the
+// other; a training answer, which names nobody, gives no row.
+void JournalCliTest::factsCsvOfTwoFolders()
+{
+    // A line cut off in the second log.
+    const QString folder = m_home->filePath(QStringLiteral("класс"));
+    copyFixture("class-b", folder);
+    QFile log(folder + QStringLiteral("/Ответы.csv"));
+    QVERIFY(log.open(QIODevice::Append));
+    QVERIFY(log.write("17.03.2008;09:10:09;pc-2;\r\n") > 0);
+    log.close();
+    const QString csv = m_home->filePath(QStringLiteral("примеры.csv"));
+    const Run result = run({QStringLiteral("--facts-csv"), csv, folderA, folder}, m_home->path());
+    QCOMPARE(result.status, 0); // damage inside a log is named, not fatal
+    QVERIFY2(result.err.split(u'\n').contains(
+                 QStringLiteral("zorvan-journal: Файл ответов «%1/Ответы.csv», строка 4: %2.")
+                     .arg(folder, QStringLiteral("в строке не 15 полей, разделённых «;»"))),
+             qPrintable(result.err));
+    const QByteArray expected =
+        QStringLiteral("\uFEFFУченик;Упражнение;Пример;Ответов;Верно;Медиана до Enter, мс;Статус\r\n"
+                       "\"'=СУММ(1;2)\";Таблица умножения;9 x 6;1;1;1250;не наизусть\r\n"
+                       "Маша;Таблица умножения;2 x 3;2;1;4100;не наизусть\r\n"
+                       "Маша;Таблица умножения;7 x 8;3;2;2550;ошибается\r\n"
+                       "Маша;Сложение и вычитание;'+7 - 4;1;1;3100;не наизусть\r\n"
+                       "Петя;Таблица деления;56 : 8;2;2;7000;не наизусть\r\n")
+            .toUtf8();
+    QCOMPARE(readAll(csv), expected);
+}
+
+// The threshold and the period decide which answers count and what is quick.
+void JournalCliTest::factsCsvThreshold_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("rows"); // without the heading
+    QTest::newRow("10 s: Петя's 6.5 and 7 s are quick")
+        << QStringList{"--threshold", "10"}
+        << QStringList{"\"'=СУММ(1;2)\";Таблица умножения;9 x 6;1;1;1250;не наизусть",
+                       "Маша;Таблица умножения;2 x 3;2;1;4100;не наизусть",
+                       "Маша;Таблица умножения;7 x 8;3;2;2550;ошибается",
+                       "Маша;Сложение и вычитание;'+7 - 4;1;1;3100;не наизусть",
+                       "Петя;Таблица деления;56 : 8;2;2;7000;наизусть"};
+    QTest::newRow("a period before the wrong answer")
+        << QStringList{"--from", "12.03.2008", "--to", "14.03.2008", "--threshold", "3"}
+        << QStringList{"Маша;Таблица умножения;2 x 3;2;1;4100;не наизусть",
+                       "Маша;Таблица умножения;7 x 8;2;2;2550;наизусть",
+                       "Петя;Таблица деления;56 : 8;2;2;7000;не наизусть"};
+}
+
+void JournalCliTest::factsCsvThreshold()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, rows);
+    const QString csv = m_home->filePath(QStringLiteral("примеры.csv"));
+    const Run result = run(options + QStringList{QStringLiteral("--facts-csv"), csv, folderA, folderB},
+                           m_home->path());
+    QCOMPARE(result.status, 0);
+    QStringList lines = QString::fromUtf8(readAll(csv)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.takeLast(), QString()); // after the last line end
+    lines.removeFirst();
+    QCOMPARE(lines, rows);
+}
+
 void JournalCliTest::pdfPages()
 {
     const QString pdf = m_home->filePath(QStringLiteral("отчёт.pdf"));
@@ -188,6 +254,9 @@ void JournalCliTest::pdfPages()
         QStringLiteral("Ошибки в примерах: Таблица умножения"),
         QStringLiteral("Ошибки в примерах: Таблица деления"),
         QStringLiteral("Ошибки в примерах: Сложение и вычитание"),
+        QStringLiteral("Беглость: Таблица умножения"),
+        QStringLiteral("Беглость: Таблица деления"),
+        QStringLiteral("Беглость: Сложение и вычитание"),
         QStringLiteral("Ученик: =СУММ(1;2)"),
         QStringLiteral("Ученик: Маша"),
         QStringLiteral("Ученик: Петя"),
@@ -209,6 +278,11 @@ void JournalCliTest::pdfPages()
     const QString sums = pdfPageText(pdf, 4);
     QVERIFY2(sums.contains(QStringLiteral("+7 - 4")) && sums.contains(QStringLiteral("Маша (1)")),
              qPrintable(sums));
+    // The fluency from the answer logs: the grid, and each pupil's line.
+    const QString division = pdfPageText(pdf, 6);
+    QVERIFY2(division.contains(QStringLiteral("56 : 8 7,0 с")), qPrintable(division));
+    const QString petya = pdfPageText(pdf, 10);
+    QVERIFY2(petya.contains(QStringLiteral("Таблица деления — наизусть 0 из 72.")), qPrintable(petya));
 }
 
 void JournalCliTest::unreadable_data()
@@ -366,7 +440,20 @@ void JournalCliTest::commandLineMistakes_data()
         << "zorvan-journal: дата --from (12.03.2008) позже даты --to (11.03.2008).";
     QTest::newRow("period without output")
         << QStringList{"--from", "12.03.2008"} << 2
-        << "zorvan-journal: --from и --to нужны только вместе с --csv или --pdf.";
+        << "zorvan-journal: --from и --to нужны только вместе с --csv, --facts-csv или --pdf.";
+    QTest::newRow("help names --facts-csv")
+        << QStringList{"--help"} << 0
+        << "  --threshold СЕК  порог «наизусть» для --facts-csv и --pdf: 3, 6 или 10 секунд";
+    QTest::newRow("threshold not offered") << QStringList{"--facts-csv", "x.csv", "--threshold", "4"} << 2
+                                           << "zorvan-journal: «4» — не порог: можно 3, 6 или 10 секунд.";
+    QTest::newRow("threshold not a number") << QStringList{"--facts-csv", "x.csv", "--threshold=3,5"} << 2
+                                            << "zorvan-journal: «3,5» — не порог: можно 3, 6 или 10 секунд.";
+    QTest::newRow("threshold without --facts-csv")
+        << QStringList{"--csv", "x.csv", "--threshold", "6"} << 2
+        << "zorvan-journal: --threshold нужен только вместе с --facts-csv или --pdf.";
+    QTest::newRow("no seconds after --threshold")
+        << QStringList{"--facts-csv", "x.csv", "--threshold"} << 2
+        << "zorvan-journal: после --threshold нужно указать число секунд.";
 }
 
 void JournalCliTest::commandLineMistakes()

@@ -6,10 +6,13 @@
 // grows while the window is open, exports, the keyboard, its settings.
 
 #include "records/csv.h"
+#include "records/fluencymodel.h"
 #include "support/journalfixtures.h"
 #include "support/testplatform.h"
+#include "teacher/answerlibrary.h"
 #include "teacher/classview.h"
 #include "teacher/factsview.h"
+#include "teacher/fluencyview.h"
 #include "teacher/journallibrary.h"
 #include "teacher/journalwindow.h"
 #include "teacher/markschart.h"
@@ -31,6 +34,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -99,6 +103,7 @@ private Q_SLOTS:
     void periodChoices();
     void periodMovesOnAtMidnight();
     void clickingAFactsCellListsWhoMissedIt();
+    void fluencyTab();
     void aGrowingJournalIsReadAgain();
     void aNewJournalIsRead();
     void f5ReadsWhatTheWatcherMissed();
@@ -146,6 +151,7 @@ void JournalWindowTest::openFixtures()
     m_window->openFolder(files::Folder::at(m_b));
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->library().isReading(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->answers().isReading() && m_window->answers().fluency(), patience);
 }
 
 void JournalWindowTest::opensFoldersAndNamesTheDamage()
@@ -301,6 +307,7 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
     QTableWidget *grid = facts->gridTable();
     QCOMPARE(grid->rowCount(), 8);
     QCOMPARE(grid->columnCount(), 8);
+    QVERIFY(!facts->perAnswers());
     const QTableWidgetItem *sevenEights = grid->item(7 - 2, 8 - 2);
     QCOMPARE(sevenEights->text(), QStringLiteral("7 × 8\n4 р. · 3 уч."));
     QCOMPARE(grid->item(8 - 2, 7 - 2)->text(), QStringLiteral("8 × 7\n1 р. · 1 уч."));
@@ -327,11 +334,85 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
         QTest::keyClick(grid, Qt::Key_Right);
     QCOMPARE(facts->whoMissed()->count(), 1);
     QCOMPARE(facts->whoMissed()->item(0)->text(), QStringLiteral("Петя — 1 р.")); // 56 : 8
+    // The answer log began before the first division test (but after the
+    // first multiplication test, above): errors per answers in tests.
+    QVERIFY(facts->perAnswers());
+    QCOMPARE(grid->item(8 - 2, 7 - 1)->text(), QStringLiteral("56 : 8\n1 из 2 · 1 уч."));
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("2 : 2\n0 из 0"));
 
     // Sums: a list of problems.
     m_window->factsView()->chooseExercise(Exercise::Sums);
     QCOMPARE(facts->problemList()->rowCount(), 1);
     QCOMPARE(facts->problemList()->item(0, 0)->text(), QStringLiteral("+7 - 4"));
+}
+
+// «Беглость», driven by its controls' names: the class's 7 × 8 is red, as
+// Маша's latest answer (in the second folder's log) is wrong; Петя's 56 : 8,
+// right in 6.5 and 7 s, becomes «наизусть» at 10 s, and the threshold
+// chosen is there in the next window.
+void JournalWindowTest::fluencyTab()
+{
+    openFixtures();
+    QTabBar *tabBar = m_window->tabs()->tabBar();
+    QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(JournalWindow::FluencyTab).center());
+    QCOMPARE(m_window->tabs()->currentWidget(), m_window->fluencyView());
+    auto *exercise = m_window->findChild<QComboBox *>(QStringLiteral("fluencyExercise"));
+    auto *pupil = m_window->findChild<QComboBox *>(QStringLiteral("fluencyPupil"));
+    auto *threshold = m_window->findChild<QComboBox *>(QStringLiteral("fluencyThreshold"));
+    auto *grid = m_window->findChild<QTableView *>(QStringLiteral("fluencyGrid"));
+    auto *who = m_window->findChild<QListWidget *>(QStringLiteral("fluencyWho"));
+    auto *summary = m_window->findChild<QLabel *>(QStringLiteral("fluencySummary"));
+    QVERIFY(exercise && pupil && threshold && grid && who && summary);
+    choose(threshold, QStringLiteral("3 с")); // whatever an earlier run left
+
+    const QAbstractItemModel *cells = grid->model();
+    QCOMPARE(cells->rowCount(), 8);
+    const QModelIndex sevenEights = cells->index(7 - 2, 8 - 2);
+    QCOMPARE(sevenEights.data().toString(), QStringLiteral("7 × 8\n2,6 с"));
+    QCOMPARE(sevenEights.data(Qt::BackgroundRole).value<QColor>(), QColor(0xC6, 0x28, 0x28));
+    QCOMPARE(cells->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xEE, 0xEE, 0xEE));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(sevenEights).center());
+    QCOMPARE(who->count(), 1);
+    QCOMPARE(who->item(0)->text(), QStringLiteral("Маша — ошибается: 2,6 с, ответов 3, верно 2"));
+
+    // Петя's division, with the keyboard: 56 : 8 is row 8, column 7.
+    choose(pupil, QStringLiteral("Петя"));
+    choose(exercise, QStringLiteral("Таблица деления"));
+    QCOMPARE(summary->text(), QStringLiteral("наизусть 0 из 72"));
+    grid->setFocus();
+    grid->setCurrentIndex(cells->index(0, 0));
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(grid, Qt::Key_Down);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(who->count(), 1);
+    QCOMPARE(who->item(0)->text(), QStringLiteral("Петя — не наизусть: 7,0 с, ответов 2, верно 2"));
+    const QModelIndex fiftySix = cells->index(8 - 2, 7 - 1);
+    QCOMPARE(fiftySix.data(Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xC1, 0x07));
+    choose(threshold, QStringLiteral("10 с"));
+    QCOMPARE(cells->index(8 - 2, 7 - 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0x2E, 0x7D, 0x32));
+    QCOMPARE(summary->text(), QStringLiteral("наизусть 1 из 72"));
+    // The same count on the pupil's page and in the class table.
+    m_window->pupilView()->choosePupil(QStringLiteral("Петя"));
+    QVERIFY2(m_window->pupilView()->figures()->text().contains(
+                 QStringLiteral("Таблица умножения — наизусть 0 из 64; Таблица деления — наизусть 1 из 72.")),
+             qPrintable(m_window->pupilView()->figures()->text()));
+    const QAbstractItemModel *classTable = m_window->classView()->table()->model();
+    QCOMPARE(column(classTable, 0), (QStringList{"=СУММ(1;2)", "Маша", "Петя"}));
+    QCOMPARE(column(classTable, 9), (QStringList{"0 из 72", "0 из 72", "1 из 72"}));
+    QCOMPARE(column(classTable, 10), (QStringList{"—", "0 из 1", "—"}));
+
+    // Sums: a list.
+    choose(pupil, QStringLiteral("весь класс"));
+    choose(exercise, QStringLiteral("Сложение и вычитание"));
+    QCOMPARE(cells->rowCount(), 1);
+    QCOMPARE(cells->index(0, 0).data().toString(), QStringLiteral("+7 - 4"));
+
+    m_window->close();
+    m_window = std::make_unique<JournalWindow>(m_boxes);
+    auto *kept = m_window->findChild<QComboBox *>(QStringLiteral("fluencyThreshold"));
+    QCOMPARE(kept->currentText(), QStringLiteral("10 с"));
+    choose(kept, QStringLiteral("3 с"));
 }
 
 void JournalWindowTest::aGrowingJournalIsReadAgain()
@@ -523,8 +604,9 @@ void JournalWindowTest::exports()
 void JournalWindowTest::printouts()
 {
     openFixtures();
-    const std::array<int, 4> sections{7, 1, 1, 1}; // tests tab: the whole report
-    for (int tab = 0; tab < 4; ++tab) {
+    // Tests tab: the whole report, with a fluency page for each exercise.
+    const std::array<int, 5> sections{10, 1, 1, 1, 1};
+    for (int tab = 0; tab < 5; ++tab) {
         m_window->tabs()->setCurrentIndex(tab);
         const Report report = m_window->currentReport();
         QCOMPARE(report.sections().size(), sections.at(std::size_t(tab)));
@@ -560,7 +642,7 @@ void JournalWindowTest::classRowOpensThePupil()
 void JournalWindowTest::everyControlIsReachableByKeyboard()
 {
     openFixtures();
-    for (int tab = 0; tab < 4; ++tab) {
+    for (int tab = 0; tab < m_window->tabs()->count(); ++tab) {
         m_window->tabs()->setCurrentIndex(tab);
         // Every control that takes focus is on the Tab chain and has a Russian name.
         QSet<QWidget *> chain;
@@ -594,8 +676,9 @@ void JournalWindowTest::everyControlIsReachableByKeyboard()
     }
     // The tabs by their Alt keys.
     // Each tab has an Alt key of its own (QTest cannot type Cyrillic keys).
-    const QList<char16_t> letters{u'Т', u'Ч', u'О', u'К'};
-    for (int tab = 0; tab < 4; ++tab) {
+    const QList<char16_t> letters{u'Т', u'Ч', u'О', u'К', u'Б'};
+    QCOMPARE(m_window->tabs()->count(), letters.size());
+    for (int tab = 0; tab < m_window->tabs()->count(); ++tab) {
         QCOMPARE(QKeySequence::mnemonic(m_window->tabs()->tabText(tab)),
                  QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letters.at(tab)))));
     }

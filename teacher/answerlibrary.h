@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The answer logs of the open folders, read into the fluency of each pupil
+// and fact off the interface thread, and read again when one of them
+// changes on the disk. A log is read whole every time: the fluency keeps no
+// answers, so it cannot take back those of a log that changed.
+
+#include "records/fluency.h"
+
+#include <QFileSystemWatcher>
+#include <QFutureWatcher>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace zorvan::teacher {
+
+class AnswerLibrary : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AnswerLibrary(QObject *parent = nullptr);
+    ~AnswerLibrary() override;
+
+    // Reads the logs of `folders` (each where its journals are read) for
+    // `period`. A request made while a reading runs is read after it, the
+    // latest one only.
+    void read(const QList<files::Folder> &folders, const records::Period &period);
+
+    // What was read last; empty before the first reading ends.
+    std::shared_ptr<const records::Fluency> fluency() const { return m_fluency; }
+    // Logs that could not be read and their damaged stretches, one Russian line each.
+    QStringList problems() const;
+    // How many there are, each damaged stretch counted, listed or not.
+    qsizetype problemCount() const;
+    bool isReading() const { return m_reading || m_next.has_value(); }
+
+Q_SIGNALS:
+    void fluencyChanged();
+
+private:
+    struct Request
+    {
+        QList<files::Folder> folders;
+        records::Period period;
+    };
+    struct JobResult
+    {
+        std::shared_ptr<const records::Fluency> fluency;
+        QList<records::AnswerLogRead> reads;
+    };
+    void start();
+    void jobFinished();
+    void fileChanged();
+
+    std::optional<Request> m_next;
+    std::optional<Request> m_last;
+    bool m_reading = false;
+    std::shared_ptr<const records::Fluency> m_fluency;
+    QList<records::AnswerLogRead> m_reads;
+    QString m_failure; // why the last reading came to nothing, in Russian
+    QFutureWatcher<JobResult> m_job;
+    QFileSystemWatcher m_watcher;
+};
+
+} // namespace zorvan::teacher
