@@ -47,7 +47,7 @@ int exportFiles(const ExportRequest &request, std::FILE *errors)
             print(errors, problem);
         parts.append(std::move(read.records));
     }
-    const QList<records::TestRecord> all = records::mergeRecords(parts);
+    const QList<records::TestRecord> all = records::mergeRecords(std::move(parts));
 
     if (!request.csvPath.isEmpty()) {
         QList<const records::TestRecord *> shown;

@@ -270,7 +270,7 @@ void JournalLibrary::startJob()
             result.read.append({key, std::move(read)});
             progress();
         }
-        result.merged = records::mergeRecords(parts);
+        result.merged = records::mergeRecords(std::move(parts));
         return result;
     }));
 }
