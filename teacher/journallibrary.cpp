@@ -301,10 +301,19 @@ void JournalLibrary::jobFinished()
             continue;
         }
         const qsizetype known = folder->journalFolders().size();
+        const bool readBefore = folder->journals.at(std::size_t(key.second)).has_value();
         folder->journals.at(std::size_t(key.second)) = std::move(read);
-        // A computer folder seen for the first time is watched from now on.
-        if (folder->journalFolders().size() != known)
+        if (folder->journalFolders().size() != known) {
+            // A computer folder seen for the first time is watched from now
+            // on; one that came while the class was open may have had its
+            // first journal written before the watch began, so the class's
+            // journals are read once more.
             watch(*folder);
+            if (readBefore) {
+                for (const Exercise exercise : allExercises)
+                    m_pending.insert({key.first, int(exercise)});
+            }
+        }
     }
     m_records = std::move(result.merged);
     if (stale)

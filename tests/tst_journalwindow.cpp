@@ -99,6 +99,7 @@ private Q_SLOTS:
     void clickingAFactsCellListsWhoMissedIt();
     void aGrowingJournalIsReadAgain();
     void aNewJournalIsRead();
+    void computerFoldersAreOneClass();
     void f5ReadsWhatTheWatcherMissed();
     void foldersAreAddedByDropAndRemovedByKey();
     void unreadableFolderIsNamed();
@@ -337,6 +338,33 @@ void JournalWindowTest::aNewJournalIsRead()
         m_b + QStringLiteral("/СтатистикаСВ.txt"),
         journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {QStringLiteral("7 + 3")})));
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
+}
+
+void JournalWindowTest::computerFoldersAreOneClass()
+{
+    // 3Б on a file server: its journal at the root from before, one
+    // computer's folder, and then a second computer's first test.
+    copyFixture("class-a", m_b + QStringLiteral("/pc-12-3f9a1c"));
+    m_window->openFolder(files::Folder::at(m_b));
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
+    QCOMPARE(m_window->folderList()->count(), 1);
+    const QString first = m_b + QStringLiteral("/pc-12-3f9a1c");
+    QCOMPARE(column(m_window->testsView()->table()->model(), 8).count(first), 6);
+    QVERIFY(m_window->problemList()->item(0)->text().startsWith(
+        QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10").arg(first)));
+
+    const QString second = m_b + QStringLiteral("/pc-14-77b0e2");
+    QVERIFY(QDir().mkpath(second));
+    QVERIFY(writeAll(second + QStringLiteral("/СтатистикаТД.txt"),
+                     journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {})));
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
+    QCOMPARE(column(m_window->testsView()->table()->model(), 8).last(), second);
+    // Its journal is watched from now on.
+    QFile file(second + QStringLiteral("/СтатистикаТД.txt"));
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(journalBytes(QStringLiteral("19.03.2008"), QStringLiteral("Оля"), {}));
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 9, patience);
 }
 
 void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
