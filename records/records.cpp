@@ -111,7 +111,7 @@ JournalRead readJournal(const files::Folder &folder, Exercise exercise, ReadBudg
                 files::FileStep::Read, files::journalFile, result.report.path,
                 QStringLiteral("вместе с журналами, прочитанными до него, это больше %1 МБ, а больше "
                                "программа за один раз не читает")
-                    .arg(largestRead / (1024 * 1024)));
+                    .arg(largestRead / (qint64{1024} * 1024)));
             result.bytes = 0;
             return result;
         }

@@ -132,6 +132,7 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
         m_progress->hide();
     });
     connect(m_library, &JournalLibrary::recordsChanged, this, &JournalWindow::recordsChanged);
+    connect(m_library, &JournalLibrary::foldersChanged, this, &JournalWindow::updateFolderList);
     connect(m_period, &PeriodBar::periodChanged, this, &JournalWindow::periodChanged);
     connect(m_class, &ClassView::pupilActivated, this, [this](const QString &pupil) {
         m_pupil->choosePupil(pupil);

@@ -28,6 +28,8 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void f5ReadsWhatTheWatcherMissed();
     void foldersAreAddedByDropAndRemovedByKey();
     void unreadableFolderIsNamed();
+    void aFolderThatDoesNotAnswer();
     void aFolderUnderTwoNamesIsReadOnce();
     void manyDamagedStretchesAreSummed();
     void namesAreShownAsWritten_data();
@@ -426,8 +429,34 @@ void JournalWindowTest::foldersAreAddedByDropAndRemovedByKey()
 void JournalWindowTest::unreadableFolderIsNamed()
 {
     m_window->openFolder(files::Folder::at(m_folder->filePath(QStringLiteral("нет"))));
-    QCOMPARE(m_window->problemList()->item(0)->text(),
-             QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_window->problemList()->item(0)->text(),
+        QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))), patience);
+}
+
+void JournalWindowTest::aFolderThatDoesNotAnswer()
+{
+    // A file server that stopped answering: the check of the folder hangs
+    // until the server is back. The window goes on meanwhile, and says so.
+    QSemaphore serverBack;
+    // Whatever happens below, the hanging check ends before the test does.
+    const auto backAtLast = qScopeGuard([&serverBack] { serverBack.release(); });
+    JournalLibrary &library = m_window->library();
+    library.setFolderChecker(
+        [&serverBack](const files::Folder &folder) {
+            serverBack.acquire();
+            return JournalLibrary::FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
+        },
+        std::chrono::milliseconds(200));
+    m_window->openFolder(files::Folder::at(m_a));
+    QCOMPARE(m_window->folderList()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->problemList()->item(0)->text(),
+                              QStringLiteral("Папка «%1» не отвечает.").arg(m_a), patience);
+    QCOMPARE(shownTests(), 0);
+    serverBack.release();
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 6, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!library.isReading(), patience);
+    QVERIFY(m_window->problemList()->item(0)->text().startsWith(QStringLiteral("Журнал «")));
 }
 
 void JournalWindowTest::aFolderUnderTwoNamesIsReadOnce()
@@ -436,8 +465,8 @@ void JournalWindowTest::aFolderUnderTwoNamesIsReadOnce()
     QVERIFY(QFile::link(m_a, link));
     for (const QString &name : {m_a, link, m_a + u'/', m_folder->filePath(QStringLiteral("3Б/../3А"))})
         m_window->openFolder(files::Folder::at(name));
-    QCOMPARE(m_window->folderList()->count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 0 && !m_window->library().isReading(), patience);
+    QCOMPARE(m_window->folderList()->count(), 1);
     QCOMPARE(shownTests(), 6);
 }
 
@@ -642,8 +671,9 @@ void JournalWindowTest::rememberedFoldersAreKept()
     for (const files::Folder &folder : start)
         m_window->openFolder(folder);
     QCOMPARE(m_window->folderList()->count(), 2);
-    QCOMPARE(m_window->problemList()->item(0)->text(), QStringLiteral("Папка «%1» не найдена.").arg(share));
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 6, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->problemList()->item(0)->text(),
+                              QStringLiteral("Папка «%1» не найдена.").arg(share), patience);
     copyFixture("class-b", share);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
