@@ -7,6 +7,7 @@
 #include "files/journalformat.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zorvan::files {
 
@@ -298,6 +299,8 @@ Attempt RecordReader::read(JournalLines &lines, TestRecord &record)
         case Match::Whole:
             break;
         }
+        for (WrongProblem &problem : record.wrong)
+            problem.text = shared(std::move(problem.text));
     } else {
         record.wrong.clear();
     }
@@ -324,12 +327,21 @@ Attempt RecordReader::read(JournalLines &lines, TestRecord &record)
     // out, so that damage costs no copies.
     record.dateText = dateText(summary.dateText);
     record.date = m_lastDate;
-    record.pupil = summary.pupil.toString();
+    record.pupil = shared(summary.pupil.toString());
     record.errors = summary.errors;
     record.percent = summary.percent;
     record.grade = gradeFor(summary.errors);
     record.line = first->number;
     return {std::nullopt, next};
+}
+
+QString RecordReader::shared(QString text)
+{
+    if (const auto known = m_texts.constFind(text); known != m_texts.cend())
+        return *known;
+    if (m_texts.size() < sharedTexts)
+        m_texts.insert(text);
+    return text;
 }
 
 QString RecordReader::dateText(QStringView text)

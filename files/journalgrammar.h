@@ -11,6 +11,7 @@
 #include "files/journalrecord.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -70,11 +71,18 @@ public:
 
 private:
     QString dateText(QStringView text);
+    QString shared(QString text);
 
     // Records of one day follow one another, so the last date is kept and
     // its text shared rather than read again.
     QString m_lastDateText;
     QDate m_lastDate;
+    // A class has a few dozen pupils and problems, each in many records:
+    // every record shares one copy of a name and of a problem's text, so
+    // that a million records do not hold a million copies. Up to
+    // sharedTexts of them are kept.
+    QSet<QString> m_texts;
+    static constexpr qsizetype sharedTexts = 4096;
 };
 
 } // namespace zorvan::files

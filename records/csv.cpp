@@ -73,10 +73,12 @@ QString wrongProblemsText(const TestRecord &record)
 
 QByteArray testsCsv(const QList<const TestRecord *> &tests)
 {
-    QString text = testsHeader;
+    // Made as UTF-8 row by row, so that a million rows are not held twice,
+    // as text and as bytes.
+    QByteArray bytes = withByteOrderMark(testsHeader);
     for (const TestRecord *record : tests)
-        text += testRow(*record);
-    return withByteOrderMark(text);
+        bytes += testRow(*record).toUtf8();
+    return bytes;
 }
 
 QByteArray testsCsv(const QList<TestRecord> &tests)

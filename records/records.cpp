@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <tuple>
 
@@ -110,7 +111,7 @@ JournalRead readJournal(const files::Folder &folder, Exercise exercise, ReadBudg
                 files::FileStep::Read, files::journalFile, result.report.path,
                 QStringLiteral("вместе с журналами, прочитанными до него, это больше %1 МБ, а больше "
                                "программа за один раз не читает")
-                    .arg(largestRead / (1024 * 1024)));
+                    .arg(largestRead / (qint64{1024} * 1024)));
             result.bytes = 0;
             return result;
         }
@@ -170,7 +171,7 @@ FolderRead readFolder(const files::Folder &folder, ReadBudget *budget)
         result.journals.append(read.reports);
         parts.append(std::move(read.records));
     }
-    result.records = mergeRecords(parts);
+    result.records = mergeRecords(std::move(parts));
     return result;
 }
 
@@ -195,16 +196,23 @@ QList<files::Folder> distinctFolders(const QList<files::Folder> &folders)
     return distinct;
 }
 
-QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts)
+QList<TestRecord> mergeRecords(QList<QList<TestRecord>> parts)
 {
-    QList<TestRecord> all;
+    if (parts.isEmpty())
+        return {};
     qsizetype total = 0;
-    for (const QList<TestRecord> &part : parts)
+    for (const QList<TestRecord> &part : std::as_const(parts))
         total += part.size();
+    QList<TestRecord> all = std::move(parts.first());
     all.reserve(total);
-    for (const QList<TestRecord> &part : parts)
-        all.append(part);
-    std::stable_sort(all.begin(), all.end(), comesBefore);
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        std::move(parts[i].begin(), parts[i].end(), std::back_inserter(all));
+        parts[i] = {};
+    }
+    // No two records share a place (folder, journal, line), so the order is
+    // total and a sort in place gives what a stable one would, without its
+    // buffer of half the records.
+    std::sort(all.begin(), all.end(), comesBefore);
     return all;
 }
 

@@ -129,8 +129,9 @@ QString folderIdentity(const files::Folder &folder);
 // The folders without repeats of one already listed, in their order.
 QList<files::Folder> distinctFolders(const QList<files::Folder> &folders);
 
-// Every record of the given lists in chronological order.
-QList<TestRecord> mergeRecords(const QList<QList<TestRecord>> &parts);
+// Every record of the given lists in chronological order. The lists are
+// taken (move them in), so that a million records are not held twice.
+QList<TestRecord> mergeRecords(QList<QList<TestRecord>> parts);
 
 // Every damaged stretch and unreadable journal, one Russian line each:
 // "Журнал «…/СтатистикаТУ.txt», строки 5–8: запись оборвана: …".

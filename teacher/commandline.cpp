@@ -74,7 +74,7 @@ int exportFiles(const ExportRequest &request, std::FILE *errors)
         if (readsAnswers && !readAnswers(folder, *fluency, errors))
             failed = true;
     }
-    const QList<records::TestRecord> all = records::mergeRecords(parts);
+    const QList<records::TestRecord> all = records::mergeRecords(std::move(parts));
 
     if (!request.csvPath.isEmpty()) {
         QList<const records::TestRecord *> shown;

@@ -3,15 +3,21 @@
 
 #include "teacher/journallibrary.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
 namespace zorvan::teacher {
 
-JournalLibrary::JournalLibrary(QObject *parent) : QObject(parent), m_watcher(this)
+JournalLibrary::JournalLibrary(QObject *parent)
+    : QObject(parent), m_checker([](const files::Folder &folder) {
+          return FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
+      }),
+      m_watcher(this)
 {
     connect(&m_job, &QFutureWatcher<JobResult>::finished, this, &JournalLibrary::jobFinished);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &JournalLibrary::fileChanged);
@@ -22,6 +28,13 @@ JournalLibrary::~JournalLibrary()
 {
     // The reading job holds only copies; it is let finish before the library goes.
     m_job.waitForFinished();
+}
+
+bool JournalLibrary::isReading() const
+{
+    return m_reading || !m_pending.isEmpty()
+        || std::any_of(m_folders.cbegin(), m_folders.cend(),
+                       [](const FolderState &state) { return state.checking; });
 }
 
 QList<files::Folder> JournalLibrary::folders() const
@@ -55,23 +68,72 @@ JournalLibrary::FolderState *JournalLibrary::state(const QString &shown)
     return nullptr;
 }
 
+void JournalLibrary::setFolderChecker(FolderChecker checker, std::chrono::milliseconds answerTime)
+{
+    m_checker = std::move(checker);
+    m_answerTime = answerTime;
+}
+
 void JournalLibrary::addFolder(const files::Folder &folder)
 {
-    const QString identity = records::folderIdentity(folder);
-    const bool open = std::any_of(m_folders.cbegin(), m_folders.cend(), [&](const FolderState &known) {
-        return known.folder.shown == folder.shown || known.identity == identity;
-    });
-    if (open)
+    // The same folder under another name is found once it is checked.
+    if (state(folder.shown) != nullptr)
         return;
-    FolderState added{folder, identity, records::folderError(folder), {}};
-    m_folders.append(added);
-    if (!added.error.isEmpty()) {
+    m_folders.append(FolderState{folder, {}, {}, 0, false, {}});
+    startCheck(m_folders.last());
+}
+
+void JournalLibrary::startCheck(FolderState &state)
+{
+    const int check = ++state.check;
+    state.checking = true;
+    const QString shown = state.folder.shown;
+    auto *watcher = new QFutureWatcher<FolderCheck>(this);
+    connect(watcher, &QFutureWatcher<FolderCheck>::finished, this, [this, watcher, shown, check] {
+        watcher->deleteLater();
+        checked(shown, check, watcher->result());
+    });
+    watcher->setFuture(
+        QtConcurrent::run([checker = m_checker, folder = state.folder] { return checker(folder); }));
+    QTimer::singleShot(m_answerTime, this, [this, shown, check] {
+        FolderState *late = this->state(shown);
+        if (late == nullptr || late->check != check || !late->checking)
+            return;
+        late->error = QStringLiteral("Папка «%1» не отвечает.").arg(QDir::toNativeSeparators(shown));
         Q_EMIT recordsChanged();
+    });
+}
+
+void JournalLibrary::checked(const QString &shown, int check, const FolderCheck &result)
+{
+    FolderState *checkedState = state(shown);
+    if (checkedState == nullptr || checkedState->check != check)
+        return; // removed, or checked again since
+    checkedState->checking = false;
+    const bool twice = std::any_of(m_folders.cbegin(), m_folders.cend(), [&](const FolderState &known) {
+        return known.folder.shown != shown && known.identity == result.identity;
+    });
+    if (twice) {
+        removeFolder(shown);
+        Q_EMIT foldersChanged();
         return;
     }
-    watch(added);
+    checkedState->identity = result.identity;
+    checkedState->error = result.error;
+    if (!result.error.isEmpty()) {
+        // Gone (a share unmounted): its records go until it is back.
+        checkedState->journals = {};
+        m_mergeAgain = true;
+        Q_EMIT recordsChanged();
+        startJob();
+        return;
+    }
+    // A folder that went and came back is no longer watched.
+    watch(*checkedState);
     for (const Exercise exercise : allExercises)
-        request(folder.shown, exercise);
+        m_pending.insert({shown, int(exercise)});
+    Q_EMIT recordsChanged();
+    startJob();
 }
 
 void JournalLibrary::removeFolder(const QString &shown)
@@ -101,21 +163,8 @@ void JournalLibrary::removeFolder(const QString &shown)
 
 void JournalLibrary::reload()
 {
-    for (FolderState &state : m_folders) {
-        state.error = records::folderError(state.folder);
-        if (!state.error.isEmpty()) {
-            // Gone (a share unmounted): its records go until it is back.
-            state.journals = {};
-            m_mergeAgain = true;
-            continue;
-        }
-        // A folder that went and came back is no longer watched.
-        watch(state);
-        for (const Exercise exercise : allExercises)
-            m_pending.insert({state.folder.shown, int(exercise)});
-    }
-    Q_EMIT recordsChanged();
-    startJob();
+    for (FolderState &state : m_folders)
+        startCheck(state);
 }
 
 QStringList JournalLibrary::problems() const
@@ -270,7 +319,7 @@ void JournalLibrary::startJob()
             result.read.append({key, std::move(read)});
             progress();
         }
-        result.merged = records::mergeRecords(parts);
+        result.merged = records::mergeRecords(std::move(parts));
         return result;
     }));
 }
@@ -301,10 +350,19 @@ void JournalLibrary::jobFinished()
             continue;
         }
         const qsizetype known = folder->journalFolders().size();
+        const bool readBefore = folder->journals.at(std::size_t(key.second)).has_value();
         folder->journals.at(std::size_t(key.second)) = std::move(read);
-        // A computer folder seen for the first time is watched from now on.
-        if (folder->journalFolders().size() != known)
+        if (folder->journalFolders().size() != known) {
+            // A computer folder seen for the first time is watched from now
+            // on; one that came while the class was open may have had its
+            // first journal written before the watch began, so the class's
+            // journals are read once more.
             watch(*folder);
+            if (readBefore) {
+                for (const Exercise exercise : allExercises)
+                    m_pending.insert({key.first, int(exercise)});
+            }
+        }
     }
     m_records = std::move(result.merged);
     if (stale)

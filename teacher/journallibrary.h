@@ -14,6 +14,8 @@
 #include <QSet>
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace zorvan::teacher {
@@ -42,10 +44,28 @@ public:
     QStringList problems() const;
     // How many problems there are, each damaged stretch counted, listed or not.
     qsizetype problemCount() const;
-    bool isReading() const { return m_reading || !m_pending.isEmpty(); }
+    // Whether a folder is being checked or journals read.
+    bool isReading() const;
+
+    // What checking a folder finds: records::folderIdentity() and
+    // records::folderError(). The check runs off the interface thread, for a
+    // file server that stopped answering can keep it for many seconds; when
+    // it takes longer than answerTime the folder is said not to answer until
+    // it does. Tests hand in a check of their own.
+    struct FolderCheck
+    {
+        QString identity;
+        QString error;
+    };
+    using FolderChecker = std::function<FolderCheck(const files::Folder &)>;
+    void setFolderChecker(FolderChecker checker, std::chrono::milliseconds answerTime);
+    static constexpr std::chrono::milliseconds answerTime{4000};
 
 Q_SIGNALS:
     void recordsChanged();
+    // A folder added under a second name was found to be one already open,
+    // and went again.
+    void foldersChanged();
     void readingStarted();
     void readingProgress(int done, int total);
     void readingFinished();
@@ -55,8 +75,10 @@ private:
     struct FolderState
     {
         files::Folder folder;
-        QString identity; // records::folderIdentity when it was added
+        QString identity; // records::folderIdentity, once checked
         QString error;
+        int check = 0;         // which check of it runs, or ran last
+        bool checking = false; // a check is running
         std::array<std::optional<records::ExerciseRead>, 3> journals;
         // The folder itself and its computer folders, as last read.
         QList<files::Folder> journalFolders() const;
@@ -70,6 +92,8 @@ private:
     };
 
     FolderState *state(const QString &shown);
+    void startCheck(FolderState &state);
+    void checked(const QString &shown, int check, const FolderCheck &result);
     void request(const QString &shown, Exercise exercise);
     void startJob();
     void jobFinished();
@@ -84,6 +108,8 @@ private:
     bool m_reading = false;
     QString m_failure; // why the last reading came to nothing, in Russian
     QFutureWatcher<JobResult> m_job;
+    FolderChecker m_checker;
+    std::chrono::milliseconds m_answerTime = answerTime;
     QFileSystemWatcher m_watcher;
 };
 

@@ -143,6 +143,7 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
         m_pupil->setFluency(m_answers->fluency(), thresholdMs);
         m_class->setFluency(m_answers->fluency(), thresholdMs);
     });
+    connect(m_library, &JournalLibrary::foldersChanged, this, &JournalWindow::updateFolderList);
     connect(m_period, &PeriodBar::periodChanged, this, &JournalWindow::periodChanged);
     connect(m_class, &ClassView::pupilActivated, this, [this](const QString &pupil) {
         m_pupil->choosePupil(pupil);

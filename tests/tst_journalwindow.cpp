@@ -32,6 +32,8 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -106,9 +108,11 @@ private Q_SLOTS:
     void fluencyTab();
     void aGrowingJournalIsReadAgain();
     void aNewJournalIsRead();
+    void computerFoldersAreOneClass();
     void f5ReadsWhatTheWatcherMissed();
     void foldersAreAddedByDropAndRemovedByKey();
     void unreadableFolderIsNamed();
+    void aFolderThatDoesNotAnswer();
     void aFolderUnderTwoNamesIsReadOnce();
     void manyDamagedStretchesAreSummed();
     void namesAreShownAsWritten_data();
@@ -445,6 +449,33 @@ void JournalWindowTest::aNewJournalIsRead()
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
 }
 
+void JournalWindowTest::computerFoldersAreOneClass()
+{
+    // 3Б on a file server: its journal at the root from before, one
+    // computer's folder, and then a second computer's first test.
+    copyFixture("class-a", m_b + QStringLiteral("/pc-12-3f9a1c"));
+    m_window->openFolder(files::Folder::at(m_b));
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
+    QCOMPARE(m_window->folderList()->count(), 1);
+    const QString first = m_b + QStringLiteral("/pc-12-3f9a1c");
+    QCOMPARE(column(m_window->testsView()->table()->model(), 8).count(first), 6);
+    QVERIFY(m_window->problemList()->item(0)->text().startsWith(
+        QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10").arg(first)));
+
+    const QString second = m_b + QStringLiteral("/pc-14-77b0e2");
+    QVERIFY(QDir().mkpath(second));
+    QVERIFY(writeAll(second + QStringLiteral("/СтатистикаТД.txt"),
+                     journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {})));
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
+    QCOMPARE(column(m_window->testsView()->table()->model(), 8).last(), second);
+    // Its journal is watched from now on.
+    QFile file(second + QStringLiteral("/СтатистикаТД.txt"));
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(journalBytes(QStringLiteral("19.03.2008"), QStringLiteral("Оля"), {}));
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 9, patience);
+}
+
 void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
 {
     openFixtures();
@@ -504,8 +535,34 @@ void JournalWindowTest::foldersAreAddedByDropAndRemovedByKey()
 void JournalWindowTest::unreadableFolderIsNamed()
 {
     m_window->openFolder(files::Folder::at(m_folder->filePath(QStringLiteral("нет"))));
-    QCOMPARE(m_window->problemList()->item(0)->text(),
-             QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_window->problemList()->item(0)->text(),
+        QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))), patience);
+}
+
+void JournalWindowTest::aFolderThatDoesNotAnswer()
+{
+    // A file server that stopped answering: the check of the folder hangs
+    // until the server is back. The window goes on meanwhile, and says so.
+    QSemaphore serverBack;
+    // Whatever happens below, the hanging check ends before the test does.
+    const auto backAtLast = qScopeGuard([&serverBack] { serverBack.release(); });
+    JournalLibrary &library = m_window->library();
+    library.setFolderChecker(
+        [&serverBack](const files::Folder &folder) {
+            serverBack.acquire();
+            return JournalLibrary::FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
+        },
+        std::chrono::milliseconds(200));
+    m_window->openFolder(files::Folder::at(m_a));
+    QCOMPARE(m_window->folderList()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->problemList()->item(0)->text(),
+                              QStringLiteral("Папка «%1» не отвечает.").arg(m_a), patience);
+    QCOMPARE(shownTests(), 0);
+    serverBack.release();
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 6, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!library.isReading(), patience);
+    QVERIFY(m_window->problemList()->item(0)->text().startsWith(QStringLiteral("Журнал «")));
 }
 
 void JournalWindowTest::aFolderUnderTwoNamesIsReadOnce()
@@ -514,8 +571,8 @@ void JournalWindowTest::aFolderUnderTwoNamesIsReadOnce()
     QVERIFY(QFile::link(m_a, link));
     for (const QString &name : {m_a, link, m_a + u'/', m_folder->filePath(QStringLiteral("3Б/../3А"))})
         m_window->openFolder(files::Folder::at(name));
-    QCOMPARE(m_window->folderList()->count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 0 && !m_window->library().isReading(), patience);
+    QCOMPARE(m_window->folderList()->count(), 1);
     QCOMPARE(shownTests(), 6);
 }
 
@@ -722,8 +779,9 @@ void JournalWindowTest::rememberedFoldersAreKept()
     for (const files::Folder &folder : start)
         m_window->openFolder(folder);
     QCOMPARE(m_window->folderList()->count(), 2);
-    QCOMPARE(m_window->problemList()->item(0)->text(), QStringLiteral("Папка «%1» не найдена.").arg(share));
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 6, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->problemList()->item(0)->text(),
+                              QStringLiteral("Папка «%1» не найдена.").arg(share), patience);
     copyFixture("class-b", share);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
