@@ -30,13 +30,6 @@ QString perTenTests(int misses, int tests)
     return QString::number(10.0 * misses / std::max(tests, 1), 'f', 1).replace(u'.', u',');
 }
 
-// A cell's fact as the answer log writes it.
-QString logFact(Exercise exercise, int row, int column)
-{
-    return exercise == Exercise::Multiplication ? QStringLiteral("%1 x %2").arg(row).arg(column)
-                                                : QStringLiteral("%1 : %2").arg(row * column).arg(row);
-}
-
 // The answers in tests to every fact of a selection's exercise.
 int answersInTests(const records::Fluency &fluency, const records::Selection &selection)
 {
@@ -272,7 +265,7 @@ void FactsView::showGrid()
             const QString problem = cellProblem(exercise, rowValue, columnValue);
             const std::optional<int> answers = m_perAnswers
                 ? std::optional<int>(m_fluency->testAnswers(
-                    exercise, logFact(exercise, rowValue, columnValue), chosenPupil(m_pupil)))
+                    exercise, records::gridFact(exercise, rowValue, columnValue), chosenPupil(m_pupil)))
                 : std::nullopt;
             QTableWidgetItem *item = gridItem(problem, cell, most, m_grid.tests, answers);
             m_table->setItem(row, column, item);
