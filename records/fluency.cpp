@@ -130,6 +130,12 @@ QStringView factOf(QStringView problem)
     return fact.trimmed();
 }
 
+QString gridFact(Exercise exercise, int row, int column)
+{
+    return exercise == Exercise::Multiplication ? QStringLiteral("%1 x %2").arg(row).arg(column)
+                                                : QStringLiteral("%1 : %2").arg(row * column).arg(row);
+}
+
 QString fluentCountText(const FluentCount &count)
 {
     return QStringLiteral("наизусть %1 из %2").arg(count.fluent).arg(count.of);

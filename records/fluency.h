@@ -66,6 +66,9 @@ inline constexpr int defaultFluencyThreshold = fluencyThresholds.front();
 
 // The fact of a problem as shown: "7 x 8 =" gives "7 x 8".
 QStringView factOf(QStringView problem);
+// The fact in a table's grid (records/facts.h) at a row and column value:
+// "7 x 8" for multiplication, "56 : 8" (row 8, column 7) for division.
+QString gridFact(Exercise exercise, int row, int column);
 
 // The answers a Fluency takes in: one exercise or all, over a period.
 struct FluencySelection

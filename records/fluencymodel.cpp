@@ -120,11 +120,9 @@ void FluencyModel::rebuild()
         m_firstColumn = shape.firstColumn;
         m_rows = shape.rows;
         m_columns = shape.columns;
-        const bool multiplication = m_exercise == Exercise::Multiplication;
         for (int row = m_firstRow; row < m_firstRow + m_rows; ++row) {
             for (int column = m_firstColumn; column < m_firstColumn + m_columns; ++column) {
-                const QString fact = multiplication ? QStringLiteral("%1 x %2").arg(row).arg(column)
-                                                    : QStringLiteral("%1 : %2").arg(row * column).arg(row);
+                const QString fact = gridFact(m_exercise, row, column);
                 QString shown = fact;
                 m_cells << cellOf(fact, shown.replace(u'x', u'×'));
             }

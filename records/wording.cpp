@@ -3,6 +3,8 @@
 
 #include "records/wording.h"
 
+#include "records/fluency.h"
+
 #include <algorithm>
 
 namespace zorvan::records {
@@ -14,10 +16,9 @@ QString shownProblem(Exercise exercise, const QString &journalText)
         : journalText;
 }
 
-QString gridFact(Exercise exercise, int row, int column)
+QString shownGridFact(Exercise exercise, int row, int column)
 {
-    return exercise == Exercise::Multiplication ? QStringLiteral("%1 × %2").arg(row).arg(column)
-                                                : QStringLiteral("%1 : %2").arg(row * column).arg(row);
+    return shownProblem(exercise, gridFact(exercise, row, column));
 }
 
 QString compactFact(const QString &fact)

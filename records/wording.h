@@ -18,10 +18,11 @@ namespace zorvan::records {
 // A problem as a journal writes it, as the teacher reads it: "7 x 8" -> "7 × 8".
 QString shownProblem(Exercise exercise, const QString &journalText);
 
-// The fact in a cell of a table's grid: "7 × 8", or "56 : 8" for the
-// division row 8, column 7. Paper, where the cells are narrow, drops the
+// The fact in a cell of a table's grid as shown (gridFact() of
+// records/fluency.h as shownProblem() gives it): "7 × 8", or "56 : 8" for
+// the division row 8, column 7. Paper, where the cells are narrow, drops the
 // blanks (compactFact).
-QString gridFact(Exercise exercise, int row, int column);
+QString shownGridFact(Exercise exercise, int row, int column);
 QString compactFact(const QString &fact);
 
 // What a grid's cell holds, in words.

@@ -20,13 +20,6 @@ namespace zorvan::teacher {
 
 namespace {
 
-// A cell's fact as the answer log writes it.
-QString logFact(Exercise exercise, int row, int column)
-{
-    return exercise == Exercise::Multiplication ? QStringLiteral("%1 x %2").arg(row).arg(column)
-                                                : QStringLiteral("%1 : %2").arg(row * column).arg(row);
-}
-
 // The answers in tests to every fact of a selection's exercise.
 int answersInTests(const records::Fluency &fluency, const records::Selection &selection)
 {
@@ -254,10 +247,10 @@ void FactsView::showGrid()
             const int rowValue = m_grid.firstRow + row;
             const int columnValue = m_grid.firstColumn + column;
             const records::Misses &cell = m_grid.cell(rowValue, columnValue);
-            const QString problem = records::gridFact(exercise, rowValue, columnValue);
+            const QString problem = records::shownGridFact(exercise, rowValue, columnValue);
             const std::optional<int> answers = m_perAnswers
                 ? std::optional<int>(m_fluency->testAnswers(
-                    exercise, logFact(exercise, rowValue, columnValue), chosenPupil(m_pupil)))
+                    exercise, records::gridFact(exercise, rowValue, columnValue), chosenPupil(m_pupil)))
                 : std::nullopt;
             QTableWidgetItem *item = gridItem(problem, cell, most, m_grid.tests, answers);
             m_table->setItem(row, column, item);
@@ -286,7 +279,8 @@ void FactsView::cellChosen(int row, int column)
         return;
     const int rowValue = m_grid.firstRow + row;
     const int columnValue = m_grid.firstColumn + column;
-    showWho(m_grid.cell(rowValue, columnValue), records::gridFact(m_grid.exercise, rowValue, columnValue));
+    showWho(m_grid.cell(rowValue, columnValue),
+            records::shownGridFact(m_grid.exercise, rowValue, columnValue));
 }
 
 void FactsView::listRowChosen(int row)

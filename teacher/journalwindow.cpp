@@ -385,7 +385,8 @@ Report JournalWindow::currentReport() const
         report.addPupilPage(m_pupil->summary());
         break;
     case FactsTab:
-        report.addFactsGrid(m_facts->grid(), m_facts->pupil());
+        report.addFactsGrid(m_facts->grid(), m_facts->pupil(),
+                            m_facts->perAnswers() ? m_answers->fluency().get() : nullptr);
         break;
     case ClassTab:
         report.addClassTable(m_class->rows());

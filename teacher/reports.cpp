@@ -61,8 +61,11 @@ QString missedTable(const QList<records::MissedProblem> &problems)
     return html + QStringLiteral("</table>");
 }
 
-// The grid of a table, its cells coloured by how often each fact was missed.
-QString gridTable(const records::FactsGrid &grid)
+// The grid of a table, its cells coloured by how often each fact was missed;
+// with `answers`, each also out of the answers to it in tests (where the
+// logs cover the tests, records::logsCover).
+QString gridTable(const records::FactsGrid &grid, const records::Fluency *answers,
+                  const std::optional<QString> &pupil)
 {
     QString html;
     const bool multiplication = grid.exercise == Exercise::Multiplication;
@@ -79,10 +82,16 @@ QString gridTable(const records::FactsGrid &grid)
         for (int column = grid.firstColumn; column < grid.firstColumn + grid.columns; ++column) {
             const records::Misses &cell = grid.cell(row, column);
             const MarkColours colours = missColours(cell.count, most);
-            const QString problem = records::compactFact(records::gridFact(grid.exercise, row, column));
-            const QString misses = cell.count > 0
-                ? QStringLiteral("<br><b>%1</b> (%2 уч.)").arg(cell.count).arg(cell.pupils())
-                : QString();
+            const QString problem = records::compactFact(records::shownGridFact(grid.exercise, row, column));
+            QString misses = cell.count > 0 ? QStringLiteral("<br><b>%1</b>").arg(cell.count) : QString();
+            if (answers) {
+                misses = QStringLiteral("<br><b>%1</b> из %2")
+                             .arg(cell.count)
+                             .arg(answers->testAnswers(grid.exercise,
+                                                       records::gridFact(grid.exercise, row, column), pupil));
+            }
+            if (cell.count > 0)
+                misses += QStringLiteral(" (%1 уч.)").arg(cell.pupils());
             html += QStringLiteral("<td align=\"center\" bgcolor=\"%1\"><font color=\"%2\">%3%4</font></td>")
                         .arg(colours.background.name(), colours.text.name(), problem, misses);
         }
@@ -253,7 +262,8 @@ void Report::addPupilPage(const records::PupilSummary &summary, const QString &f
     m_sections.append({html, {{chart, [summary] { return marksChartImage(summary, QSize(640, 320), 3); }}}});
 }
 
-void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QString> &pupil)
+void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QString> &pupil,
+                          const records::Fluency *answers)
 {
     const QString who = pupil ? QStringLiteral("ученик %1").arg(escaped(records::shownPupil(*pupil)))
                               : QStringLiteral("весь класс");
@@ -261,9 +271,14 @@ void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QS
                        .arg(escaped(definition(grid.exercise).caption), who)
                        .arg(grid.tests)
                        .arg(grid.misses);
-    html += records::averagePerTenTests(grid.misses, grid.tests) + QStringLiteral(".</p>");
+    if (answers && grid.rows > 0)
+        html += QStringLiteral(
+            "; в клетке — ошибки из числа ответов на пример в тестах (по журналу ответов)");
+    else
+        html += records::averagePerTenTests(grid.misses, grid.tests);
+    html += QStringLiteral(".</p>");
     if (grid.rows > 0) {
-        html += gridTable(grid);
+        html += gridTable(grid, answers, pupil);
         if (!grid.listed.isEmpty())
             html += QStringLiteral("<h3>Примеры вне таблицы</h3>") + missedTable(grid.listed);
     } else if (grid.listed.isEmpty()) {
@@ -334,10 +349,11 @@ void Report::addWholeClass(const QList<records::TestRecord> &records,
                            const std::shared_ptr<const records::Fluency> &fluency, int thresholdMs)
 {
     addClassTable(records::classTable(records, m_period));
-    for (const Exercise exercise : allExercises)
-        addFactsGrid(
-            records::factsGrid(records, exercise, records::Selection{exercise, std::nullopt, m_period}),
-            std::nullopt);
+    for (const Exercise exercise : allExercises) {
+        const records::Selection selection{exercise, std::nullopt, m_period};
+        addFactsGrid(records::factsGrid(records, exercise, selection), std::nullopt,
+                     fluency && records::logsCover(*fluency, records, selection) ? fluency.get() : nullptr);
+    }
     const bool answered = fluency && fluency->answers() > 0;
     if (answered) {
         records::FluencyModel model;

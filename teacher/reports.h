@@ -41,7 +41,9 @@ public:
     void addClassTable(const QList<records::ClassRow> &rows);
     // `fluency`: the pupil's «наизусть N из M» (records::pupilFluencyText), if any.
     void addPupilPage(const records::PupilSummary &summary, const QString &fluency = {});
-    void addFactsGrid(const records::FactsGrid &grid, const std::optional<QString> &pupil);
+    // `answers`: the logs, where they cover the grid's tests (records::logsCover).
+    void addFactsGrid(const records::FactsGrid &grid, const std::optional<QString> &pupil,
+                      const records::Fluency *answers = nullptr);
     // Two sections: the problems, then their answers.
     void addPracticeSheet(const QString &pupil, Exercise exercise,
                           const QList<records::PracticeProblem> &sheet);

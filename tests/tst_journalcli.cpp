@@ -278,6 +278,11 @@ void JournalCliTest::pdfPages()
     const QString sums = pdfPageText(pdf, 4);
     QVERIFY2(sums.contains(QStringLiteral("+7 - 4")) && sums.contains(QStringLiteral("Маша (1)")),
              qPrintable(sums));
+    // Division's tests are covered by the log, multiplication's are not (the
+    // log begins after the first of them): errors per answers, per 10 tests.
+    const QString divisionFacts = pdfPageText(pdf, 3);
+    QVERIFY2(divisionFacts.contains(QStringLiteral("1 из 2 (1 уч.)")), qPrintable(divisionFacts));
+    QVERIFY2(pdfPageText(pdf, 2).contains(QStringLiteral("на 10 тестов")), qPrintable(pdfPageText(pdf, 2)));
     // The fluency from the answer logs: the grid, and each pupil's line.
     const QString division = pdfPageText(pdf, 6);
     QVERIFY2(division.contains(QStringLiteral("56 : 8 7,0 с")), qPrintable(division));
