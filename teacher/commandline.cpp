@@ -38,43 +38,55 @@ bool readAnswers(const files::Folder &folder, records::Fluency &fluency, std::FI
                        [](const records::AnswerLogRead &log) { return log.report.error.isEmpty(); });
 }
 
-} // namespace
-
-namespace {
-
-int exportFiles(const ExportRequest &request, std::FILE *errors)
+// What the folders of an export gave: the records, merged, and the
+// folders as the report names them; whether anything could not be read.
+struct ExportRead
 {
-    bool failed = false;
-    QList<QList<records::TestRecord>> parts;
+    QList<records::TestRecord> records;
     QStringList folders;
+    bool failed = false;
+};
+
+ExportRead readFolders(const ExportRequest &request, records::Fluency &fluency, std::FILE *errors)
+{
+    ExportRead result;
+    QList<QList<records::TestRecord>> parts;
     // One budget for every folder: together they may hold no more than one read may.
     records::ReadBudget budget;
-    // The answers of the period, read from each folder the journals are read from.
-    const auto fluency = std::make_shared<records::Fluency>(
-        records::FluencySelection{std::nullopt, request.period});
     const bool readsAnswers = !request.factsCsvPath.isEmpty() || !request.pdfPath.isEmpty();
     // A folder named twice (through a link, with a slash at the end) is read once.
     const QList<files::Folder> distinct = records::distinctFolders(request.folders);
     for (const files::Folder &folder : distinct) {
         records::FolderRead read = records::readFolder(folder, &budget);
-        folders << folder.shown;
+        result.folders << folder.shown;
         if (!read.error.isEmpty()) {
             print(errors, read.error);
-            failed = true;
+            result.failed = true;
             continue;
         }
         for (const records::JournalReport &journal : std::as_const(read.journals)) {
             if (!journal.error.isEmpty())
-                failed = true;
+                result.failed = true;
         }
         const QStringList problems = records::problemLines(read.journals);
         for (const QString &problem : problems)
             print(errors, problem);
         parts.append(std::move(read.records));
-        if (readsAnswers && !readAnswers(folder, *fluency, errors))
-            failed = true;
+        // The answers, from each folder the journals are read from.
+        if (readsAnswers && !readAnswers(folder, fluency, errors))
+            result.failed = true;
     }
-    const QList<records::TestRecord> all = records::mergeRecords(std::move(parts));
+    result.records = records::mergeRecords(std::move(parts));
+    return result;
+}
+
+int exportFiles(const ExportRequest &request, std::FILE *errors)
+{
+    const auto fluency = std::make_shared<records::Fluency>(
+        records::FluencySelection{std::nullopt, request.period});
+    const ExportRead read = readFolders(request, *fluency, errors);
+    bool failed = read.failed;
+    const QList<records::TestRecord> &all = read.records;
 
     if (!request.csvPath.isEmpty()) {
         QList<const records::TestRecord *> shown;
@@ -82,11 +94,7 @@ int exportFiles(const ExportRequest &request, std::FILE *errors)
             if (request.period.contains(record))
                 shown.append(&record);
         }
-        const QString error = saveFile(request.csvPath, records::testsCsv(shown));
-        if (!error.isEmpty()) {
-            print(errors, error);
-            failed = true;
-        }
+        failed = !written(saveFile(request.csvPath, records::testsCsv(shown)), errors) || failed;
     }
     if (!request.factsCsvPath.isEmpty()) {
         failed = !written(saveFile(request.factsCsvPath,
@@ -95,7 +103,7 @@ int exportFiles(const ExportRequest &request, std::FILE *errors)
             || failed;
     }
     if (!request.pdfPath.isEmpty()) {
-        Report report(folders, request.period);
+        Report report(read.folders, request.period);
         report.addWholeClass(all, fluency, request.thresholdMs);
         failed = !written(writePdf(report, request.pdfPath), errors) || failed;
     }
