@@ -675,6 +675,10 @@ int main(int argc, char *argv[])
         answerLogReading();
         return 0;
     }
+    if (arguments.contains(QStringLiteral("--startup-only"))) {
+        startup();
+        return 0;
+    }
     if (arguments.contains(QStringLiteral("--enter-only"))) {
         enterInTraining();
         return 0;
