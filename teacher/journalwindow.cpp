@@ -16,6 +16,7 @@
 #include "teacher/pupilview.h"
 #include "teacher/reports.h"
 #include "teacher/testsview.h"
+#include "teacher/widgetnames.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -89,6 +90,15 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
     setWindowIcon(windowIconPicture());
     setAcceptDrops(true);
 
+    const std::pair<QObject *, const char *> named[] = {
+        {m_library, names::journalLibrary}, {m_answers, names::answerLibrary}, {m_tabs, names::tabs},
+        {m_tests, names::testsView},        {m_pupil, names::pupilView},       {m_facts, names::factsView},
+        {m_class, names::classView},        {m_fluency, names::fluencyView},   {m_period, names::periodBar},
+        {m_folderList, names::folderList},  {m_problems, names::problemList},  {m_status, names::status},
+        {m_progress, names::progress},
+    };
+    for (const auto &[object, name] : named)
+        object->setObjectName(QString::fromLatin1(name));
     m_tabs->addTab(m_tests, QStringLiteral("&Тесты"));
     m_tabs->addTab(m_pupil, QStringLiteral("У&ченик"));
     m_tabs->addTab(m_facts, QStringLiteral("&Ошибки в примерах"));
@@ -350,11 +360,6 @@ void JournalWindow::showProblems()
                                    ? QString()
                                    : QStringLiteral(" Замечаний о журналах: %1.")
                                          .arg(m_library->problemCount() + m_answers->problemCount())));
-}
-
-QString JournalWindow::statusText() const
-{
-    return m_status->text();
 }
 
 void JournalWindow::periodChanged()

@@ -66,20 +66,6 @@ public:
     // they were named on the command line for this time only.
     void setRemembersFolders(bool remembers) { m_remembersFolders = remembers; }
 
-    JournalLibrary &library() const { return *m_library; }
-    AnswerLibrary &answers() const { return *m_answers; }
-    FluencyView *fluencyView() const { return m_fluency; }
-    TestsView *testsView() const { return m_tests; }
-    PupilView *pupilView() const { return m_pupil; }
-    FactsView *factsView() const { return m_facts; }
-    ClassView *classView() const { return m_class; }
-    PeriodBar *periodBar() const { return m_period; }
-    QTabWidget *tabs() const { return m_tabs; }
-    QListWidget *folderList() const { return m_folderList; }
-    QListWidget *problemList() const { return m_problems; }
-    QString statusText() const;
-    QProgressBar *progressBar() const { return m_progress; }
-
     // What the menu commands do once a file is chosen; each reports a
     // failure in a message box and returns whether the file was written.
     bool exportTests(const QString &path);

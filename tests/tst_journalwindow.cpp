@@ -20,6 +20,7 @@
 #include "teacher/pupilview.h"
 #include "teacher/reports.h"
 #include "teacher/testsview.h"
+#include "teacher/widgetnames.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -48,6 +49,7 @@
 using namespace zorvan;
 using namespace zorvan::teacher;
 using namespace zorvan::testing;
+using records::TestsModel;
 
 namespace {
 
@@ -84,7 +86,29 @@ class JournalWindowTest : public QObject
     Q_OBJECT
 
     void openFixtures();
-    int shownTests() const { return m_window->testsView()->table()->model()->rowCount(); }
+
+    // The window's parts, found by their names.
+    template<typename Part>
+    Part *part(const char *name) const
+    {
+        auto *found = m_window->findChild<Part *>(QString::fromLatin1(name));
+        if (found == nullptr)
+            qFatal("no %s in the window", name);
+        return found;
+    }
+    JournalLibrary &library() const { return *part<JournalLibrary>(names::journalLibrary); }
+    AnswerLibrary &answers() const { return *part<AnswerLibrary>(names::answerLibrary); }
+    QTabWidget *tabs() const { return part<QTabWidget>(names::tabs); }
+    TestsView *testsView() const { return part<TestsView>(names::testsView); }
+    PupilView *pupilView() const { return part<PupilView>(names::pupilView); }
+    FactsView *factsView() const { return part<FactsView>(names::factsView); }
+    ClassView *classView() const { return part<ClassView>(names::classView); }
+    FluencyView *fluencyView() const { return part<FluencyView>(names::fluencyView); }
+    PeriodBar *periodBar() const { return part<PeriodBar>(names::periodBar); }
+    QListWidget *folderList() const { return part<QListWidget>(names::folderList); }
+    QListWidget *problemList() const { return part<QListWidget>(names::problemList); }
+    QString statusText() const { return part<QLabel>(names::status)->text(); }
+    int shownTests() const { return testsView()->table()->model()->rowCount(); }
 
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_a;
@@ -154,27 +178,28 @@ void JournalWindowTest::openFixtures()
     m_window->openFolder(files::Folder::at(m_a));
     m_window->openFolder(files::Folder::at(m_b));
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->library().isReading(), patience);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->answers().isReading() && m_window->answers().fluency(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!library().isReading(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!answers().isReading() && answers().fluency(), patience);
 }
 
 void JournalWindowTest::opensFoldersAndNamesTheDamage()
 {
     openFixtures();
-    QCOMPARE(m_window->folderList()->count(), 2);
-    QCOMPARE(m_window->folderList()->item(0)->text(), m_a);
-    const QAbstractItemModel *tests = m_window->testsView()->table()->model();
-    QCOMPARE(column(tests, 1), (QStringList{"Маша", "Петя", "Маша", "Петя", "Маша", "Петя", "=СУММ(1;2)"}));
-    QCOMPARE(column(tests, 0).at(5), QStringLiteral("вчера"));
-    QCOMPARE(column(tests, 8).last(), m_b);
+    QCOMPARE(folderList()->count(), 2);
+    QCOMPARE(folderList()->item(0)->text(), m_a);
+    const QAbstractItemModel *tests = testsView()->table()->model();
+    QCOMPARE(column(tests, TestsModel::Pupil),
+             (QStringList{"Маша", "Петя", "Маша", "Петя", "Маша", "Петя", "=СУММ(1;2)"}));
+    QCOMPARE(column(tests, TestsModel::Date).at(5), QStringLiteral("вчера"));
+    QCOMPARE(column(tests, TestsModel::Folder).last(), m_b);
     // The mark is coloured, with readable text.
-    const QModelIndex two = tests->index(6, 6);
+    const QModelIndex two = tests->index(6, TestsModel::Mark);
     QCOMPARE(two.data().toString(), QStringLiteral("2"));
     QCOMPARE(two.data(Qt::BackgroundRole).value<QColor>(), QColor(0xC6, 0x28, 0x28));
     QCOMPARE(two.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
-    QCOMPARE(m_window->problemList()->count(), 1);
+    QCOMPARE(problemList()->count(), 1);
     QCOMPARE(
-        m_window->problemList()->item(0)->text(),
+        problemList()->item(0)->text(),
         QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько примеров, "
                        "сколько ошибок в записи.")
             .arg(m_a));
@@ -184,43 +209,43 @@ void JournalWindowTest::opensFoldersAndNamesTheDamage()
 void JournalWindowTest::filtersAndSorts()
 {
     openFixtures();
-    TestsView *view = m_window->testsView();
+    TestsView *view = testsView();
     const QAbstractItemModel *tests = view->table()->model();
     choose(view->pupilFilter(), QStringLiteral("Петя"));
-    QCOMPARE(column(tests, 0), (QStringList{"13.03.2008", "15.03.2008", "вчера"}));
+    QCOMPARE(column(tests, TestsModel::Date), (QStringList{"13.03.2008", "15.03.2008", "вчера"}));
     choose(view->exerciseFilter(), QStringLiteral("Таблица деления"));
-    QCOMPARE(column(tests, 0), QStringList{"15.03.2008"});
+    QCOMPARE(column(tests, TestsModel::Date), QStringList{"15.03.2008"});
     choose(view->pupilFilter(), QStringLiteral("все ученики"));
     choose(view->exerciseFilter(), QStringLiteral("все упражнения"));
     QCOMPARE(shownTests(), 7);
 
     view->textFilter()->setFocus();
     QTest::keyClicks(view->textFilter(), QStringLiteral("7 x 8"));
-    QCOMPARE(column(tests, 1), (QStringList{"Маша", "Петя", "=СУММ(1;2)"}));
+    QCOMPARE(column(tests, TestsModel::Pupil), (QStringList{"Маша", "Петя", "=СУММ(1;2)"}));
 
     // A click on the header of the marks sorts by mark; a second, the other way.
     QHeaderView *header = view->table()->horizontalHeader();
     const QPoint markHeader(header->sectionViewportPosition(6) + header->sectionSize(6) / 2,
                             header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, markHeader);
-    QCOMPARE(column(tests, 6), (QStringList{"2", "3", "4"}));
+    QCOMPARE(column(tests, TestsModel::Mark), (QStringList{"2", "3", "4"}));
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, markHeader);
-    QCOMPARE(column(tests, 6), (QStringList{"4", "3", "2"}));
+    QCOMPARE(column(tests, TestsModel::Mark), (QStringList{"4", "3", "2"}));
     view->textFilter()->clear();
-    QCOMPARE(column(tests, 6), (QStringList{"5", "5", "4", "4", "4", "3", "2"}));
+    QCOMPARE(column(tests, TestsModel::Mark), (QStringList{"5", "5", "4", "4", "4", "3", "2"}));
 }
 
 void JournalWindowTest::periodFiltersEveryView()
 {
     openFixtures();
-    m_window->periodBar()->setDates(QDate(2008, 3, 14), QDate(2008, 3, 16));
-    QCOMPARE(column(m_window->testsView()->table()->model(), 0),
+    periodBar()->setDates(QDate(2008, 3, 14), QDate(2008, 3, 16));
+    QCOMPARE(column(testsView()->table()->model(), TestsModel::Date),
              (QStringList{"14.03.2008", "15.03.2008", "16.03.2008"})); // not the undated one
-    QCOMPARE(m_window->classView()->rows().size(), 2);
-    QCOMPARE(m_window->factsView()->grid().tests, 1);
-    m_window->periodBar()->choose(PeriodBar::AllTime);
+    QCOMPARE(classView()->rows().size(), 2);
+    QCOMPARE(factsView()->grid().tests, 1);
+    periodBar()->choose(PeriodBar::AllTime);
     QCOMPARE(shownTests(), 7);
-    QCOMPARE(m_window->classView()->rows().size(), 3);
+    QCOMPARE(classView()->rows().size(), 3);
 }
 
 void JournalWindowTest::everyModelShownHoldsTogether()
@@ -235,15 +260,15 @@ void JournalWindowTest::everyModelShownHoldsTogether()
     }
     QVERIFY(testers.size() >= 4);
     openFixtures();
-    m_window->periodBar()->setDates(QDate(2008, 3, 14), QDate(2008, 3, 16));
-    for (int tab = 0; tab < m_window->tabs()->count(); ++tab)
-        m_window->tabs()->setCurrentIndex(tab);
-    m_window->pupilView()->choosePupil(QStringLiteral("Петя"));
-    m_window->factsView()->chooseExercise(Exercise::Sums);
-    m_window->periodBar()->choose(PeriodBar::AllTime);
+    periodBar()->setDates(QDate(2008, 3, 14), QDate(2008, 3, 16));
+    for (int tab = 0; tab < tabs()->count(); ++tab)
+        tabs()->setCurrentIndex(tab);
+    pupilView()->choosePupil(QStringLiteral("Петя"));
+    factsView()->chooseExercise(Exercise::Sums);
+    periodBar()->choose(PeriodBar::AllTime);
     QCOMPARE(shownTests(), 7);
     m_window->removeFolder(m_b);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->library().isReading(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!library().isReading(), patience);
 }
 
 void JournalWindowTest::periodChoices_data()
@@ -306,8 +331,8 @@ void JournalWindowTest::periodMovesOnAtMidnight()
 void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
 {
     openFixtures();
-    m_window->tabs()->setCurrentIndex(JournalWindow::FactsTab);
-    FactsView *facts = m_window->factsView();
+    tabs()->setCurrentIndex(JournalWindow::FactsTab);
+    FactsView *facts = factsView();
     QTableWidget *grid = facts->gridTable();
     QCOMPARE(grid->rowCount(), 8);
     QCOMPARE(grid->columnCount(), 8);
@@ -327,7 +352,7 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
     QCOMPARE(facts->gridTable()->item(7 - 2, 8 - 2)->text(), QStringLiteral("7 × 8\n1 р. · 1 уч."));
 
     // Division: divisor by quotient, with the keyboard.
-    m_window->factsView()->chooseExercise(Exercise::Division);
+    factsView()->chooseExercise(Exercise::Division);
     choose(facts->pupilBox(), QStringLiteral("весь класс"));
     QCOMPARE(grid->columnCount(), 9);
     grid->setFocus();
@@ -345,7 +370,7 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("2 : 2\n0 из 0"));
 
     // Sums: a list of problems.
-    m_window->factsView()->chooseExercise(Exercise::Sums);
+    factsView()->chooseExercise(Exercise::Sums);
     QCOMPARE(facts->problemList()->rowCount(), 1);
     QCOMPARE(facts->problemList()->item(0, 0)->text(), QStringLiteral("+7 - 4"));
 }
@@ -357,9 +382,9 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
 void JournalWindowTest::fluencyTab()
 {
     openFixtures();
-    QTabBar *tabBar = m_window->tabs()->tabBar();
+    QTabBar *tabBar = tabs()->tabBar();
     QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(JournalWindow::FluencyTab).center());
-    QCOMPARE(m_window->tabs()->currentWidget(), m_window->fluencyView());
+    QCOMPARE(tabs()->currentWidget(), fluencyView());
     auto *exercise = m_window->findChild<QComboBox *>(QStringLiteral("fluencyExercise"));
     auto *pupil = m_window->findChild<QComboBox *>(QStringLiteral("fluencyPupil"));
     auto *threshold = m_window->findChild<QComboBox *>(QStringLiteral("fluencyThreshold"));
@@ -397,11 +422,11 @@ void JournalWindowTest::fluencyTab()
     QCOMPARE(cells->index(8 - 2, 7 - 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0x2E, 0x7D, 0x32));
     QCOMPARE(summary->text(), QStringLiteral("наизусть 1 из 72"));
     // The same count on the pupil's page and in the class table.
-    m_window->pupilView()->choosePupil(QStringLiteral("Петя"));
-    QVERIFY2(m_window->pupilView()->figures()->text().contains(
+    pupilView()->choosePupil(QStringLiteral("Петя"));
+    QVERIFY2(pupilView()->figures()->text().contains(
                  QStringLiteral("Таблица умножения — наизусть 0 из 64; Таблица деления — наизусть 1 из 72.")),
-             qPrintable(m_window->pupilView()->figures()->text()));
-    const QAbstractItemModel *classTable = m_window->classView()->table()->model();
+             qPrintable(pupilView()->figures()->text()));
+    const QAbstractItemModel *classTable = classView()->table()->model();
     QCOMPARE(column(classTable, 0), (QStringList{"=СУММ(1;2)", "Маша", "Петя"}));
     QCOMPARE(column(classTable, 9), (QStringList{"0 из 72", "0 из 72", "1 из 72"}));
     QCOMPARE(column(classTable, 10), (QStringList{"—", "0 из 1", "—"}));
@@ -422,7 +447,7 @@ void JournalWindowTest::fluencyTab()
 void JournalWindowTest::aGrowingJournalIsReadAgain()
 {
     openFixtures();
-    QSignalSpy changed(&m_window->library(), &JournalLibrary::recordsChanged);
+    QSignalSpy changed(&library(), &JournalLibrary::recordsChanged);
     const QString journal = m_b + QStringLiteral("/СтатистикаТУ.txt");
     QFile file(journal);
     QVERIFY(file.open(QIODevice::Append));
@@ -431,8 +456,8 @@ void JournalWindowTest::aGrowingJournalIsReadAgain()
     file.close();
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
     QVERIFY(!changed.isEmpty());
-    QCOMPARE(column(m_window->testsView()->table()->model(), 1).last(), QStringLiteral("Оля"));
-    QCOMPARE(m_window->classView()->rows().size(), 4);
+    QCOMPARE(column(testsView()->table()->model(), TestsModel::Pupil).last(), QStringLiteral("Оля"));
+    QCOMPARE(classView()->rows().size(), 4);
     // And once more: the journal is still watched.
     QVERIFY(file.open(QIODevice::Append));
     file.write(journalBytes(QStringLiteral("19 марта 2008 г."), QStringLiteral("Оля"), {}));
@@ -456,10 +481,10 @@ void JournalWindowTest::computerFoldersAreOneClass()
     copyFixture("class-a", m_b + QStringLiteral("/pc-12-3f9a1c"));
     m_window->openFolder(files::Folder::at(m_b));
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
-    QCOMPARE(m_window->folderList()->count(), 1);
+    QCOMPARE(folderList()->count(), 1);
     const QString first = m_b + QStringLiteral("/pc-12-3f9a1c");
-    QCOMPARE(column(m_window->testsView()->table()->model(), 8).count(first), 6);
-    QVERIFY(m_window->problemList()->item(0)->text().startsWith(
+    QCOMPARE(column(testsView()->table()->model(), TestsModel::Folder).count(first), 6);
+    QVERIFY(problemList()->item(0)->text().startsWith(
         QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10").arg(first)));
 
     const QString second = m_b + QStringLiteral("/pc-14-77b0e2");
@@ -467,7 +492,7 @@ void JournalWindowTest::computerFoldersAreOneClass()
     QVERIFY(writeAll(second + QStringLiteral("/СтатистикаТД.txt"),
                      journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {})));
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
-    QCOMPARE(column(m_window->testsView()->table()->model(), 8).last(), second);
+    QCOMPARE(column(testsView()->table()->model(), TestsModel::Folder).last(), second);
     // Its journal is watched from now on.
     QFile file(second + QStringLiteral("/СтатистикаТД.txt"));
     QVERIFY(file.open(QIODevice::Append));
@@ -480,7 +505,7 @@ void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
 {
     openFixtures();
     // A network share tells the watcher nothing; here the watcher is deaf.
-    auto *watcher = m_window->library().findChild<QFileSystemWatcher *>();
+    auto *watcher = library().findChild<QFileSystemWatcher *>();
     QVERIFY(watcher != nullptr);
     std::optional<QSignalBlocker> deaf(watcher);
     // The folder goes away and comes back with a record more.
@@ -498,11 +523,11 @@ void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTest::keyClick(m_window.get(), Qt::Key_F5);
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
-    QCOMPARE(column(m_window->testsView()->table()->model(), 1).last(), QStringLiteral("Оля"));
+    QCOMPARE(column(testsView()->table()->model(), TestsModel::Pupil).last(), QStringLiteral("Оля"));
 
     // And the folder is watched again.
     deaf.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->library().isReading(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!library().isReading(), patience);
     QVERIFY(file.open(QIODevice::Append));
     file.write(journalBytes(QStringLiteral("19.03.2008"), QStringLiteral("Оля"), {}));
     file.close();
@@ -518,25 +543,25 @@ void JournalWindowTest::foldersAreAddedByDropAndRemovedByKey()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(m_window.get(), &drop);
-    QCOMPARE(m_window->folderList()->count(), 2); // a dropped journal opens its folder
+    QCOMPARE(folderList()->count(), 2); // a dropped journal opens its folder
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
     delete data;
 
-    QListWidget *folders = m_window->folderList();
+    QListWidget *folders = folderList();
     folders->setFocus();
     folders->setCurrentRow(0);
     QTest::keyClick(folders, Qt::Key_Delete);
     QCOMPARE(folders->count(), 1);
     QCOMPARE(folders->item(0)->text(), m_b);
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 1, patience);
-    QCOMPARE(m_window->problemList()->item(0)->text(), QStringLiteral("Замечаний нет."));
+    QCOMPARE(problemList()->item(0)->text(), QStringLiteral("Замечаний нет."));
 }
 
 void JournalWindowTest::unreadableFolderIsNamed()
 {
     m_window->openFolder(files::Folder::at(m_folder->filePath(QStringLiteral("нет"))));
     QTRY_COMPARE_WITH_TIMEOUT(
-        m_window->problemList()->item(0)->text(),
+        problemList()->item(0)->text(),
         QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))), patience);
 }
 
@@ -547,22 +572,22 @@ void JournalWindowTest::aFolderThatDoesNotAnswer()
     QSemaphore serverBack;
     // Whatever happens below, the hanging check ends before the test does.
     const auto backAtLast = qScopeGuard([&serverBack] { serverBack.release(); });
-    JournalLibrary &library = m_window->library();
-    library.setFolderChecker(
+    JournalLibrary &checked = library();
+    checked.setFolderChecker(
         [&serverBack](const files::Folder &folder) {
             serverBack.acquire();
             return JournalLibrary::FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
         },
         std::chrono::milliseconds(200));
     m_window->openFolder(files::Folder::at(m_a));
-    QCOMPARE(m_window->folderList()->count(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->problemList()->item(0)->text(),
+    QCOMPARE(folderList()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(problemList()->item(0)->text(),
                               QStringLiteral("Папка «%1» не отвечает.").arg(m_a), patience);
     QCOMPARE(shownTests(), 0);
     serverBack.release();
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 6, patience);
-    QTRY_VERIFY_WITH_TIMEOUT(!library.isReading(), patience);
-    QVERIFY(m_window->problemList()->item(0)->text().startsWith(QStringLiteral("Журнал «")));
+    QTRY_VERIFY_WITH_TIMEOUT(!checked.isReading(), patience);
+    QVERIFY(problemList()->item(0)->text().startsWith(QStringLiteral("Журнал «")));
 }
 
 void JournalWindowTest::aFolderUnderTwoNamesIsReadOnce()
@@ -571,8 +596,8 @@ void JournalWindowTest::aFolderUnderTwoNamesIsReadOnce()
     QVERIFY(QFile::link(m_a, link));
     for (const QString &name : {m_a, link, m_a + u'/', m_folder->filePath(QStringLiteral("3Б/../3А"))})
         m_window->openFolder(files::Folder::at(name));
-    QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 0 && !m_window->library().isReading(), patience);
-    QCOMPARE(m_window->folderList()->count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 0 && !library().isReading(), patience);
+    QCOMPARE(folderList()->count(), 1);
     QCOMPARE(shownTests(), 6);
 }
 
@@ -585,10 +610,10 @@ void JournalWindowTest::manyDamagedStretchesAreSummed()
         bytes += journalBytes(QStringLiteral("12.03.2008"), QStringLiteral("Маша"), {}) + "junk\r\n";
     QVERIFY(writeAll(journal, bytes));
     m_window->openFolder(files::Folder::at(m_a));
-    QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 300 && !m_window->library().isReading(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 300 && !library().isReading(), patience);
     QStringList aboutTheJournal;
-    for (int row = 0; row < m_window->problemList()->count(); ++row) {
-        const QString text = m_window->problemList()->item(row)->text();
+    for (int row = 0; row < problemList()->count(); ++row) {
+        const QString text = problemList()->item(row)->text();
         if (text.contains(journal))
             aboutTheJournal << text;
     }
@@ -598,8 +623,7 @@ void JournalWindowTest::manyDamagedStretchesAreSummed()
     QCOMPARE(aboutTheJournal.last(),
              QStringLiteral("Журнал «%1»: и ещё 280 повреждённых участков дальше в файле.").arg(journal));
     // The status bar counts every stretch, not the lines listed.
-    QVERIFY2(m_window->statusText().endsWith(QStringLiteral(" Замечаний о журналах: 300.")),
-             qPrintable(m_window->statusText()));
+    QVERIFY2(statusText().endsWith(QStringLiteral(" Замечаний о журналах: 300.")), qPrintable(statusText()));
 }
 
 void JournalWindowTest::namesAreShownAsWritten_data()
@@ -640,7 +664,7 @@ void JournalWindowTest::namesAreShownAsWritten()
 void JournalWindowTest::exports()
 {
     openFixtures();
-    choose(m_window->testsView()->pupilFilter(), QStringLiteral("Петя"));
+    choose(testsView()->pupilFilter(), QStringLiteral("Петя"));
     const QString tests = m_folder->filePath(QStringLiteral("тесты.csv"));
     QVERIFY(m_window->exportTests(tests));
     const QByteArray csv = readAll(tests);
@@ -650,7 +674,7 @@ void JournalWindowTest::exports()
 
     const QString table = m_folder->filePath(QStringLiteral("класс.csv"));
     QVERIFY(m_window->exportClassTable(table));
-    QCOMPARE(readAll(table), records::classCsv(m_window->classView()->rows()));
+    QCOMPARE(readAll(table), records::classCsv(classView()->rows()));
 
     const QString nowhere = m_folder->filePath(QStringLiteral("нет/тесты.csv"));
     QVERIFY(!m_window->exportTests(nowhere));
@@ -664,15 +688,15 @@ void JournalWindowTest::printouts()
     // Tests tab: the whole report, with a fluency page for each exercise.
     const std::array<int, 5> sections{10, 1, 1, 1, 1};
     for (int tab = 0; tab < 5; ++tab) {
-        m_window->tabs()->setCurrentIndex(tab);
+        tabs()->setCurrentIndex(tab);
         const Report report = m_window->currentReport();
         QCOMPARE(report.sections().size(), sections.at(std::size_t(tab)));
         const QString pdf = m_folder->filePath(QStringLiteral("вид%1.pdf").arg(tab));
         QVERIFY(m_window->savePdf(report, pdf));
         QVERIFY(readAll(pdf).startsWith("%PDF"));
     }
-    m_window->pupilView()->choosePupil(QStringLiteral("=СУММ(1;2)"));
-    QVERIFY(m_window->pupilView()->summary().mostMissed.size() == 5);
+    pupilView()->choosePupil(QStringLiteral("=СУММ(1;2)"));
+    QVERIFY(pupilView()->summary().mostMissed.size() == 5);
     const Report sheet = m_window->practiceSheet();
     QCOMPARE(sheet.sections().size(), 2); // problems, then answers
     QVERIFY(sheet.sections().at(0).html.contains(QStringLiteral("7 × 8 =")));
@@ -684,26 +708,26 @@ void JournalWindowTest::printouts()
 void JournalWindowTest::classRowOpensThePupil()
 {
     openFixtures();
-    m_window->tabs()->setCurrentIndex(JournalWindow::ClassTab);
-    QTableView *table = m_window->classView()->table();
+    tabs()->setCurrentIndex(JournalWindow::ClassTab);
+    QTableView *table = classView()->table();
     QCOMPARE(table->model()->rowCount(), 3);
     table->setFocus();
     table->setCurrentIndex(table->model()->index(2, 0));
     QTest::keyClick(table, Qt::Key_Return);
-    QCOMPARE(m_window->tabs()->currentIndex(), int(JournalWindow::PupilTab));
-    QCOMPARE(m_window->pupilView()->pupil(), std::optional<QString>(QStringLiteral("Петя")));
-    QCOMPARE(m_window->pupilView()->summary().tests, 3);
-    QVERIFY(m_window->pupilView()->figures()->text().contains(QStringLiteral("Средняя оценка: 4,3")));
+    QCOMPARE(tabs()->currentIndex(), int(JournalWindow::PupilTab));
+    QCOMPARE(pupilView()->pupil(), std::optional<QString>(QStringLiteral("Петя")));
+    QCOMPARE(pupilView()->summary().tests, 3);
+    QVERIFY(pupilView()->figures()->text().contains(QStringLiteral("Средняя оценка: 4,3")));
 }
 
 void JournalWindowTest::everyControlIsReachableByKeyboard()
 {
     openFixtures();
-    for (int tab = 0; tab < m_window->tabs()->count(); ++tab) {
-        m_window->tabs()->setCurrentIndex(tab);
+    for (int tab = 0; tab < tabs()->count(); ++tab) {
+        tabs()->setCurrentIndex(tab);
         // Every control that takes focus is on the Tab chain and has a Russian name.
         QSet<QWidget *> chain;
-        QWidget *start = m_window->tabs();
+        QWidget *start = tabs();
         QWidget *widget = start;
         do {
             chain.insert(widget);
@@ -734,9 +758,9 @@ void JournalWindowTest::everyControlIsReachableByKeyboard()
     // The tabs by their Alt keys.
     // Each tab has an Alt key of its own (QTest cannot type Cyrillic keys).
     const QList<char16_t> letters{u'Т', u'Ч', u'О', u'К', u'Б'};
-    QCOMPARE(m_window->tabs()->count(), letters.size());
-    for (int tab = 0; tab < m_window->tabs()->count(); ++tab) {
-        QCOMPARE(QKeySequence::mnemonic(m_window->tabs()->tabText(tab)),
+    QCOMPARE(tabs()->count(), letters.size());
+    for (int tab = 0; tab < tabs()->count(); ++tab) {
+        QCOMPARE(QKeySequence::mnemonic(tabs()->tabText(tab)),
                  QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letters.at(tab)))));
     }
     QVERIFY(!m_window->windowIcon().isNull());
@@ -778,9 +802,9 @@ void JournalWindowTest::rememberedFoldersAreKept()
     m_window = std::make_unique<JournalWindow>(m_boxes);
     for (const files::Folder &folder : start)
         m_window->openFolder(folder);
-    QCOMPARE(m_window->folderList()->count(), 2);
+    QCOMPARE(folderList()->count(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 6, patience);
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->problemList()->item(0)->text(),
+    QTRY_COMPARE_WITH_TIMEOUT(problemList()->item(0)->text(),
                               QStringLiteral("Папка «%1» не найдена.").arg(share), patience);
     copyFixture("class-b", share);
     m_window->show();

@@ -25,6 +25,7 @@
 #include "teacher/journallibrary.h"
 #include "teacher/journalwindow.h"
 #include "teacher/testsview.h"
+#include "teacher/widgetnames.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -379,8 +380,14 @@ void journalWindow()
         timer.start();
         window.openFolder(files::Folder::at(folder.path()));
         double longest = 0;
+        const auto *library = window.findChild<teacher::JournalLibrary *>(
+            QString::fromLatin1(teacher::names::journalLibrary));
+        const QAbstractItemModel *tests =
+            window.findChild<teacher::TestsView *>(QString::fromLatin1(teacher::names::testsView))
+                ->table()
+                ->model();
         // Measuring only: the program itself never waits like this.
-        while (window.library().isReading() || window.testsView()->table()->model()->rowCount() != 100000) {
+        while (library->isReading() || tests->rowCount() != 100000) {
             QElapsedTimer step;
             step.start();
             QCoreApplication::processEvents(QEventLoop::AllEvents);
