@@ -21,6 +21,7 @@
 #include "records/fluency.h"
 #include "records/records.h"
 #include "support/session.h"
+#include "teacher/answerlibrary.h"
 #include "teacher/commandline.h"
 #include "teacher/journallibrary.h"
 #include "teacher/journalwindow.h"
@@ -659,6 +660,43 @@ void answerLogReading()
     report("answer_log.peak_memory_ratio", median(memoryRatio), "", memoryRatio.size());
 }
 
+// The teacher's window opening a folder whose answer log holds 1,000,000
+// answers: the longest the window went without answering events until
+// «Беглость» had them all.
+void answerLogWindow()
+{
+    QTemporaryDir folder;
+    testing::writeAll(folder.filePath(QStringLiteral("СтатистикаТУ.txt")), benchJournal(100));
+    testing::writeAll(folder.filePath(QString::fromUtf16(files::answerLogName)), benchAnswerLog(1000000));
+    std::vector<double> total;
+    std::vector<double> longestStep;
+    for (int i = 0; i < 3; ++i) {
+        BenchPlatform platform;
+        teacher::JournalWindow window(platform);
+        window.show();
+        waitUntilExposed(&window);
+        QElapsedTimer timer;
+        timer.start();
+        window.openFolder(files::Folder::at(folder.path()));
+        const auto *answers = window.findChild<teacher::AnswerLibrary *>(
+            QString::fromLatin1(teacher::names::answerLibrary));
+        double longest = 0;
+        bool seenReading = false;
+        // Measuring only: the program itself never waits like this.
+        while (!seenReading || answers->isReading() || !answers->fluency()) {
+            seenReading = seenReading || answers->isReading();
+            QElapsedTimer step;
+            step.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            longest = std::max(longest, double(step.nsecsElapsed()) / 1e6);
+        }
+        total.push_back(double(timer.nsecsElapsed()) / 1e6);
+        longestStep.push_back(longest);
+    }
+    report("answer_log_window.answers_1000000_read", median(total), "ms", total.size());
+    report("answer_log_window.longest_step", median(longestStep), "ms", longestStep.size());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -680,6 +718,11 @@ int main(int argc, char *argv[])
         journalMemory();
         journalWindow();
         answerLogReading();
+        answerLogWindow();
+        return 0;
+    }
+    if (arguments.contains(QStringLiteral("--answer-window-only"))) {
+        answerLogWindow();
         return 0;
     }
     if (arguments.contains(QStringLiteral("--startup-only"))) {
@@ -707,5 +750,6 @@ int main(int argc, char *argv[])
     journalMemory();
     journalWindow();
     answerLogReading();
+    answerLogWindow();
     return 0;
 }
