@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -70,7 +71,8 @@ QTableWidgetItem *gridItem(const QString &problem, const records::Misses &cell, 
 FactsView::FactsView(QWidget *parent)
     : QWidget(parent), m_exercise(new QComboBox), m_pupil(new QComboBox), m_summary(new QLabel),
       m_legend(new QLabel), m_stack(new QStackedWidget), m_table(new QTableWidget),
-      m_list(new QTableWidget(0, 3)), m_whoTitle(new QLabel), m_who(new QListWidget)
+      m_listModel(new records::MissedProblemsModel(this)), m_list(new QTableView), m_whoTitle(new QLabel),
+      m_who(new QListWidget)
 {
     auto *top = new QHBoxLayout;
     auto *exerciseLabel = new QLabel(QStringLiteral("&Упражнение:"));
@@ -96,9 +98,8 @@ FactsView::FactsView(QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setWordWrap(true);
-    m_list->setHorizontalHeaderLabels(
-        {QStringLiteral("Пример"), QStringLiteral("Ошибок"), QStringLiteral("Учеников")});
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setModel(m_listModel);
+    m_list->hideColumn(records::MissedProblemsModel::ExerciseColumn);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->verticalHeader()->setVisible(false);
@@ -132,10 +133,11 @@ FactsView::FactsView(QWidget *parent)
             cellChosen(row, column);
     });
     connect(m_table, &QTableWidget::cellClicked, this, &FactsView::cellChosen);
-    connect(m_list, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0)
-            listRowChosen(row);
-    });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    listRowChosen(current.row());
+            });
     refresh();
 }
 
@@ -191,7 +193,7 @@ void FactsView::refresh()
     m_whoTitle->setText(QStringLiteral("Выберите клетку или пример, чтобы увидеть, кто ошибся."));
 
     const QSignalBlocker tableBlocker(m_table);
-    const QSignalBlocker listBlocker(m_list);
+    const QSignalBlocker listBlocker(m_list->selectionModel());
     if (m_grid.rows == 0)
         showList();
     else
@@ -204,17 +206,7 @@ void FactsView::showList()
         QStringLiteral("Примеры, в которых ошибались, — чаще всего первыми. Журналы хранят только "
                        "ошибки, а не все заданные примеры."));
     m_stack->setCurrentWidget(m_list);
-    m_list->setRowCount(int(m_grid.listed.size()));
-    for (int row = 0; row < m_grid.listed.size(); ++row) {
-        const records::MissedProblem &problem = m_grid.listed.at(row);
-        m_list->setItem(row, 0, new QTableWidgetItem(problem.text));
-        for (const int column : {1, 2}) {
-            auto *item = new QTableWidgetItem(
-                QString::number(column == 1 ? problem.misses.count : problem.misses.pupils()));
-            item->setTextAlignment(Qt::AlignCenter);
-            m_list->setItem(row, column, item);
-        }
-    }
+    m_listModel->setProblems(m_grid.listed);
 }
 
 void FactsView::showGrid()

@@ -5,6 +5,7 @@
 
 #include "records/facts.h"
 #include "records/fluency.h"
+#include "records/missedmodel.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QStackedWidget;
+class QTableView;
 class QTableWidget;
 
 namespace zorvan::teacher {
@@ -41,7 +43,7 @@ public:
     // Whether the cells give errors per answers.
     bool perAnswers() const { return m_perAnswers; }
     QTableWidget *gridTable() const { return m_table; }
-    QTableWidget *problemList() const { return m_list; }
+    QTableView *problemList() const { return m_list; }
     QListWidget *whoMissed() const { return m_who; }
     QComboBox *pupilBox() const { return m_pupil; }
 
@@ -64,7 +66,8 @@ private:
     QLabel *m_legend;
     QStackedWidget *m_stack;
     QTableWidget *m_table;
-    QTableWidget *m_list;
+    records::MissedProblemsModel *m_listModel;
+    QTableView *m_list;
     QLabel *m_whoTitle;
     QListWidget *m_who;
 };

@@ -18,15 +18,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zorvan::teacher {
 
 PupilView::PupilView(QWidget *parent)
     : QWidget(parent), m_pupil(new QComboBox), m_figures(new QLabel), m_chart(new QChartView),
-      m_missed(new QTableWidget(0, 3)), m_sheetExercise(new QComboBox),
-      m_printSheet(new QPushButton(QStringLiteral("&Печать листа…"))),
+      m_missedModel(new records::MissedProblemsModel(this)), m_missed(new QTableView),
+      m_sheetExercise(new QComboBox), m_printSheet(new QPushButton(QStringLiteral("&Печать листа…"))),
       m_sheetPdf(new QPushButton(QStringLiteral("Лист в PD&F…")))
 {
     auto *top = new QHBoxLayout;
@@ -43,14 +43,14 @@ PupilView::PupilView(QWidget *parent)
     m_chart->setAccessibleName(QStringLiteral("График оценок"));
     m_chart->setFocusPolicy(Qt::NoFocus);
 
-    m_missed->setHorizontalHeaderLabels(
-        {QStringLiteral("Пример"), QStringLiteral("Упражнение"), QStringLiteral("Ошибок")});
-    m_missed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_missed->setModel(m_missedModel);
+    m_missed->hideColumn(records::MissedProblemsModel::Pupils);
     m_missed->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_missed->verticalHeader()->setVisible(false);
-    m_missed->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_missed->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_missed->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    using Column = records::MissedProblemsModel::Column;
+    m_missed->horizontalHeader()->setSectionResizeMode(Column::Problem, QHeaderView::ResizeToContents);
+    m_missed->horizontalHeader()->setSectionResizeMode(Column::ExerciseColumn, QHeaderView::Stretch);
+    m_missed->horizontalHeader()->setSectionResizeMode(Column::Misses, QHeaderView::ResizeToContents);
     m_missed->verticalHeader()->setDefaultSectionSize(m_missed->fontMetrics().height() + 6);
     m_missed->setAccessibleName(QStringLiteral("Чаще всего ошибки в примерах"));
 
@@ -154,16 +154,7 @@ void PupilView::refresh()
     m_chart->setChart(marksChart(m_summary));
     delete old;
 
-    m_missed->setRowCount(int(m_summary.mostMissed.size()));
-    for (int row = 0; row < m_summary.mostMissed.size(); ++row) {
-        const records::MissedProblem &problem = m_summary.mostMissed.at(row);
-        m_missed->setItem(row, 0,
-                          new QTableWidgetItem(records::shownProblem(problem.exercise, problem.text)));
-        m_missed->setItem(row, 1, new QTableWidgetItem(definition(problem.exercise).caption));
-        auto *count = new QTableWidgetItem(QString::number(problem.misses.count));
-        count->setTextAlignment(Qt::AlignCenter);
-        m_missed->setItem(row, 2, count);
-    }
+    m_missedModel->setProblems(m_summary.mostMissed);
 }
 
 } // namespace zorvan::teacher

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records/fluency.h"
+#include "records/missedmodel.h"
 #include "records/summaries.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace zorvan::teacher {
 
@@ -38,7 +39,7 @@ public:
     Exercise sheetExercise() const;
     const records::PupilSummary &summary() const { return m_summary; }
     QComboBox *pupilBox() const { return m_pupil; }
-    QTableWidget *missedTable() const { return m_missed; }
+    QTableView *missedTable() const { return m_missed; }
     QLabel *figures() const { return m_figures; }
 
 Q_SIGNALS:
@@ -56,7 +57,8 @@ private:
     QComboBox *m_pupil;
     QLabel *m_figures;
     QChartView *m_chart;
-    QTableWidget *m_missed;
+    records::MissedProblemsModel *m_missedModel;
+    QTableView *m_missed;
     QComboBox *m_sheetExercise;
     QPushButton *m_printSheet;
     QPushButton *m_sheetPdf;

@@ -371,8 +371,9 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
 
     // Sums: a list of problems.
     factsView()->chooseExercise(Exercise::Sums);
-    QCOMPARE(facts->problemList()->rowCount(), 1);
-    QCOMPARE(facts->problemList()->item(0, 0)->text(), QStringLiteral("+7 - 4"));
+    QCOMPARE(facts->problemList()->model()->rowCount(), 1);
+    QCOMPARE(facts->problemList()->model()->index(0, records::MissedProblemsModel::Problem).data().toString(),
+             QStringLiteral("+7 - 4"));
 }
 
 // «Беглость», driven by its controls' names: the class's 7 × 8 is red, as
