@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "records/classmodel.h"
 #include "records/fluency.h"
 #include "records/summaries.h"
 
@@ -11,7 +12,7 @@
 #include <QWidget>
 
 class QSortFilterProxyModel;
-class QStandardItemModel;
+class QLabel;
 class QTableView;
 
 namespace zorvan::teacher {
@@ -30,7 +31,7 @@ public:
     // The answer logs' fluency, for each pupil's «наизусть N из M».
     void setFluency(std::shared_ptr<const records::Fluency> fluency, int thresholdMs);
 
-    const QList<records::ClassRow> &rows() const { return m_rows; }
+    const QList<records::ClassRow> &rows() const;
     QTableView *table() const { return m_table; }
 
 Q_SIGNALS:
@@ -43,10 +44,10 @@ private:
     records::Period m_period;
     std::shared_ptr<const records::Fluency> m_fluency;
     int m_thresholdMs = records::defaultFluencyThreshold;
-    QList<records::ClassRow> m_rows;
-    QStandardItemModel *m_model;
+    records::ClassModel *m_model;
     QSortFilterProxyModel *m_sorted;
     QTableView *m_table;
+    QLabel *m_failure;
 };
 
 } // namespace zorvan::teacher
