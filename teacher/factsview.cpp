@@ -3,6 +3,7 @@
 
 #include "teacher/factsview.h"
 
+#include "records/factsgridmodel.h"
 #include "records/wording.h"
 #include "teacher/markcolours.h"
 #include "teacher/testsview.h"
@@ -10,11 +11,11 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace zorvan::teacher {
@@ -31,48 +32,33 @@ int answersInTests(const records::Fluency &fluency, const records::Selection &se
     return answers;
 }
 
-// A grid cell: the fact and how often it was missed, by how many pupils,
-// of how many `answers` in tests where the logs tell, coloured by how
-// often against the `most` of any cell.
-QTableWidgetItem *gridItem(const QString &problem, const records::Misses &cell, int most, int tests,
-                           std::optional<int> answers)
+// A cell in the colours of how often its fact was missed, against the
+// most of any cell; a fact nobody missed in grey on white.
+class MissColouring final : public QIdentityProxyModel
 {
-    QString text = problem;
-    QString tip;
-    if (answers) {
-        text += cell.count > 0
-            ? QStringLiteral("\n%1 из %2 · %3 уч.").arg(cell.count).arg(*answers).arg(cell.pupils())
-            : QStringLiteral("\n0 из %1").arg(*answers);
-        tip = QStringLiteral("%1: ошибок %2 из %3 ответов в тестах, учеников %4")
-                  .arg(problem)
-                  .arg(cell.count)
-                  .arg(*answers)
-                  .arg(cell.pupils());
-    } else {
-        if (cell.count > 0)
-            text += QStringLiteral("\n%1 р. · %2 уч.").arg(cell.count).arg(cell.pupils());
-        tip = QStringLiteral("%1: ошибок %2, учеников %3, на 10 тестов %4")
-                  .arg(problem)
-                  .arg(cell.count)
-                  .arg(cell.pupils())
-                  .arg(records::perTenTests(cell.count, tests));
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+            return QIdentityProxyModel::data(index, role);
+        const int misses = index.data(records::FactsGridModel::MissesRole).toInt();
+        const MarkColours colours = missColours(misses,
+                                                index.data(records::FactsGridModel::MostRole).toInt());
+        if (role == Qt::BackgroundRole)
+            return colours.background;
+        return misses > 0 ? colours.text : QColor(0x9E, 0x9E, 0x9E);
     }
-    auto *item = new QTableWidgetItem(text);
-    const MarkColours colours = missColours(cell.count, most);
-    item->setBackground(colours.background);
-    item->setForeground(cell.count > 0 ? colours.text : QColor(0x9E, 0x9E, 0x9E));
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setToolTip(tip);
-    return item;
-}
+};
 
 } // namespace
 
 FactsView::FactsView(QWidget *parent)
     : QWidget(parent), m_exercise(new QComboBox), m_pupil(new QComboBox), m_summary(new QLabel),
-      m_legend(new QLabel), m_stack(new QStackedWidget), m_table(new QTableWidget),
-      m_listModel(new records::MissedProblemsModel(this)), m_list(new QTableView), m_whoTitle(new QLabel),
-      m_who(new QListWidget)
+      m_legend(new QLabel), m_stack(new QStackedWidget), m_gridModel(new records::FactsGridModel(this)),
+      m_table(new QTableView), m_listModel(new records::MissedProblemsModel(this)), m_list(new QTableView),
+      m_whoTitle(new QLabel), m_who(new QListWidget)
 {
     auto *top = new QHBoxLayout;
     auto *exerciseLabel = new QLabel(QStringLiteral("&Упражнение:"));
@@ -92,6 +78,9 @@ FactsView::FactsView(QWidget *parent)
     top->addWidget(m_summary, 1);
 
     m_legend->setWordWrap(true);
+    auto *coloured = new MissColouring(this);
+    coloured->setSourceModel(m_gridModel);
+    m_table->setModel(coloured);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setAccessibleName(QStringLiteral("Сетка ошибок"));
@@ -128,11 +117,12 @@ FactsView::FactsView(QWidget *parent)
 
     connect(m_exercise, &QComboBox::currentIndexChanged, this, &FactsView::refresh);
     connect(m_pupil, &QComboBox::currentIndexChanged, this, &FactsView::refresh);
-    connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (row >= 0 && column >= 0)
-            cellChosen(row, column);
-    });
-    connect(m_table, &QTableWidget::cellClicked, this, &FactsView::cellChosen);
+    const auto chosen = [this](const QModelIndex &index) {
+        if (index.isValid())
+            cellChosen(index.row(), index.column());
+    };
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, chosen);
+    connect(m_table, &QTableView::clicked, this, chosen);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid())
@@ -192,7 +182,7 @@ void FactsView::refresh()
     m_who->clear();
     m_whoTitle->setText(QStringLiteral("Выберите клетку или пример, чтобы увидеть, кто ошибся."));
 
-    const QSignalBlocker tableBlocker(m_table);
+    const QSignalBlocker tableBlocker(m_table->selectionModel());
     const QSignalBlocker listBlocker(m_list->selectionModel());
     if (m_grid.rows == 0)
         showList();
@@ -212,7 +202,6 @@ void FactsView::showList()
 void FactsView::showGrid()
 {
     const Exercise exercise = m_grid.exercise;
-    const bool multiplication = exercise == Exercise::Multiplication;
     m_legend->setText(records::gridLegend(exercise) + QStringLiteral("; чем темнее, тем чаще."));
     if (m_perAnswers)
         m_legend->setText(
@@ -220,34 +209,7 @@ void FactsView::showGrid()
             + QStringLiteral(" Журнал ответов начат не позже первого теста, поэтому ошибки даны из "
                              "числа ответов на пример в тестах."));
     m_stack->setCurrentWidget(m_table);
-    m_table->clear();
-    m_table->setRowCount(m_grid.rows);
-    m_table->setColumnCount(m_grid.columns);
-    QStringList rowLabels;
-    QStringList columnLabels;
-    for (int row = 0; row < m_grid.rows; ++row)
-        rowLabels << (multiplication ? QStringLiteral("%1 ×").arg(m_grid.firstRow + row)
-                                     : QStringLiteral(": %1").arg(m_grid.firstRow + row));
-    for (int column = 0; column < m_grid.columns; ++column)
-        columnLabels << (multiplication ? QStringLiteral("× %1").arg(m_grid.firstColumn + column)
-                                        : QStringLiteral("= %1").arg(m_grid.firstColumn + column));
-    m_table->setVerticalHeaderLabels(rowLabels);
-    m_table->setHorizontalHeaderLabels(columnLabels);
-    const int most = m_grid.mostInACell();
-    for (int row = 0; row < m_grid.rows; ++row) {
-        for (int column = 0; column < m_grid.columns; ++column) {
-            const int rowValue = m_grid.firstRow + row;
-            const int columnValue = m_grid.firstColumn + column;
-            const records::Misses &cell = m_grid.cell(rowValue, columnValue);
-            const QString problem = records::shownGridFact(exercise, rowValue, columnValue);
-            const std::optional<int> answers = m_perAnswers
-                ? std::optional<int>(m_fluency->testAnswers(
-                    exercise, records::gridFact(exercise, rowValue, columnValue), chosenPupil(m_pupil)))
-                : std::nullopt;
-            QTableWidgetItem *item = gridItem(problem, cell, most, m_grid.tests, answers);
-            m_table->setItem(row, column, item);
-        }
-    }
+    m_gridModel->setGrid(m_grid, m_perAnswers ? m_fluency.get() : nullptr, chosenPupil(m_pupil));
 }
 
 void FactsView::showWho(const records::Misses &misses, const QString &what)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records/facts.h"
+#include "records/factsgridmodel.h"
 #include "records/fluency.h"
 #include "records/missedmodel.h"
 
@@ -16,7 +17,6 @@ class QLabel;
 class QListWidget;
 class QStackedWidget;
 class QTableView;
-class QTableWidget;
 
 namespace zorvan::teacher {
 
@@ -42,7 +42,7 @@ public:
     const records::FactsGrid &grid() const { return m_grid; }
     // Whether the cells give errors per answers.
     bool perAnswers() const { return m_perAnswers; }
-    QTableWidget *gridTable() const { return m_table; }
+    QTableView *gridTable() const { return m_table; }
     QTableView *problemList() const { return m_list; }
     QListWidget *whoMissed() const { return m_who; }
     QComboBox *pupilBox() const { return m_pupil; }
@@ -65,7 +65,8 @@ private:
     QLabel *m_summary;
     QLabel *m_legend;
     QStackedWidget *m_stack;
-    QTableWidget *m_table;
+    records::FactsGridModel *m_gridModel;
+    QTableView *m_table;
     records::MissedProblemsModel *m_listModel;
     QTableView *m_list;
     QLabel *m_whoTitle;

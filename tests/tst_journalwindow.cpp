@@ -40,7 +40,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -333,15 +332,18 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
     openFixtures();
     tabs()->setCurrentIndex(JournalWindow::FactsTab);
     FactsView *facts = factsView();
-    QTableWidget *grid = facts->gridTable();
-    QCOMPARE(grid->rowCount(), 8);
-    QCOMPARE(grid->columnCount(), 8);
+    QTableView *grid = facts->gridTable();
+    const auto cell = [grid](int row, int column) {
+        return grid->model()->index(row, column).data().toString();
+    };
+    QCOMPARE(grid->model()->rowCount(), 8);
+    QCOMPARE(grid->model()->columnCount(), 8);
     QVERIFY(!facts->perAnswers());
-    const QTableWidgetItem *sevenEights = grid->item(7 - 2, 8 - 2);
-    QCOMPARE(sevenEights->text(), QStringLiteral("7 × 8\n4 р. · 3 уч."));
-    QCOMPARE(grid->item(8 - 2, 7 - 2)->text(), QStringLiteral("8 × 7\n1 р. · 1 уч."));
-    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("2 × 2"));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(sevenEights).center());
+    const QModelIndex sevenEights = grid->model()->index(7 - 2, 8 - 2);
+    QCOMPARE(cell(7 - 2, 8 - 2), QStringLiteral("7 × 8\n4 р. · 3 уч."));
+    QCOMPARE(cell(8 - 2, 7 - 2), QStringLiteral("8 × 7\n1 р. · 1 уч."));
+    QCOMPARE(cell(0, 0), QStringLiteral("2 × 2"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(sevenEights).center());
     QStringList who;
     for (int row = 0; row < facts->whoMissed()->count(); ++row)
         who << facts->whoMissed()->item(row)->text();
@@ -349,14 +351,14 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
 
     // One pupil: the grid is hers alone.
     choose(facts->pupilBox(), QStringLiteral("Маша"));
-    QCOMPARE(facts->gridTable()->item(7 - 2, 8 - 2)->text(), QStringLiteral("7 × 8\n1 р. · 1 уч."));
+    QCOMPARE(cell(7 - 2, 8 - 2), QStringLiteral("7 × 8\n1 р. · 1 уч."));
 
     // Division: divisor by quotient, with the keyboard.
     factsView()->chooseExercise(Exercise::Division);
     choose(facts->pupilBox(), QStringLiteral("весь класс"));
-    QCOMPARE(grid->columnCount(), 9);
+    QCOMPARE(grid->model()->columnCount(), 9);
     grid->setFocus();
-    grid->setCurrentCell(0, 0);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(grid, Qt::Key_Down);
     for (int i = 0; i < 6; ++i)
@@ -366,8 +368,8 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
     // The answer log began before the first division test (but after the
     // first multiplication test, above): errors per answers in tests.
     QVERIFY(facts->perAnswers());
-    QCOMPARE(grid->item(8 - 2, 7 - 1)->text(), QStringLiteral("56 : 8\n1 из 2 · 1 уч."));
-    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("2 : 2\n0 из 0"));
+    QCOMPARE(cell(8 - 2, 7 - 1), QStringLiteral("56 : 8\n1 из 2 · 1 уч."));
+    QCOMPARE(cell(0, 0), QStringLiteral("2 : 2\n0 из 0"));
 
     // Sums: a list of problems.
     factsView()->chooseExercise(Exercise::Sums);
