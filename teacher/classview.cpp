@@ -9,7 +9,6 @@
 #include "teacher/testsview.h"
 
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -19,35 +18,11 @@
 
 namespace zorvan::teacher {
 
-namespace {
-
-// The last mark's cell in the mark's colours, as on the tests tab and on paper.
-class MarkColouring final : public QIdentityProxyModel
-{
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
-            return QIdentityProxyModel::data(index, role);
-        const QVariant mark = index.data(records::ClassModel::MarkRole);
-        if (!mark.isValid())
-            return {};
-        const MarkColours colours = markColours(mark.toInt());
-        if (!colours.background.isValid())
-            return {};
-        return role == Qt::BackgroundRole ? colours.background : colours.text;
-    }
-};
-
-} // namespace
-
 ClassView::ClassView(QWidget *parent)
     : QWidget(parent), m_model(new records::ClassModel(this)), m_sorted(new QSortFilterProxyModel(this)),
       m_table(new QTableView), m_failure(new QLabel)
 {
-    auto *coloured = new MarkColouring(this);
+    auto *coloured = new MarkColouring(records::ClassModel::LastMark, records::ClassModel::MarkRole, this);
     coloured->setSourceModel(m_model);
     m_sorted->setSourceModel(coloured);
     m_sorted->setSortRole(records::ClassModel::SortRole);

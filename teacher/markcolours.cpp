@@ -52,4 +52,19 @@ MarkColours statusColours(records::FactStatus status, bool answered)
                     : MarkColours{QColor(0xEE, 0xEE, 0xEE), QColor(0x9E, 0x9E, 0x9E)};
 }
 
+MarkColouring::MarkColouring(int column, int markRole, QObject *parent)
+    : QIdentityProxyModel(parent), m_column(column), m_markRole(markRole)
+{
+}
+
+QVariant MarkColouring::data(const QModelIndex &index, int role) const
+{
+    if (index.column() != m_column || (role != Qt::BackgroundRole && role != Qt::ForegroundRole))
+        return QIdentityProxyModel::data(index, role);
+    const MarkColours colours = markColours(index.data(m_markRole).toInt());
+    if (!colours.background.isValid())
+        return {};
+    return role == Qt::BackgroundRole ? colours.background : colours.text;
+}
+
 } // namespace zorvan::teacher

@@ -6,6 +6,7 @@
 #include "records/fluency.h"
 
 #include <QColor>
+#include <QIdentityProxyModel>
 
 namespace zorvan::teacher {
 
@@ -28,5 +29,20 @@ MarkColours missColours(int misses, int most);
 // a 2; a fact answered with no status (training alone) white, a fact not
 // answered grey.
 MarkColours statusColours(records::FactStatus status, bool answered);
+
+// A table model's `column` with each cell in the colours of the mark its
+// `markRole` gives (markColours()); every other cell as the model has it.
+// The tests table and the class table show their marks through it.
+class MarkColouring final : public QIdentityProxyModel
+{
+public:
+    MarkColouring(int column, int markRole, QObject *parent);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    int m_column;
+    int m_markRole;
+};
 
 } // namespace zorvan::teacher

@@ -16,17 +16,6 @@
 
 namespace zorvan::teacher {
 
-QVariant TestsTableModel::data(const QModelIndex &index, int role) const
-{
-    if (index.column() == Mark && (role == Qt::BackgroundRole || role == Qt::ForegroundRole)) {
-        const MarkColours colours = markColours(records::TestsModel::data(index, MarkRole).toInt());
-        if (!colours.background.isValid())
-            return {};
-        return role == Qt::BackgroundRole ? colours.background : colours.text;
-    }
-    return records::TestsModel::data(index, role);
-}
-
 void fillPupils(QComboBox *box, const QStringList &pupils, const QString &allText)
 {
     const std::optional<QString> chosen = box->count() > 0 ? chosenPupil(box) : std::nullopt;
@@ -49,7 +38,7 @@ std::optional<QString> chosenPupil(const QComboBox *box)
 }
 
 TestsView::TestsView(QWidget *parent)
-    : QWidget(parent), m_model(new TestsTableModel(this)), m_filter(new records::TestsFilter(this)),
+    : QWidget(parent), m_model(new records::TestsModel(this)), m_filter(new records::TestsFilter(this)),
       m_pupil(new QComboBox), m_exercise(new QComboBox), m_text(new QLineEdit), m_count(new QLabel),
       m_table(new QTableView)
 {
@@ -80,7 +69,9 @@ TestsView::TestsView(QWidget *parent)
     filters->addWidget(m_text, 1);
     filters->addWidget(m_count);
 
-    m_table->setModel(m_filter);
+    auto *coloured = new MarkColouring(records::TestsModel::Mark, records::TestsModel::MarkRole, this);
+    coloured->setSourceModel(m_filter);
+    m_table->setModel(coloured);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(records::TestsModel::Date, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);

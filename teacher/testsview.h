@@ -14,16 +14,6 @@ class QTableView;
 
 namespace zorvan::teacher {
 
-// The tests, one row each, with the mark coloured.
-class TestsTableModel final : public records::TestsModel
-{
-    Q_OBJECT
-
-public:
-    using records::TestsModel::TestsModel;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-};
-
 // Filters above the table of tests: pupil, exercise and a text to find;
 // the period comes from the window.
 class TestsView final : public QWidget
@@ -47,7 +37,7 @@ private:
     void exerciseChosen();
     void updateCount();
 
-    TestsTableModel *m_model;
+    records::TestsModel *m_model;
     records::TestsFilter *m_filter;
     QComboBox *m_pupil;
     QComboBox *m_exercise;
