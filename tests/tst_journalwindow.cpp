@@ -430,9 +430,10 @@ void JournalWindowTest::fluencyTab()
                  QStringLiteral("Таблица умножения — наизусть 0 из 64; Таблица деления — наизусть 1 из 72.")),
              qPrintable(pupilView()->figures()->text()));
     const QAbstractItemModel *classTable = classView()->table()->model();
-    QCOMPARE(column(classTable, 0), (QStringList{"=СУММ(1;2)", "Маша", "Петя"}));
-    QCOMPARE(column(classTable, 9), (QStringList{"0 из 72", "0 из 72", "1 из 72"}));
-    QCOMPARE(column(classTable, 10), (QStringList{"—", "0 из 1", "—"}));
+    QCOMPARE(column(classTable, records::ClassModel::Pupil), (QStringList{"=СУММ(1;2)", "Маша", "Петя"}));
+    QCOMPARE(column(classTable, records::ClassModel::DivisionFluent),
+             (QStringList{"0 из 72", "0 из 72", "1 из 72"}));
+    QCOMPARE(column(classTable, records::ClassModel::SumsFluent), (QStringList{"—", "0 из 1", "—"}));
 
     // Sums: a list.
     choose(pupil, QStringLiteral("весь класс"));
