@@ -24,12 +24,12 @@ JournalFileRead readJournalFile(const QString &path)
         return cannotOpen(file.reason());
     const int fd = file.descriptor();
 
-    const FileBytes bytes = readRegularFile(fd, journalFile, shown);
-    if (!bytes.error.isEmpty()) {
-        result.error = bytes.error;
-        return result;
-    }
-    result.contents = parseJournal(bytes.bytes);
+    // Read piece by piece as it is parsed: a journal is never held whole.
+    JournalParser parser;
+    result.error = readRegularFile(fd, journalFile, shown,
+                                   [&parser](QByteArrayView piece) { parser.add(piece); });
+    if (result.error.isEmpty())
+        result.contents = parser.finish();
     return result;
 }
 

@@ -300,7 +300,7 @@ Attempt RecordReader::read(JournalLines &lines, TestRecord &record)
             break;
         }
         for (WrongProblem &problem : record.wrong)
-            problem.text = shared(std::move(problem.text));
+            problem.text = shared(problem.text);
     } else {
         record.wrong.clear();
     }
@@ -327,7 +327,7 @@ Attempt RecordReader::read(JournalLines &lines, TestRecord &record)
     // out, so that damage costs no copies.
     record.dateText = dateText(summary.dateText);
     record.date = m_lastDate;
-    record.pupil = shared(summary.pupil.toString());
+    record.pupil = shared(summary.pupil);
     record.errors = summary.errors;
     record.percent = summary.percent;
     record.grade = gradeFor(summary.errors);
@@ -335,13 +335,14 @@ Attempt RecordReader::read(JournalLines &lines, TestRecord &record)
     return {std::nullopt, next};
 }
 
-QString RecordReader::shared(QString text)
+QString RecordReader::shared(QStringView text)
 {
-    if (const auto known = m_texts.constFind(text); known != m_texts.cend())
+    if (const auto known = m_texts.find(text); known != m_texts.cend())
         return *known;
+    QString copy = text.toString();
     if (m_texts.size() < sharedTexts)
-        m_texts.insert(text);
-    return text;
+        m_texts.insert(copy);
+    return copy;
 }
 
 QString RecordReader::dateText(QStringView text)

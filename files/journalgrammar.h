@@ -11,11 +11,13 @@
 #include "files/journalrecord.h"
 
 #include <QDate>
-#include <QSet>
+#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
+#include <unordered_set>
 
 namespace zorvan::files {
 
@@ -71,7 +73,7 @@ public:
 
 private:
     QString dateText(QStringView text);
-    QString shared(QString text);
+    QString shared(QStringView text);
 
     // Records of one day follow one another, so the last date is kept and
     // its text shared rather than read again.
@@ -81,8 +83,20 @@ private:
     // every record shares one copy of a name and of a problem's text, so
     // that a million records do not hold a million copies. Up to
     // sharedTexts of them are kept.
-    QSet<QString> m_texts;
-    static constexpr qsizetype sharedTexts = 4096;
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(QStringView text) const noexcept { return qHash(text); }
+    };
+    struct TextsEqual
+    {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+    };
+    // Looked up by the text as it stands in the line, so that a text known
+    // already costs no copy.
+    std::unordered_set<QString, TextHash, TextsEqual> m_texts;
+    static constexpr std::size_t sharedTexts = 4096;
 };
 
 } // namespace zorvan::files

@@ -5,8 +5,10 @@
 
 // The lines of a journal as its reader goes through them: decoded one at a
 // time as it comes to them, with a look-ahead of the few lines a record
-// spans.
+// spans. The bytes come piece by piece as the file is read, so that a
+// journal is never held whole in memory.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -33,12 +35,22 @@ struct JournalLine
 // A line ends at CR LF, a lone CR or a lone LF; a line end at the very end
 // adds no empty line. A UTF-8 byte-order mark at the start is no part of
 // the first line, and each line is decoded on its own (decodeLine()).
+//
+// The bytes are given with add(), piece after piece, and end() says there
+// are no more. A line is only taken once it is whole: its line end has come
+// (a CR at the end of a piece waits for the next, which may begin with its
+// LF), or the file has ended. Of the pieces only what lines have not taken
+// yet is kept, and of a line too long to be decoded not even that.
 class JournalLines
 {
 public:
-    explicit JournalLines(QByteArrayView bytes);
+    // The next piece of the file.
+    void add(QByteArrayView piece);
+    // No more bytes come: the last line is whole as it is.
+    void end();
 
-    // The line `ahead` lines after the current one, or null past the end.
+    // The line `ahead` lines after the current one, or null when it is not
+    // in yet (or is past the end, once the file has ended).
     const JournalLine *peek(int ahead)
     {
         while (m_count <= ahead) {
@@ -47,6 +59,10 @@ public:
         }
         return &m_ring[(m_first + std::size_t(ahead)) % m_ring.size()];
     }
+
+    // Whether the lines a record may span from the current line on are all
+    // in, or all there will be: a record can be read now.
+    bool lookAheadIsIn() { return m_ended ? peek(0) != nullptr : peek(int(m_ring.size()) - 1) != nullptr; }
 
     // Moves past the current line and `lines - 1` more.
     void drop(int lines)
@@ -58,8 +74,11 @@ public:
 private:
     bool readLine();
 
-    QByteArrayView m_bytes;
+    QByteArray m_bytes; // not taken yet from m_position on
     qsizetype m_position = 0;
+    bool m_ended = false;
+    bool m_markPassed = false; // the byte-order mark is behind (or was not there)
+    bool m_inLongLine = false; // bytes of a too long line were passed over
     int m_nextNumber = 1;
     // A record spans at most four lines, so four lines of look-ahead do.
     std::array<JournalLine, 4> m_ring;

@@ -11,26 +11,47 @@
 
 namespace zorvan::files {
 
+struct JournalParser::State
+{
+    void readRecords();
+    void closeDamage();
+
+    JournalLines lines;
+    RecordReader reader;
+    TestRecord record;
+    std::optional<JournalDamage> damage;
+    JournalContents contents;
+};
+
+JournalParser::JournalParser() : m_state(std::make_unique<State>()) { }
+
+JournalParser::~JournalParser() = default;
+
+void JournalParser::add(QByteArrayView piece)
+{
+    m_state->lines.add(piece);
+    m_state->readRecords();
+}
+
+JournalContents JournalParser::finish()
+{
+    m_state->lines.end();
+    m_state->readRecords();
+    m_state->closeDamage();
+    return std::exchange(m_state->contents, {});
+}
+
 // Reads record after record. A line that starts no whole record joins the
 // damaged stretch, and the search goes on at the next line, so that every
 // whole record is found wherever it stands (RecordReader says what makes a
 // record whole). Empty lines and lines of blanks hold nothing and are
-// passed over; inside a damaged stretch they belong to it.
-JournalContents parseJournal(QByteArrayView bytes)
+// passed over; inside a damaged stretch they belong to it. A record is
+// only tried once every line it may span is in (or the file has ended), so
+// that the pieces the file comes in change nothing.
+void JournalParser::State::readRecords()
 {
-    JournalContents contents;
-    JournalLines lines(bytes);
-    RecordReader reader;
-    std::optional<JournalDamage> damage;
-    const auto closeDamage = [&] {
-        if (damage) {
-            contents.damage.append(std::move(*damage));
-            damage.reset();
-        }
-    };
-
-    TestRecord record;
-    while (const JournalLine *line = lines.peek(0)) {
+    while (lines.lookAheadIsIn()) {
+        const JournalLine *line = lines.peek(0);
         if (holdsNothing(*line)) {
             lines.drop(1);
             continue;
@@ -38,8 +59,7 @@ JournalContents parseJournal(QByteArrayView bytes)
         const Attempt attempt = reader.read(lines, record);
         if (!attempt.failure) {
             closeDamage();
-            contents.records.append(std::move(record));
-            record = TestRecord();
+            contents.records.append(std::exchange(record, {}));
             lines.drop(attempt.lines);
             continue;
         }
@@ -48,8 +68,21 @@ JournalContents parseJournal(QByteArrayView bytes)
         damage->lastLine = line->number;
         lines.drop(1);
     }
-    closeDamage();
-    return contents;
+}
+
+void JournalParser::State::closeDamage()
+{
+    if (damage) {
+        contents.damage.append(std::move(*damage));
+        damage.reset();
+    }
+}
+
+JournalContents parseJournal(QByteArrayView bytes)
+{
+    JournalParser parser;
+    parser.add(bytes);
+    return parser.finish();
 }
 
 } // namespace zorvan::files

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 namespace zorvan::files {
 
 // A stretch of a journal that held no whole record.
@@ -29,8 +31,29 @@ struct JournalContents
     QList<JournalDamage> damage;
 };
 
-// Reads every whole record of a journal's bytes and reports the rest as
-// damage. Never fails, whatever the bytes.
+// Reads every whole record of a journal and reports the rest as damage,
+// from its bytes given piece by piece, as the file is read. Never fails,
+// whatever the bytes, and however they are cut into pieces.
+class JournalParser
+{
+public:
+    JournalParser();
+    ~JournalParser();
+    JournalParser(const JournalParser &) = delete;
+    JournalParser &operator=(const JournalParser &) = delete;
+    JournalParser(JournalParser &&) = delete;
+    JournalParser &operator=(JournalParser &&) = delete;
+
+    void add(QByteArrayView piece);
+    // What the journal held, once all its bytes are in.
+    JournalContents finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// The same, for a journal's bytes all at once.
 JournalContents parseJournal(QByteArrayView bytes);
 
 } // namespace zorvan::files

@@ -60,3 +60,8 @@ struct TestRecord
 };
 
 } // namespace zorvan::files
+
+// A million records are held at once: moved in memory as bytes when their
+// list grows, rather than one by one into a second block.
+Q_DECLARE_TYPEINFO(zorvan::files::WrongProblem, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(zorvan::files::TestRecord, Q_RELOCATABLE_TYPE);

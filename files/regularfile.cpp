@@ -36,44 +36,46 @@ QString fileMessage(FileStep step, const FileKind &kind, const QString &path, co
         .arg(QStringView(verb), kind.name, QDir::toNativeSeparators(path), reason);
 }
 
-FileBytes readRegularFile(int fd, const FileKind &kind, const QString &path)
+QString readRegularFile(int fd, const FileKind &kind, const QString &path,
+                        const std::function<void(QByteArrayView)> &take)
 {
-    FileBytes file;
-    const auto failed = [&](FileStep step, const QString &reason) {
-        file.bytes.clear();
-        file.error = fileMessage(step, kind, path, reason);
-        return file;
-    };
-
     struct stat status = {};
     if (::fstat(fd, &status) != 0)
-        return failed(FileStep::Read, describeFileError(errno));
+        return fileMessage(FileStep::Read, kind, path, describeFileError(errno));
     if (!S_ISREG(status.st_mode))
-        return failed(FileStep::Open, describeFileError(S_ISDIR(status.st_mode) ? EISDIR : ENODEV));
+        return fileMessage(FileStep::Open, kind, path,
+                           describeFileError(S_ISDIR(status.st_mode) ? EISDIR : ENODEV));
     if (status.st_size > kind.largest)
-        return failed(FileStep::Read, tooLarge(kind));
+        return fileMessage(FileStep::Read, kind, path, tooLarge(kind));
 
-    QByteArray &bytes = file.bytes;
-    bytes.resize(qsizetype(status.st_size));
-    qsizetype filled = 0;
+    QByteArray piece(qsizetype{64} * 1024, Qt::Uninitialized);
+    qint64 total = 0;
     for (;;) {
-        if (filled == bytes.size()) {
-            // It grew while it was read: what comes is taken, up to the limit.
-            if (bytes.size() > kind.largest)
-                return failed(FileStep::Read, tooLarge(kind));
-            bytes.resize(bytes.size() + 4096);
-        }
-        const ssize_t got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
+        const ssize_t got = ::read(fd, piece.data(), std::size_t(piece.size()));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return failed(FileStep::Read, describeFileError(errno));
+            return fileMessage(FileStep::Read, kind, path, describeFileError(errno));
         }
         if (got == 0)
-            break;
-        filled += got;
+            return {};
+        // It may grow while it is read: what comes is taken, up to the limit.
+        total += got;
+        if (total > kind.largest)
+            return fileMessage(FileStep::Read, kind, path, tooLarge(kind));
+        take(QByteArrayView(piece.constData(), got));
     }
-    bytes.truncate(filled);
+}
+
+FileBytes readRegularFile(int fd, const FileKind &kind, const QString &path)
+{
+    FileBytes file;
+    struct stat status = {};
+    if (::fstat(fd, &status) == 0 && status.st_size <= kind.largest)
+        file.bytes.reserve(qsizetype(status.st_size));
+    file.error = readRegularFile(fd, kind, path, [&file](QByteArrayView piece) { file.bytes.append(piece); });
+    if (!file.error.isEmpty())
+        file.bytes.clear();
     return file;
 }
 

@@ -7,8 +7,11 @@
 // with the messages that say what went wrong and where.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+
+#include <functional>
 
 namespace zorvan::files {
 
@@ -39,6 +42,12 @@ struct FileBytes
 // grows beyond that, is refused with a message, so that it cannot exhaust
 // the memory.
 FileBytes readRegularFile(int fd, const FileKind &kind, const QString &path);
+
+// The same, piece after piece: each piece read is handed to `take`, and
+// none is kept. Gives fileMessage() of what went wrong (perhaps after some
+// pieces were taken), or nothing once the file is read to its end.
+QString readRegularFile(int fd, const FileKind &kind, const QString &path,
+                        const std::function<void(QByteArrayView)> &take);
 
 // A file the program only reads, opened: never locked, and a pipe under
 // its name opens at once (to be refused as no regular file) instead of

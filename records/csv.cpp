@@ -6,6 +6,12 @@
 #include "files/csvfield.h"
 #include "records/wording.h"
 
+#include <QHash>
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+
 namespace zorvan::records {
 
 using files::csvTextField;
@@ -21,40 +27,77 @@ QString dateField(const QDate &date, const QString &dateText)
     return date.isValid() ? shownDate(date, dateText) : csvTextField(dateText);
 }
 
-// Time taken as h:mm:ss, which a spreadsheet reads as a duration. A
-// negative count of minutes (a test across midnight in older copies of the
-// pupils' program) is no duration; it goes out as the journal wrote it.
-QString timeField(const TestRecord &record)
+// The errors, the percentage and the time taken of a test's row, each
+// followed by ";": most of a row, so made without a text in between. The
+// time is h:mm:ss, which a spreadsheet reads as a duration. A negative
+// count of minutes (a test across midnight in older copies of the pupils'
+// program) is no duration; it goes out as the journal wrote it.
+void appendFigures(QByteArray &bytes, const TestRecord &record)
 {
-    const int minutes = record.minutes;
-    const int seconds = record.seconds;
-    if (minutes < 0)
-        return csvTextField(QStringLiteral("%1 мин %2 сек").arg(minutes).arg(seconds));
-    return QStringLiteral("%1:%2:%3")
-        .arg(minutes / 60)
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds, 2, 10, QLatin1Char('0'));
+    std::array<char, 64> figures{};
+    char *at = figures.data();
+    char *const end = figures.data() + figures.size();
+    const auto number = [&](int value) { at = std::to_chars(at, end, value).ptr; };
+    const auto put = [&](char c) {
+        if (at != end)
+            *at++ = c;
+    };
+    const auto twoDigits = [&](int value) {
+        put(char('0' + value / 10));
+        put(char('0' + value % 10));
+    };
+    number(record.errors);
+    put(';');
+    number(record.percent);
+    put(';');
+    if (record.minutes < 0) {
+        bytes.append(figures.data(), at - figures.data());
+        bytes +=
+            csvTextField(QStringLiteral("%1 мин %2 сек").arg(record.minutes).arg(record.seconds)).toUtf8()
+            + ';';
+        return;
+    }
+    number(record.minutes / 60);
+    put(':');
+    twoDigits(record.minutes % 60);
+    put(':');
+    twoDigits(record.seconds);
+    put(';');
+    bytes.append(figures.data(), at - figures.data());
 }
+
+// The UTF-8 of the text fields of a column whose texts repeat, each
+// followed by `after`, made once for each text (up to a few thousand; past
+// them, each time). A class's records share one copy of each name, grade
+// and folder (the journal reader gives them so), so a text is known by
+// where it is held, without being read again.
+class RepeatedTexts
+{
+public:
+    explicit RepeatedTexts(QByteArrayView after) : m_after(after.toByteArray()) { }
+
+    QByteArray field(const QString &text)
+    {
+        if (const auto known = m_fields.constFind(text.constData()); known != m_fields.cend())
+            return *known;
+        const QByteArray field = csvTextField(text).toUtf8() + m_after;
+        if (m_fields.size() < kept) {
+            m_fields.insert(text.constData(), field);
+            m_held.append(text); // so that where it is held stays its own
+        }
+        return field;
+    }
+
+private:
+    static constexpr qsizetype kept = 4096;
+    QByteArray m_after;
+    QHash<const QChar *, QByteArray> m_fields;
+    QStringList m_held;
+};
 
 QByteArray withByteOrderMark(const QString &text)
 {
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-}
-
-QString testRow(const TestRecord &record)
-{
-    const QStringList fields{
-        dateField(record.date, record.dateText),
-        csvTextField(record.pupil),
-        csvTextField(definition(record.exercise).caption),
-        QString::number(record.errors),
-        QString::number(record.percent),
-        timeField(record),
-        csvTextField(record.grade),
-        csvTextField(wrongProblemsText(record)),
-        csvTextField(record.folder),
-    };
-    return fields.join(separator) + lineEnd;
 }
 
 const QString testsHeader = QStringLiteral(
@@ -73,11 +116,39 @@ QString wrongProblemsText(const TestRecord &record)
 
 QByteArray testsCsv(const QList<const TestRecord *> &tests)
 {
-    // Made as UTF-8 row by row, so that a million rows are not held twice,
-    // as text and as bytes.
+    // Made as UTF-8 field by field, so that a million rows are not held
+    // twice, as text and as bytes. The fields a class repeats (its days,
+    // pupils, grades, folders) are made once each.
     QByteArray bytes = withByteOrderMark(testsHeader);
-    for (const TestRecord *record : tests)
-        bytes += testRow(*record).toUtf8();
+    bytes.reserve(bytes.size() + tests.size() * 80);
+    RepeatedTexts inside(";");
+    RepeatedTexts last("\r\n");
+    QDate lastDate;
+    QByteArray lastDateField;
+    std::array<QByteArray, allExercises.size()> captions;
+    for (const Exercise exercise : allExercises)
+        captions.at(std::size_t(exercise)) = csvTextField(definition(exercise).caption).toUtf8() + ';';
+    for (const TestRecord *test : tests) {
+        const TestRecord &record = *test;
+        if (!record.date.isValid()) {
+            bytes += dateField(record.date, record.dateText).toUtf8() + ';';
+        } else {
+            // Tests of one day follow one another.
+            if (record.date != lastDate) {
+                lastDate = record.date;
+                lastDateField = dateField(record.date, record.dateText).toUtf8() + ';';
+            }
+            bytes += lastDateField;
+        }
+        bytes += inside.field(record.pupil);
+        bytes += captions.at(std::size_t(record.exercise));
+        appendFigures(bytes, record);
+        bytes += inside.field(record.grade);
+        if (!record.wrong.isEmpty())
+            bytes += csvTextField(wrongProblemsText(record)).toUtf8();
+        bytes += ';';
+        bytes += last.field(record.folder);
+    }
     return bytes;
 }
 

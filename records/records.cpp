@@ -16,7 +16,8 @@
 #include <exception>
 #include <iterator>
 #include <limits>
-#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace zorvan::records {
 
@@ -31,18 +32,6 @@ int markOf(const TestRecord &record)
 int secondsOf(const TestRecord &record)
 {
     return record.minutes * 60 + record.seconds;
-}
-
-bool comesBefore(const TestRecord &a, const TestRecord &b)
-{
-    // An invalid date sorts before every valid one.
-    const qint64 dayA = a.sortDate.isValid() ? a.sortDate.toJulianDay() : std::numeric_limits<qint64>::min();
-    const qint64 dayB = b.sortDate.isValid() ? b.sortDate.toJulianDay() : std::numeric_limits<qint64>::min();
-    if (dayA != dayB)
-        return dayA < dayB;
-    if (a.folder != b.folder)
-        return a.folder < b.folder;
-    return std::tie(a.exercise, a.line) < std::tie(b.exercise, b.line);
 }
 
 bool Period::contains(const TestRecord &record) const
@@ -209,10 +198,59 @@ QList<TestRecord> mergeRecords(QList<QList<TestRecord>> parts)
         std::move(parts[i].begin(), parts[i].end(), std::back_inserter(all));
         parts[i] = {};
     }
-    // No two records share a place (folder, journal, line), so the order is
-    // total and a sort in place gives what a stable one would, without its
-    // buffer of half the records.
-    std::sort(all.begin(), all.end(), comesBefore);
+
+    // Sorted through a key of numbers a record, the records then put in
+    // their places in one pass: quicker than moving whole records about as
+    // a sort goes, and without a second list of them.
+    QStringList folders;
+    for (const TestRecord &record : std::as_const(all)) {
+        if (folders.isEmpty() || folders.constLast() != record.folder)
+            folders << record.folder;
+    }
+    folders.sort();
+    folders.removeDuplicates();
+    struct Key
+    {
+        qint64 day;
+        qsizetype folder;
+        Exercise exercise;
+        int line;
+        qsizetype index;
+        auto operator<=>(const Key &) const = default;
+    };
+    std::vector<Key> keys;
+    keys.reserve(std::size_t(all.size()));
+    qsizetype folder = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const TestRecord &record = all.at(i);
+        if (folders.at(folder) != record.folder)
+            folder = std::lower_bound(folders.cbegin(), folders.cend(), record.folder) - folders.cbegin();
+        const qint64 day = record.sortDate.isValid() ? record.sortDate.toJulianDay()
+                                                     : std::numeric_limits<qint64>::min();
+        keys.push_back({day, folder, record.exercise, record.line, i});
+    }
+    // A journal read alone is in order already.
+    if (std::is_sorted(keys.cbegin(), keys.cend()))
+        return all;
+    std::sort(keys.begin(), keys.end());
+    // Each cycle of the order is followed round once: the record whose
+    // place is free is moved into it, until the cycle closes. A key whose
+    // record is in its place points to that place.
+    for (qsizetype start = 0; start < qsizetype(keys.size()); ++start) {
+        if (keys[std::size_t(start)].index == start)
+            continue;
+        TestRecord held = std::move(all[start]);
+        qsizetype at = start;
+        for (;;) {
+            const qsizetype from = std::exchange(keys[std::size_t(at)].index, at);
+            if (from == start) {
+                all[at] = std::move(held);
+                break;
+            }
+            all[at] = std::move(all[from]);
+            at = from;
+        }
+    }
     return all;
 }
 

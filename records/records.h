@@ -31,10 +31,6 @@ int markOf(const TestRecord &record);
 // The time taken in seconds.
 int secondsOf(const TestRecord &record);
 
-// Chronological order: by date, then by place (folder, journal, line), so
-// that records of one day keep the order in which they were written.
-bool comesBefore(const TestRecord &a, const TestRecord &b);
-
 // A stretch of days, both ends included; "all" when neither end is set.
 struct Period
 {
@@ -129,8 +125,10 @@ QString folderIdentity(const files::Folder &folder);
 // The folders without repeats of one already listed, in their order.
 QList<files::Folder> distinctFolders(const QList<files::Folder> &folders);
 
-// Every record of the given lists in chronological order. The lists are
-// taken (move them in), so that a million records are not held twice.
+// Every record of the given lists in chronological order: by sort date (a
+// record without one first), then by place (folder, journal, line), so that
+// records of one day keep the order in which they were written. The lists
+// are taken (move them in), so that a million records are not held twice.
 QList<TestRecord> mergeRecords(QList<QList<TestRecord>> parts);
 
 // Every damaged stretch and unreadable journal, one Russian line each:

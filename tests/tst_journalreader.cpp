@@ -536,6 +536,15 @@ void JournalReaderTest::damage()
         QVERIFY(r.date.isValid());
         QCOMPARE(r.wrong.size(), r.errors);
     }
+    // However the file comes in pieces as it is read: the same.
+    for (const qsizetype size : {1, 2, 3, 5, 4099}) {
+        JournalParser parser;
+        for (qsizetype at = 0; at < bytes.size(); at += size)
+            parser.add(QByteArrayView(bytes).sliced(at, std::min(size, bytes.size() - at)));
+        const JournalContents pieces = parser.finish();
+        QCOMPARE(pieces.records, contents.records);
+        QCOMPARE(pieces.damage, contents.damage);
+    }
 }
 
 void JournalReaderTest::impossibleFigures_data()
@@ -703,7 +712,10 @@ void JournalReaderTest::readsAJournalFileWithoutChangingIt()
     QTemporaryDir folder;
     QVERIFY(makeOpen(folder.path()));
     const QString path = folder.filePath(QStringLiteral("СтатистикаТУ.txt"));
-    const QByteArray bytes = workedExampleBytes + divisionRecord;
+    // More than one of the pieces a journal is read in.
+    QByteArray bytes;
+    for (int i = 0; i < 500; ++i)
+        bytes += workedExampleBytes + divisionRecord;
     QVERIFY(writeAll(path, bytes));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QVERIFY(makeReadOnly(folder.path()));
@@ -716,7 +728,7 @@ void JournalReaderTest::readsAJournalFileWithoutChangingIt()
     }
     makeOpen(folder.path());
     QCOMPARE(read.error, QString());
-    QCOMPARE(recordLines(read.contents), (QList<int>{1, 5}));
+    QCOMPARE(read.contents.records.size(), 1000);
     QCOMPARE(read.contents.records, parseJournal(bytes).records);
     QCOMPARE(readAll(path), bytes);
     QCOMPARE(QFileInfo(path).lastModified(), modified);

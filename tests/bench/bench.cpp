@@ -363,6 +363,42 @@ void journalReading()
     report("journal_read.ratio_to_latin1", median(large100000) / median(latin100000), "", latin100000.size());
 }
 
+// The whole `--csv` job over a class folder of 100,000 records, each run a
+// process of its own, against `iconv` turning the same journal from
+// Windows-1251 into UTF-8, the least any such job does.
+void journalExportTime()
+{
+    QTemporaryDir folder;
+    const QString journal = folder.filePath(QStringLiteral("СтатистикаТУ.txt"));
+    testing::writeAll(journal, benchJournal(100000));
+    QTemporaryDir output;
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, arguments);
+        if (!process.waitForFinished(-1) || process.exitCode() != 0)
+            qFatal("%s did not finish", qPrintable(program));
+        return double(timer.nsecsElapsed()) / 1e6;
+    };
+    std::vector<double> job;
+    std::vector<double> iconv;
+    std::vector<double> ratio;
+    for (int i = 0; i < 11; ++i) {
+        job.push_back(run(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--journal-export-child"), folder.path()}));
+        iconv.push_back(run(QStringLiteral("iconv"),
+                            {QStringLiteral("-f"), QStringLiteral("CP1251"), QStringLiteral("-t"),
+                             QStringLiteral("UTF-8"), journal, QStringLiteral("-o"),
+                             output.filePath(QStringLiteral("out"))}));
+        ratio.push_back(job.back() / iconv.back());
+    }
+    report("journal_export.csv_job_100000", median(job), "ms", job.size());
+    report("journal_export.iconv_100000", median(iconv), "ms", iconv.size());
+    report("journal_export.csv_job_ratio_to_iconv", median(ratio), "", ratio.size());
+}
+
 // The teacher's window opening 100,000 records: the time until the table
 // shows them all, and the longest the window went without answering
 // events while it read them.
@@ -524,10 +560,9 @@ int answerLogChild(const char *path)
 int journalExportChild(const char *folder)
 {
     QTemporaryDir output;
-    const teacher::ExportRequest request{output.filePath(QStringLiteral("тесты.csv")),
-                                         QString(),
-                                         {files::Folder::at(QString::fromLocal8Bit(folder))},
-                                         {}};
+    teacher::ExportRequest request;
+    request.csvPath = output.filePath(QStringLiteral("тесты.csv"));
+    request.folders = {files::Folder::at(QString::fromLocal8Bit(folder))};
     if (teacher::runExport(request, stderr) != 0)
         qFatal("the export failed");
     std::printf("%lld\n", peakMemoryKb());
@@ -716,6 +751,7 @@ int main(int argc, char *argv[])
         // The teacher's program's figures alone.
         journalReading();
         journalMemory();
+        journalExportTime();
         journalWindow();
         answerLogReading();
         answerLogWindow();
@@ -735,6 +771,7 @@ int main(int argc, char *argv[])
     }
     if (arguments.contains(QStringLiteral("--journal-memory-only"))) {
         journalMemory();
+        journalExportTime();
         return 0;
     }
     if (arguments.contains(QStringLiteral("--answer-log-only"))) {
@@ -748,6 +785,7 @@ int main(int argc, char *argv[])
     journalAppend();
     journalReading();
     journalMemory();
+    journalExportTime();
     journalWindow();
     answerLogReading();
     answerLogWindow();

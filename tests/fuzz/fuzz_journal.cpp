@@ -94,7 +94,16 @@ void check(QByteArrayView bytes, const JournalContents &contents)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(data, qsizetype(size));
-    check(bytes, parseJournal(bytes));
+    const JournalContents whole = parseJournal(bytes);
+    check(bytes, whole);
+
+    // Read in pieces, as a file is, cut where its own bytes say: the same.
+    JournalParser parser;
+    const qsizetype piece = size > 0 ? 1 + data[0] % 16 : 1;
+    for (qsizetype at = 0; at < bytes.size(); at += piece)
+        parser.add(bytes.sliced(at, std::min(piece, bytes.size() - at)));
+    const JournalContents pieces = parser.finish();
+    require(pieces.records == whole.records && pieces.damage == whole.damage);
 
     // Whatever came before, a record on lines of its own is read whole.
     const QByteArray extended = bytes.toByteArray() + "\r\n" + appended;
