@@ -4,23 +4,21 @@
 #include "teacher/answerlibrary.h"
 
 #include "files/answerlog.h"
+#include "teacher/filework.h"
 
-#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace zorvan::teacher {
 
-AnswerLibrary::AnswerLibrary(QObject *parent) : QObject(parent), m_watcher(this)
+AnswerLibrary::AnswerLibrary(QObject *parent) : QObject(parent), m_watch(new FileWatch(this))
 {
     connect(&m_job, &QFutureWatcher<JobResult>::finished, this, &AnswerLibrary::jobFinished);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &AnswerLibrary::fileChanged);
+    connect(m_watch, &FileWatch::fileChanged, this, &AnswerLibrary::fileChanged);
 }
 
-AnswerLibrary::~AnswerLibrary()
-{
-    // The reading job holds only copies; it is let finish before the library goes.
-    m_job.waitForFinished();
-}
+// The reading job holds only copies, and may hang on a share that stopped
+// answering: the library does not wait for it.
+AnswerLibrary::~AnswerLibrary() = default;
 
 void AnswerLibrary::read(const QList<files::Folder> &folders, const records::Period &period)
 {
@@ -44,16 +42,16 @@ void AnswerLibrary::start()
     m_last = request;
     m_reading = true;
 
-    // A log replaced or written anew drops out of the watch; what is there is watched again.
-    if (!m_watcher.files().isEmpty())
-        m_watcher.removePaths(m_watcher.files());
-    for (const files::Folder &folder : request.folders) {
-        const QString log = folder.filePath(QString::fromUtf16(files::answerLogName));
-        if (QFileInfo::exists(log))
-            m_watcher.addPath(log);
-    }
+    // A log replaced or written anew drops out of the watch; what is there
+    // is watched again, by the watcher's own thread, which leaves out a log
+    // that is not there.
+    QStringList logs;
+    for (const files::Folder &folder : request.folders)
+        logs << folder.filePath(QString::fromUtf16(files::answerLogName));
+    m_watch->unwatchAll();
+    m_watch->watch(logs);
 
-    m_job.setFuture(QtConcurrent::run([request] {
+    m_job.setFuture(QtConcurrent::run(&fileSystemPool(), [request] {
         auto fluency = std::make_shared<records::Fluency>(
             records::FluencySelection{std::nullopt, request.period});
         JobResult result;

@@ -10,7 +10,6 @@
 
 #include "records/fluency.h"
 
-#include <QFileSystemWatcher>
 #include <QFutureWatcher>
 #include <QObject>
 
@@ -18,6 +17,8 @@
 #include <optional>
 
 namespace zorvan::teacher {
+
+class FileWatch;
 
 class AnswerLibrary : public QObject
 {
@@ -65,7 +66,7 @@ private:
     QList<records::AnswerLogRead> m_reads;
     QString m_failure; // why the last reading came to nothing, in Russian
     QFutureWatcher<JobResult> m_job;
-    QFileSystemWatcher m_watcher;
+    FileWatch *m_watch;
 };
 
 } // namespace zorvan::teacher

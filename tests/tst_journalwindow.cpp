@@ -12,6 +12,7 @@
 #include "teacher/answerlibrary.h"
 #include "teacher/classview.h"
 #include "teacher/factsview.h"
+#include "teacher/filework.h"
 #include "teacher/fluencyview.h"
 #include "teacher/journallibrary.h"
 #include "teacher/journalwindow.h"
@@ -26,7 +27,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
-#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +135,7 @@ private Q_SLOTS:
     void f5ReadsWhatTheWatcherMissed();
     void foldersAreAddedByDropAndRemovedByKey();
     void unreadableFolderIsNamed();
+    void aFolderThatDoesNotAnswer_data();
     void aFolderThatDoesNotAnswer();
     void aFolderUnderTwoNamesIsReadOnce();
     void manyDamagedStretchesAreSummed();
@@ -509,7 +510,7 @@ void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
 {
     openFixtures();
     // A network share tells the watcher nothing; here the watcher is deaf.
-    auto *watcher = library().findChild<QFileSystemWatcher *>();
+    auto *watcher = library().findChild<FileWatch *>();
     QVERIFY(watcher != nullptr);
     std::optional<QSignalBlocker> deaf(watcher);
     // The folder goes away and comes back with a record more.
@@ -569,27 +570,64 @@ void JournalWindowTest::unreadableFolderIsNamed()
         QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))), patience);
 }
 
+void JournalWindowTest::aFolderThatDoesNotAnswer_data()
+{
+    QTest::addColumn<bool>("whileRead"); // its journals' read hangs, else its check
+    QTest::newRow("checked") << false;
+    QTest::newRow("read") << true;
+}
+
 void JournalWindowTest::aFolderThatDoesNotAnswer()
 {
-    // A file server that stopped answering: the check of the folder hangs
-    // until the server is back. The window goes on meanwhile, and says so.
-    QSemaphore serverBack;
-    // Whatever happens below, the hanging check ends before the test does.
-    const auto backAtLast = qScopeGuard([&serverBack] { serverBack.release(); });
+    // 3А is on a file server that stopped answering: its check or the read of
+    // its journals hangs until the server is back. 3Б is read meanwhile, the
+    // window goes on, and says so.
+    QFETCH(bool, whileRead);
+    auto serverBack = std::make_shared<QSemaphore>();
+    // Whatever happens below, the hanging calls end before the test does.
+    const auto backAtLast = qScopeGuard([serverBack] { serverBack->release(); });
+    const auto answerOnceBack = [serverBack, hung = m_a](const files::Folder &folder) {
+        if (folder.path == hung) {
+            serverBack->acquire();
+            serverBack->release();
+        }
+    };
     JournalLibrary &checked = library();
     checked.setFolderChecker(
-        [&serverBack](const files::Folder &folder) {
-            serverBack.acquire();
+        [answerOnceBack, whileRead](const files::Folder &folder) {
+            if (!whileRead)
+                answerOnceBack(folder);
             return JournalLibrary::FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
         },
         std::chrono::milliseconds(200));
+    checked.setJournalReader([answerOnceBack, whileRead](const files::Folder &folder, Exercise exercise,
+                                                         records::ReadBudget *budget) {
+        if (whileRead)
+            answerOnceBack(folder);
+        return records::readExercise(folder, exercise, budget);
+    });
     m_window->openFolder(files::Folder::at(m_a));
-    QCOMPARE(folderList()->count(), 1);
+    m_window->openFolder(files::Folder::at(m_b));
+    QCOMPARE(folderList()->count(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(problemList()->item(0)->text(),
                               QStringLiteral("Папка «%1» не отвечает.").arg(m_a), patience);
-    QCOMPARE(shownTests(), 0);
-    serverBack.release();
-    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 6, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 1, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!checked.isReading(), patience); // all that answers is read
+
+    // 3Б grows, and F5 reads it again at once, not behind 3А.
+    QFile journal(m_b + QStringLiteral("/СтатистикаТУ.txt"));
+    QVERIFY(journal.open(QIODevice::Append));
+    journal.write(journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {}));
+    journal.close();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 2, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(problemList()->item(0)->text(),
+                              QStringLiteral("Папка «%1» не отвечает.").arg(m_a), patience);
+
+    serverBack->release();
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
     QTRY_VERIFY_WITH_TIMEOUT(!checked.isReading(), patience);
     QVERIFY(problemList()->item(0)->text().startsWith(QStringLiteral("Журнал «")));
 }
