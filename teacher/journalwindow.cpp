@@ -10,6 +10,7 @@
 #include "teacher/answerlibrary.h"
 #include "teacher/classview.h"
 #include "teacher/factsview.h"
+#include "teacher/filework.h"
 #include "teacher/fluencyview.h"
 #include "teacher/journallibrary.h"
 #include "teacher/periodbar.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -40,6 +42,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace zorvan::teacher {
 
@@ -58,22 +61,43 @@ const QString geometryKey = QStringLiteral("window/geometry");
 const QString foldersKey = QStringLiteral("folders");
 const QString thresholdKey = QStringLiteral("fluency/threshold");
 
-// The folders a drop brings: folders as they are, a file for the folder it is in.
-QStringList droppedFolders(const QMimeData *data)
+// The local files and folders a drop brings, as named: which of them are
+// folders is a question for the disk, asked off the interface thread.
+QStringList droppedPaths(const QMimeData *data)
 {
-    QStringList folders;
+    QStringList paths;
     if (data == nullptr || !data->hasUrls())
-        return folders;
+        return paths;
     const QList<QUrl> urls = data->urls();
     for (const QUrl &url : urls) {
-        if (!url.isLocalFile())
-            continue;
-        const QFileInfo info(url.toLocalFile());
-        const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
-        if (QFileInfo(folder).isDir() && !folders.contains(folder))
-            folders << folder;
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
     }
-    return folders;
+    return paths;
+}
+
+// The folders dropped `paths` open: folders as they are, a file for the
+// folder it is in; and the paths that are neither.
+struct DroppedFolders
+{
+    QStringList folders;
+    QStringList refused;
+};
+
+DroppedFolders sortDropped(const QStringList &paths)
+{
+    DroppedFolders sorted;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists()) {
+            sorted.refused << path;
+            continue;
+        }
+        const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+        if (!sorted.folders.contains(folder))
+            sorted.folders << folder;
+    }
+    return sorted;
 }
 
 } // namespace
@@ -510,17 +534,36 @@ void JournalWindow::closeEvent(QCloseEvent *event)
 
 void JournalWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFolders(event->mimeData()).isEmpty())
+    if (!droppedPaths(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void JournalWindow::dropEvent(QDropEvent *event)
 {
-    const QStringList folders = droppedFolders(event->mimeData());
-    for (const QString &folder : folders)
-        openFolder(files::Folder::at(folder));
-    if (!folders.isEmpty())
-        event->acceptProposedAction();
+    const QStringList paths = droppedPaths(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openDropped(paths);
+}
+
+void JournalWindow::openDropped(const QStringList &paths)
+{
+    // A folder on a share that stopped answering opens when it answers.
+    auto *sorting = new QFutureWatcher<DroppedFolders>(this);
+    connect(sorting, &QFutureWatcher<DroppedFolders>::finished, this, [this, sorting] {
+        sorting->deleteLater();
+        const DroppedFolders dropped = sorting->result();
+        for (const QString &folder : dropped.folders)
+            openFolder(files::Folder::at(folder));
+        QStringList refused;
+        for (const QString &path : dropped.refused)
+            refused << QStringLiteral("Не удалось открыть «%1»: такой папки или файла нет.")
+                           .arg(QDir::toNativeSeparators(path));
+        if (!refused.isEmpty())
+            m_messages.show(this, refused.join(u'\n'), title, MessageIcon::Warning);
+    });
+    sorting->setFuture(QtConcurrent::run(&fileSystemPool(), [paths] { return sortDropped(paths); }));
 }
 
 } // namespace zorvan::teacher

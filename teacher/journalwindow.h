@@ -98,6 +98,7 @@ private:
     void askPdf(const Report &report, const QString &suggestedName);
     QString askSavePath(const QString &caption, const QString &suggestedName, const QString &filter);
     bool writeFile(const QString &path, const QByteArray &bytes);
+    void openDropped(const QStringList &paths);
     QStringList headingFolders() const;
 
     MessageBoxes &m_messages;

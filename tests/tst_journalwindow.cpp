@@ -542,14 +542,19 @@ void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
 void JournalWindowTest::foldersAreAddedByDropAndRemovedByKey()
 {
     auto *data = new QMimeData;
-    data->setUrls({QUrl::fromLocalFile(m_a), QUrl::fromLocalFile(m_b + QStringLiteral("/СтатистикаТУ.txt"))});
+    const QString gone = m_folder->filePath(QStringLiteral("3В"));
+    data->setUrls({QUrl::fromLocalFile(m_a), QUrl::fromLocalFile(m_b + QStringLiteral("/СтатистикаТУ.txt")),
+                   QUrl::fromLocalFile(gone)});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(m_window.get(), &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(m_window.get(), &drop);
-    QCOMPARE(folderList()->count(), 2); // a dropped journal opens its folder
+    // A dropped journal opens its folder; what is not there is refused.
+    QTRY_COMPARE_WITH_TIMEOUT(folderList()->count(), 2, patience);
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
+    QCOMPARE(m_boxes.texts(),
+             QStringList{QStringLiteral("Не удалось открыть «%1»: такой папки или файла нет.").arg(gone)});
     delete data;
 
     QListWidget *folders = folderList();
