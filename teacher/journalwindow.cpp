@@ -479,13 +479,11 @@ void JournalWindow::askPdf(const Report &report, const QString &suggestedName)
         savePdf(report, path);
 }
 
-bool JournalWindow::savePdf(const Report &report, const QString &path)
+void JournalWindow::savePdf(const Report &report, const QString &path)
 {
-    const QString error = writePdf(report, path);
-    if (error.isEmpty())
-        return true;
-    m_messages.show(this, error, title, MessageIcon::Warning);
-    return false;
+    // Painted here, for the charts are drawn by a graphics scene, which
+    // belongs to the interface thread; checked and written off it.
+    saveInBackground(path, [path, pdf = pdfBytes(report)] { return savePdfBytes(path, pdf); });
 }
 
 void JournalWindow::askExportTests()
@@ -504,23 +502,35 @@ void JournalWindow::askExportClassTable()
         exportClassTable(path);
 }
 
-bool JournalWindow::exportTests(const QString &path)
+void JournalWindow::exportTests(const QString &path)
 {
-    return writeFile(path, records::testsCsv(m_tests->filter().shownRecords()));
+    saveInBackground(path, [path, csv = records::testsCsv(m_tests->filter().shownRecords())] {
+        return saveFile(path, csv);
+    });
 }
 
-bool JournalWindow::exportClassTable(const QString &path)
+void JournalWindow::exportClassTable(const QString &path)
 {
-    return writeFile(path, records::classCsv(m_class->rows()));
+    saveInBackground(path, [path, csv = records::classCsv(m_class->rows())] { return saveFile(path, csv); });
 }
 
-bool JournalWindow::writeFile(const QString &path, const QByteArray &bytes)
+void JournalWindow::saveInBackground(const QString &path, std::function<QString()> save)
 {
-    const QString error = saveFile(path, bytes);
-    if (error.isEmpty())
-        return true;
-    m_messages.show(this, error, title, MessageIcon::Warning);
-    return false;
+    // QFileInfo makes the path whole without asking the disk.
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    statusBar()->showMessage(QStringLiteral("Сохранение файла «%1»…").arg(shown));
+    auto *saving = new QFutureWatcher<QString>(this);
+    connect(saving, &QFutureWatcher<QString>::finished, this, [this, saving, shown] {
+        saving->deleteLater();
+        const QString error = saving->result();
+        if (error.isEmpty()) {
+            statusBar()->showMessage(QStringLiteral("Файл «%1» сохранён.").arg(shown), 10000);
+            return;
+        }
+        statusBar()->clearMessage();
+        m_messages.show(this, error, title, MessageIcon::Warning);
+    });
+    saving->setFuture(QtConcurrent::run(&fileSystemPool(), std::move(save)));
 }
 
 void JournalWindow::closeEvent(QCloseEvent *event)

@@ -37,6 +37,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -107,6 +108,8 @@ class JournalWindowTest : public QObject
     QListWidget *folderList() const { return part<QListWidget>(names::folderList); }
     QListWidget *problemList() const { return part<QListWidget>(names::problemList); }
     QString statusText() const { return part<QLabel>(names::status)->text(); }
+    // What the status bar says for a moment, over statusText().
+    QString statusMessage() const { return m_window->statusBar()->currentMessage(); }
     int shownTests() const { return testsView()->table()->model()->rowCount(); }
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -711,22 +714,32 @@ void JournalWindowTest::namesAreShownAsWritten()
 void JournalWindowTest::exports()
 {
     openFixtures();
+    // Each file is written off the interface thread, the status bar saying so.
+    const auto saved = [this](const QString &path) {
+        QCOMPARE(statusMessage(), QStringLiteral("Сохранение файла «%1»…").arg(path));
+        QTRY_COMPARE_WITH_TIMEOUT(statusMessage(), QStringLiteral("Файл «%1» сохранён.").arg(path), patience);
+    };
     choose(testsView()->pupilFilter(), QStringLiteral("Петя"));
     const QString tests = m_folder->filePath(QStringLiteral("тесты.csv"));
-    QVERIFY(m_window->exportTests(tests));
+    m_window->exportTests(tests);
+    saved(tests);
     const QByteArray csv = readAll(tests);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     QCOMPARE(csv.count("\r\n"), 4); // the filtered tests only
     QVERIFY(csv.contains("\r\n13.03.2008;Петя;Таблица умножения;1;96;0:03:15;4;7 x 8;"));
 
     const QString table = m_folder->filePath(QStringLiteral("класс.csv"));
-    QVERIFY(m_window->exportClassTable(table));
+    m_window->exportClassTable(table);
+    saved(table);
     QCOMPARE(readAll(table), records::classCsv(classView()->rows()));
 
     const QString nowhere = m_folder->filePath(QStringLiteral("нет/тесты.csv"));
-    QVERIFY(!m_window->exportTests(nowhere));
-    QCOMPARE(m_boxes.texts(),
-             QStringList{QStringLiteral("Не удалось сохранить файл «%1»: папка не найдена.").arg(nowhere)});
+    m_window->exportTests(nowhere);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_boxes.texts(),
+        QStringList{QStringLiteral("Не удалось сохранить файл «%1»: папка не найдена.").arg(nowhere)},
+        patience);
+    QCOMPARE(statusMessage(), QString());
 }
 
 void JournalWindowTest::printouts()
@@ -739,8 +752,8 @@ void JournalWindowTest::printouts()
         const Report report = m_window->currentReport();
         QCOMPARE(report.sections().size(), sections.at(std::size_t(tab)));
         const QString pdf = m_folder->filePath(QStringLiteral("вид%1.pdf").arg(tab));
-        QVERIFY(m_window->savePdf(report, pdf));
-        QVERIFY(readAll(pdf).startsWith("%PDF"));
+        m_window->savePdf(report, pdf);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(pdf).startsWith("%PDF"), patience);
     }
     pupilView()->choosePupil(QStringLiteral("=СУММ(1;2)"));
     QVERIFY(pupilView()->summary().mostMissed.size() == 5);
