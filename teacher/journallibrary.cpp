@@ -62,6 +62,16 @@ QList<files::Folder> JournalLibrary::folders() const
     return folders;
 }
 
+QList<files::Folder> JournalLibrary::answeringFolders() const
+{
+    QList<files::Folder> folders;
+    for (const FolderState &state : m_folders) {
+        if (!state.late)
+            folders.append(state.folder);
+    }
+    return folders;
+}
+
 QList<files::Folder> JournalLibrary::FolderState::journalFolders() const
 {
     QList<files::Folder> found{folder};

@@ -41,6 +41,8 @@ public:
     // went away and came back is not watched any more.
     void reload();
     QList<files::Folder> folders() const;
+    // The open folders but those said not to answer.
+    QList<files::Folder> answeringFolders() const;
 
     // Every record of every open folder, in chronological order.
     const QList<records::TestRecord> &records() const { return m_records; }

@@ -355,8 +355,9 @@ void JournalWindow::recordsChanged()
     m_class->setRecords(&records);
 
     showProblems();
-    // A test adds to a journal and a log at once: the logs are read again too.
-    m_answers->read(m_library->folders(), m_period->period());
+    // A test adds to a journal and a log at once: the logs are read again
+    // too, but for a folder that does not answer (its reading would hang).
+    m_answers->read(m_library->answeringFolders(), m_period->period());
 }
 
 void JournalWindow::fluencyChanged()
@@ -393,7 +394,7 @@ void JournalWindow::periodChanged()
     m_pupil->setPeriod(period);
     m_facts->setPeriod(period);
     m_class->setPeriod(period);
-    m_answers->read(m_library->folders(), period);
+    m_answers->read(m_library->answeringFolders(), period);
 }
 
 QStringList JournalWindow::headingFolders() const

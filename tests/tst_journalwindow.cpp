@@ -588,8 +588,8 @@ void JournalWindowTest::aFolderThatDoesNotAnswer_data()
 void JournalWindowTest::aFolderThatDoesNotAnswer()
 {
     // 3А is on a file server that stopped answering: its check or the read of
-    // its journals hangs until the server is back. 3Б is read meanwhile, the
-    // window goes on, and says so.
+    // its journals hangs until the server is back, and so does the read of
+    // its answer log. 3Б is read meanwhile, the window goes on, and says so.
     QFETCH(bool, whileRead);
     auto serverBack = std::make_shared<QSemaphore>();
     // Whatever happens below, the hanging calls end before the test does.
@@ -621,6 +621,9 @@ void JournalWindowTest::aFolderThatDoesNotAnswer()
                               QStringLiteral("Папка «%1» не отвечает.").arg(m_a), patience);
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 1, patience);
     QTRY_VERIFY_WITH_TIMEOUT(!checked.isReading(), patience); // all that answers is read
+    QTRY_VERIFY_WITH_TIMEOUT(!answers().isReading() && answers().fluency(), patience);
+    const qint64 answersOfB = answers().fluency()->answers();
+    QVERIFY(answersOfB > 0);
 
     // 3Б grows, and F5 reads it again at once, not behind 3А.
     QFile journal(m_b + QStringLiteral("/СтатистикаТУ.txt"));
@@ -636,6 +639,7 @@ void JournalWindowTest::aFolderThatDoesNotAnswer()
 
     serverBack->release();
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(answers().fluency()->answers() > answersOfB, patience);
     QTRY_VERIFY_WITH_TIMEOUT(!checked.isReading(), patience);
     QVERIFY(problemList()->item(0)->text().startsWith(QStringLiteral("Журнал «")));
 }
