@@ -4,22 +4,31 @@
 #include "teacher/answerlibrary.h"
 
 #include "files/answerlog.h"
+#include "teacher/filework.h"
+#include "teacher/journallibrary.h"
 
-#include <QFileInfo>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace zorvan::teacher {
 
-AnswerLibrary::AnswerLibrary(QObject *parent) : QObject(parent), m_watcher(this)
+AnswerLibrary::AnswerLibrary(QObject *parent)
+    : QObject(parent), m_reader([](const QList<files::Folder> &folders, records::Fluency &fluency) {
+          return records::readAnswerLogs(folders, fluency);
+      }),
+      m_answerTime(JournalLibrary::answerTime), m_watch(new FileWatch(this))
 {
-    connect(&m_job, &QFutureWatcher<JobResult>::finished, this, &AnswerLibrary::jobFinished);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &AnswerLibrary::fileChanged);
+    connect(m_watch, &FileWatch::fileChanged, this, &AnswerLibrary::fileChanged);
 }
 
-AnswerLibrary::~AnswerLibrary()
+// The reading job holds only copies, and may hang on a share that stopped
+// answering: the library does not wait for it.
+AnswerLibrary::~AnswerLibrary() = default;
+
+void AnswerLibrary::setLogReader(LogReader reader, std::chrono::milliseconds answerTime)
 {
-    // The reading job holds only copies; it is let finish before the library goes.
-    m_job.waitForFinished();
+    m_reader = std::move(reader);
+    m_answerTime = answerTime;
 }
 
 void AnswerLibrary::read(const QList<files::Folder> &folders, const records::Period &period)
@@ -37,37 +46,52 @@ void AnswerLibrary::fileChanged()
 
 void AnswerLibrary::start()
 {
-    if (m_reading || !m_next)
+    if ((m_reading && !m_late) || !m_next)
         return; // the next reading starts when this one is done
     const Request request = *m_next;
     m_next.reset();
     m_last = request;
+    const int job = ++m_job;
     m_reading = true;
+    m_late = false;
 
-    // A log replaced or written anew drops out of the watch; what is there is watched again.
-    if (!m_watcher.files().isEmpty())
-        m_watcher.removePaths(m_watcher.files());
-    for (const files::Folder &folder : request.folders) {
-        const QString log = folder.filePath(QString::fromUtf16(files::answerLogName));
-        if (QFileInfo::exists(log))
-            m_watcher.addPath(log);
-    }
+    // A log replaced or written anew drops out of the watch; what is there
+    // is watched again, by the watcher's own thread, which leaves out a log
+    // that is not there.
+    QStringList logs;
+    for (const files::Folder &folder : request.folders)
+        logs << folder.filePath(QString::fromUtf16(files::answerLogName));
+    m_watch->unwatchAll();
+    m_watch->watch(logs);
 
-    m_job.setFuture(QtConcurrent::run([request] {
+    auto *watcher = new QFutureWatcher<JobResult>(this);
+    connect(watcher, &QFutureWatcher<JobResult>::finished, this,
+            [this, job, watcher] { jobFinished(job, watcher); });
+    watcher->setFuture(QtConcurrent::run(&fileSystemPool(), [request, reader = m_reader] {
         auto fluency = std::make_shared<records::Fluency>(
             records::FluencySelection{std::nullopt, request.period});
         JobResult result;
-        result.reads = records::readAnswerLogs(request.folders, *fluency);
+        result.reads = reader(request.folders, *fluency);
         result.fluency = std::move(fluency);
         return result;
     }));
+    QTimer::singleShot(m_answerTime, this, [this, job] {
+        if (m_job != job || !m_reading)
+            return;
+        m_late = true;
+        start(); // what was asked meanwhile
+    });
 }
 
-void AnswerLibrary::jobFinished()
+void AnswerLibrary::jobFinished(int job, QFutureWatcher<JobResult> *watcher)
 {
+    watcher->deleteLater();
+    if (job != m_job)
+        return; // a reading not waited for, since overtaken
     m_reading = false;
+    m_late = false;
     try {
-        JobResult result = m_job.result();
+        JobResult result = watcher->result();
         m_fluency = std::move(result.fluency);
         m_reads = std::move(result.reads);
         m_failure.clear();

@@ -10,14 +10,17 @@
 
 #include "records/fluency.h"
 
-#include <QFileSystemWatcher>
 #include <QFutureWatcher>
 #include <QObject>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace zorvan::teacher {
+
+class FileWatch;
 
 class AnswerLibrary : public QObject
 {
@@ -38,7 +41,15 @@ public:
     QStringList problems() const;
     // How many there are, each damaged stretch counted, listed or not.
     qsizetype problemCount() const;
-    bool isReading() const { return m_reading || m_next.has_value(); }
+    // Whether logs are being read; a reading that takes longer than the
+    // answer time (a share that stopped answering) is not waited for: the
+    // next request is read beside it, and its result is let go.
+    bool isReading() const { return (m_reading && !m_late) || m_next.has_value(); }
+
+    // What reads the logs: records::readAnswerLogs(). Tests hand in their own.
+    using LogReader =
+        std::function<QList<records::AnswerLogRead>(const QList<files::Folder> &, records::Fluency &)>;
+    void setLogReader(LogReader reader, std::chrono::milliseconds answerTime);
 
 Q_SIGNALS:
     void fluencyChanged();
@@ -55,17 +66,20 @@ private:
         QList<records::AnswerLogRead> reads;
     };
     void start();
-    void jobFinished();
+    void jobFinished(int job, QFutureWatcher<JobResult> *watcher);
     void fileChanged();
 
     std::optional<Request> m_next;
     std::optional<Request> m_last;
+    int m_job = 0; // the reading that runs, or ran last
     bool m_reading = false;
+    bool m_late = false; // it takes longer than the answer time
     std::shared_ptr<const records::Fluency> m_fluency;
     QList<records::AnswerLogRead> m_reads;
     QString m_failure; // why the last reading came to nothing, in Russian
-    QFutureWatcher<JobResult> m_job;
-    QFileSystemWatcher m_watcher;
+    LogReader m_reader;
+    std::chrono::milliseconds m_answerTime;
+    FileWatch *m_watch;
 };
 
 } // namespace zorvan::teacher

@@ -3,9 +3,10 @@
 
 #include "teacher/journallibrary.h"
 
+#include "teacher/filework.h"
+
 #include <QDir>
-#include <QFileInfo>
-#include <QPointer>
+#include <QPromise>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -13,28 +14,44 @@
 
 namespace zorvan::teacher {
 
+namespace {
+
+QString notAnswering(const files::Folder &folder)
+{
+    return QStringLiteral("Папка «%1» не отвечает.").arg(QDir::toNativeSeparators(folder.shown));
+}
+
+} // namespace
+
 JournalLibrary::JournalLibrary(QObject *parent)
     : QObject(parent), m_checker([](const files::Folder &folder) {
           return FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
       }),
-      m_watcher(this)
+      m_reader([](const files::Folder &folder, Exercise exercise, records::ReadBudget *budget) {
+          return records::readExercise(folder, exercise, budget);
+      }),
+      m_watch(new FileWatch(this))
 {
-    connect(&m_job, &QFutureWatcher<JobResult>::finished, this, &JournalLibrary::jobFinished);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &JournalLibrary::fileChanged);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &JournalLibrary::directoryChanged);
+    connect(&m_merge, &QFutureWatcher<QList<records::TestRecord>>::finished, this,
+            &JournalLibrary::mergeFinished);
+    connect(m_watch, &FileWatch::fileChanged, this, &JournalLibrary::fileChanged);
+    connect(m_watch, &FileWatch::directoryChanged, this, &JournalLibrary::directoryChanged);
 }
 
 JournalLibrary::~JournalLibrary()
 {
-    // The reading job holds only copies; it is let finish before the library goes.
-    m_job.waitForFinished();
+    // The checks and reads may hang on a share that stopped answering: they
+    // hold only copies, and their results go nowhere once the library has
+    // gone. Merging touches no file and is let finish.
+    m_merge.waitForFinished();
 }
 
 bool JournalLibrary::isReading() const
 {
-    return m_reading || !m_pending.isEmpty()
-        || std::any_of(m_folders.cbegin(), m_folders.cend(),
-                       [](const FolderState &state) { return state.checking; });
+    return m_merging || m_mergeAgain
+        || std::any_of(m_folders.cbegin(), m_folders.cend(), [](const FolderState &state) {
+               return !state.late && (state.checking || state.reading || !state.pending.isEmpty());
+           });
 }
 
 QList<files::Folder> JournalLibrary::folders() const
@@ -42,6 +59,16 @@ QList<files::Folder> JournalLibrary::folders() const
     QList<files::Folder> folders;
     for (const FolderState &state : m_folders)
         folders.append(state.folder);
+    return folders;
+}
+
+QList<files::Folder> JournalLibrary::answeringFolders() const
+{
+    QList<files::Folder> folders;
+    for (const FolderState &state : m_folders) {
+        if (!state.late)
+            folders.append(state.folder);
+    }
     return folders;
 }
 
@@ -59,6 +86,20 @@ QList<files::Folder> JournalLibrary::FolderState::journalFolders() const
     return found;
 }
 
+QStringList JournalLibrary::FolderState::watchable() const
+{
+    // Every journal that could be there: the watcher leaves out what is not
+    // (it is asked on a thread of its own, having stat()ed nothing here).
+    QStringList paths;
+    const QList<files::Folder> folders = journalFolders();
+    for (const files::Folder &inside : folders) {
+        paths << inside.path;
+        for (const Exercise exercise : allExercises)
+            paths << inside.filePath(definition(exercise).journalFileName);
+    }
+    return paths;
+}
+
 JournalLibrary::FolderState *JournalLibrary::state(const QString &shown)
 {
     for (FolderState &state : m_folders) {
@@ -74,34 +115,49 @@ void JournalLibrary::setFolderChecker(FolderChecker checker, std::chrono::millis
     m_answerTime = answerTime;
 }
 
+void JournalLibrary::setJournalReader(JournalReader reader)
+{
+    m_reader = std::move(reader);
+}
+
 void JournalLibrary::addFolder(const files::Folder &folder)
 {
     // The same folder under another name is found once it is checked.
     if (state(folder.shown) != nullptr)
         return;
-    m_folders.append(FolderState{folder, {}, {}, 0, false, {}});
+    FolderState added;
+    added.folder = folder;
+    m_folders.append(std::move(added));
     startCheck(m_folders.last());
 }
 
 void JournalLibrary::startCheck(FolderState &state)
 {
-    const int check = ++state.check;
+    // Job numbers run over the library, not the folder: a folder removed and
+    // added again takes no late result of its first time for its own.
+    const int check = ++m_lastJob;
+    state.check = check;
     state.checking = true;
+    state.late = false;
     const QString shown = state.folder.shown;
     auto *watcher = new QFutureWatcher<FolderCheck>(this);
     connect(watcher, &QFutureWatcher<FolderCheck>::finished, this, [this, watcher, shown, check] {
         watcher->deleteLater();
         checked(shown, check, watcher->result());
     });
-    watcher->setFuture(
-        QtConcurrent::run([checker = m_checker, folder = state.folder] { return checker(folder); }));
-    QTimer::singleShot(m_answerTime, this, [this, shown, check] {
-        FolderState *late = this->state(shown);
-        if (late == nullptr || late->check != check || !late->checking)
-            return;
-        late->error = QStringLiteral("Папка «%1» не отвечает.").arg(QDir::toNativeSeparators(shown));
-        Q_EMIT recordsChanged();
-    });
+    watcher->setFuture(QtConcurrent::run(
+        &fileSystemPool(), [checker = m_checker, folder = state.folder] { return checker(folder); }));
+    QTimer::singleShot(m_answerTime, this, [this, shown, check] { tooLate(shown, check); });
+}
+
+void JournalLibrary::tooLate(const QString &shown, int job)
+{
+    FolderState *late = state(shown);
+    if (late == nullptr || !((late->checking && late->check == job) || (late->reading && late->read == job)))
+        return;
+    late->late = true;
+    Q_EMIT recordsChanged();
+    finishedReading();
 }
 
 void JournalLibrary::checked(const QString &shown, int check, const FolderCheck &result)
@@ -110,12 +166,14 @@ void JournalLibrary::checked(const QString &shown, int check, const FolderCheck 
     if (checkedState == nullptr || checkedState->check != check)
         return; // removed, or checked again since
     checkedState->checking = false;
+    checkedState->late = false;
     const bool twice = std::any_of(m_folders.cbegin(), m_folders.cend(), [&](const FolderState &known) {
         return known.folder.shown != shown && known.identity == result.identity;
     });
     if (twice) {
         removeFolder(shown);
         Q_EMIT foldersChanged();
+        finishedReading();
         return;
     }
     checkedState->identity = result.identity;
@@ -123,17 +181,21 @@ void JournalLibrary::checked(const QString &shown, int check, const FolderCheck 
     if (!result.error.isEmpty()) {
         // Gone (a share unmounted): its records go until it is back.
         checkedState->journals = {};
-        m_mergeAgain = true;
+        checkedState->pending.clear();
+        checkedState->reading = false; // a read still running is of no use now
         Q_EMIT recordsChanged();
-        startJob();
+        startMerge();
         return;
     }
-    // A folder that went and came back is no longer watched.
-    watch(*checkedState);
+    // It answered just now: the journals it holds are watched (a folder that
+    // went and came back is no longer) and read anew, whatever read of it
+    // may still hang.
+    m_watch->watch(checkedState->watchable());
+    checkedState->reading = false;
     for (const Exercise exercise : allExercises)
-        m_pending.insert({shown, int(exercise)});
+        checkedState->pending.insert(int(exercise));
     Q_EMIT recordsChanged();
-    startJob();
+    startReads();
 }
 
 void JournalLibrary::removeFolder(const QString &shown)
@@ -141,30 +203,21 @@ void JournalLibrary::removeFolder(const QString &shown)
     for (qsizetype i = 0; i < m_folders.size(); ++i) {
         if (m_folders.at(i).folder.shown != shown)
             continue;
-        const QList<files::Folder> folders = m_folders.at(i).journalFolders();
+        m_watch->unwatch(m_folders.at(i).watchable());
         m_folders.removeAt(i);
-        QStringList watched;
-        for (const files::Folder &folder : folders) {
-            watched << folder.path;
-            for (const Exercise exercise : allExercises)
-                watched << folder.filePath(definition(exercise).journalFileName);
-        }
-        for (const Exercise exercise : allExercises)
-            m_pending.remove({shown, int(exercise)});
-        const QStringList watching = m_watcher.files() + m_watcher.directories();
-        watched.removeIf([&watching](const QString &path) { return !watching.contains(path); });
-        if (!watched.isEmpty())
-            m_watcher.removePaths(watched);
-        m_mergeAgain = true;
-        startJob();
+        startMerge();
         return;
     }
 }
 
 void JournalLibrary::reload()
 {
-    for (FolderState &state : m_folders)
-        startCheck(state);
+    for (FolderState &state : m_folders) {
+        // A check that has not come back yet is not asked again: a share that
+        // stopped answering would hold a thread for every press of F5.
+        if (!state.checking)
+            startCheck(state);
+    }
 }
 
 QStringList JournalLibrary::problems() const
@@ -173,7 +226,9 @@ QStringList JournalLibrary::problems() const
     if (!m_failure.isEmpty())
         lines << m_failure;
     for (const FolderState &state : m_folders) {
-        if (!state.error.isEmpty())
+        if (state.late)
+            lines << notAnswering(state.folder);
+        else if (!state.error.isEmpty())
             lines << state.error;
     }
     return lines + records::problemLines(reports(), records::stretchesListed);
@@ -183,7 +238,7 @@ qsizetype JournalLibrary::problemCount() const
 {
     qsizetype count = m_failure.isEmpty() ? 0 : 1;
     for (const FolderState &state : m_folders)
-        count += state.error.isEmpty() ? 0 : 1;
+        count += state.late || !state.error.isEmpty() ? 1 : 0;
     return count + records::problemCount(reports());
 }
 
@@ -199,20 +254,6 @@ QList<records::JournalReport> JournalLibrary::reports() const
     return reports;
 }
 
-void JournalLibrary::watch(const FolderState &state)
-{
-    const QList<files::Folder> folders = state.journalFolders();
-    for (const files::Folder &folder : folders) {
-        if (!m_watcher.directories().contains(folder.path))
-            m_watcher.addPath(folder.path);
-        for (const Exercise exercise : allExercises) {
-            const QString path = folder.filePath(definition(exercise).journalFileName);
-            if (QFileInfo::exists(path) && !m_watcher.files().contains(path))
-                m_watcher.addPath(path);
-        }
-    }
-}
-
 void JournalLibrary::fileChanged(const QString &path)
 {
     for (FolderState &state : m_folders) {
@@ -222,8 +263,8 @@ void JournalLibrary::fileChanged(const QString &path)
                 if (folder.filePath(definition(exercise).journalFileName) == path) {
                     // A journal replaced or removed drops out of the watch; it is
                     // watched again if it is there.
-                    watch(state);
-                    request(state.folder.shown, exercise);
+                    m_watch->watch({path});
+                    request(state, exercise);
                 }
             }
         }
@@ -234,143 +275,191 @@ void JournalLibrary::directoryChanged(const QString &path)
 {
     for (FolderState &state : m_folders) {
         const QList<files::Folder> folders = state.journalFolders();
-        const auto changed = std::find_if(
-            folders.cbegin(), folders.cend(),
-            [&path](const files::Folder &folder) { return folder.path == path; });
-        if (changed == folders.cend())
+        if (std::none_of(folders.cbegin(), folders.cend(),
+                         [&path](const files::Folder &folder) { return folder.path == path; }))
             continue;
-        // A computer folder that appeared or disappeared: every journal of
-        // the class is read again, with the folders as they are now.
-        const bool newFolders = changed == folders.cbegin()
-            && records::journalFolders(state.folder) != folders;
-        // A journal that appeared or disappeared.
-        for (const Exercise exercise : allExercises) {
-            const QString journal = changed->filePath(definition(exercise).journalFileName);
-            const bool exists = QFileInfo::exists(journal);
-            const auto &known = state.journals.at(std::size_t(exercise));
-            const bool hadRecords = known
-                && (!known->records.isEmpty()
-                    || std::any_of(
-                        known->reports.cbegin(), known->reports.cend(),
-                        [](const records::JournalReport &report) { return !report.damage.isEmpty(); }));
-            if (newFolders || exists != m_watcher.files().contains(journal) || (!exists && hadRecords))
-                request(state.folder.shown, exercise);
-        }
-        watch(state);
+        // A journal or a computer folder that came or went, which only a look
+        // at the disk tells: a job reads the class's journals again, with its
+        // folders as they are now. Folders change seldom; journals are
+        // appended to, which changes no folder.
+        m_watch->watch(state.watchable());
+        for (const Exercise exercise : allExercises)
+            request(state, exercise);
     }
 }
 
-void JournalLibrary::request(const QString &shown, Exercise exercise)
+void JournalLibrary::request(FolderState &state, Exercise exercise)
 {
-    m_pending.insert({shown, int(exercise)});
-    startJob();
+    state.pending.insert(int(exercise));
+    startReads();
 }
 
-void JournalLibrary::startJob()
+void JournalLibrary::startReads()
 {
-    if (m_reading)
-        return; // the next job starts when this one is done
-    if (m_pending.isEmpty() && !m_mergeAgain)
-        return;
+    for (FolderState &state : m_folders) {
+        // A folder being read is read again when that read is done, unless it
+        // does not answer: then a new read need not wait for it.
+        if (!state.pending.isEmpty() && !state.checking && (!state.reading || state.late))
+            startRead(state);
+    }
+    finishedReading();
+}
 
-    // What to read, and the journals that stay as they are.
-    QList<std::pair<Key, files::Folder>> toRead;
-    QList<QList<records::TestRecord>> unchanged;
-    // The journals kept count against the one budget of all the window holds.
+void JournalLibrary::startRead(FolderState &state)
+{
+    QList<Exercise> exercises;
+    for (const Exercise exercise : allExercises) {
+        if (state.pending.contains(int(exercise)))
+            exercises << exercise;
+    }
+    state.pending.clear();
+    const int job = ++m_lastJob;
+    state.read = job;
+    state.reading = true;
+    state.late = false;
+
+    // The journals kept count against the one budget of all the window
+    // holds. Reads of other folders running meanwhile draw on it each alone:
+    // together they may go beyond it by what they are reading at the time.
     records::ReadBudget budget;
-    for (const FolderState &state : std::as_const(m_folders)) {
+    for (const FolderState &kept : std::as_const(m_folders)) {
         for (const Exercise exercise : allExercises) {
-            const Key key{state.folder.shown, int(exercise)};
-            if (m_pending.contains(key)) {
-                toRead.append({key, state.folder});
-            } else if (const auto &journal = state.journals.at(std::size_t(exercise))) {
-                unchanged.append(journal->records);
+            const auto &journal = kept.journals.at(std::size_t(exercise));
+            if (journal && !(&kept == &state && exercises.contains(exercise)))
                 budget.left -= journal->bytes;
-            }
         }
     }
-    m_pending.clear();
-    m_mergeAgain = false;
 
-    m_reading = true;
-    Q_EMIT readingStarted();
-    const int steps = int(toRead.size()) + 1;
-    Q_EMIT readingProgress(0, steps);
-    // The job reports each journal read through the event loop: the library
-    // waits for the job before it goes, so it is there to receive them.
-    QPointer<JournalLibrary> library(this);
-    m_job.setFuture(QtConcurrent::run([toRead, unchanged, steps, library, budget]() mutable {
-        JobResult result;
-        QList<QList<records::TestRecord>> parts = unchanged;
-        int done = 0;
-        const auto progress = [&done, steps, &library] {
-            ++done;
-            QMetaObject::invokeMethod(
-                library.data(),
-                [library, done, steps] {
-                    if (library)
-                        Q_EMIT library->readingProgress(done, steps);
-                },
-                Qt::QueuedConnection);
-        };
-        for (const auto &[key, folder] : toRead) {
-            records::ExerciseRead read = records::readExercise(folder, Exercise(key.second), &budget);
-            parts.append(read.records);
-            result.read.append({key, std::move(read)});
-            progress();
-        }
-        result.merged = records::mergeRecords(std::move(parts));
-        return result;
-    }));
+    startedReading(int(exercises.size()));
+    const QString shown = state.folder.shown;
+    auto *watcher = new QFutureWatcher<FolderJob>(this);
+    auto reported = std::make_shared<int>(0);
+    connect(watcher, &QFutureWatcher<FolderJob>::progressValueChanged, this,
+            [this, reported, shown, job](int done) {
+                const FolderState *current = this->state(shown);
+                if (current == nullptr || current->read != job || done <= *reported)
+                    return;
+                m_done += done - *reported;
+                *reported = done;
+                Q_EMIT readingProgress(m_done, m_steps);
+            });
+    connect(watcher, &QFutureWatcher<FolderJob>::finished, this,
+            [this, watcher, shown, job] { readFinished(shown, job, watcher); });
+    watcher->setFuture(QtConcurrent::run(
+        &fileSystemPool(),
+        [reader = m_reader, folder = state.folder, exercises, budget](QPromise<FolderJob> &promise) mutable {
+            promise.setProgressRange(0, int(exercises.size()));
+            FolderJob result;
+            for (const Exercise exercise : std::as_const(exercises)) {
+                result.read.append({exercise, reader(folder, exercise, &budget)});
+                promise.setProgressValue(int(result.read.size()));
+            }
+            promise.addResult(std::move(result));
+        }));
+    QTimer::singleShot(m_answerTime, this, [this, shown, job] { tooLate(shown, job); });
 }
 
-void JournalLibrary::jobFinished()
+void JournalLibrary::readFinished(const QString &shown, int job, QFutureWatcher<FolderJob> *watcher)
 {
-    m_reading = false;
-    JobResult result;
+    watcher->deleteLater();
+    FolderState *folder = state(shown);
+    if (folder == nullptr || folder->read != job || !folder->reading) {
+        // Removed or checked again since: what it read is out of date.
+        finishedReading();
+        return;
+    }
+    folder->reading = false;
+    folder->late = false;
+    FolderJob result;
     try {
-        result = m_job.result();
-        m_failure.clear();
+        result = watcher->result();
     } catch (const std::exception &) {
-        // Out of memory while the records were put together: what was
-        // shown stays, and the window says why nothing new came.
+        // Out of memory while the journals were read: what was shown stays,
+        // and the window says why nothing new came.
         m_failure = QStringLiteral("Не удалось прочитать журналы: не хватило памяти.");
         Q_EMIT recordsChanged();
-        startJob();
-        if (!m_reading)
-            Q_EMIT readingFinished();
+        startReads();
         return;
     }
-    bool stale = false;
-    for (auto &[key, read] : result.read) {
-        FolderState *folder = state(key.first);
-        if (folder == nullptr) {
-            // Removed while it was being read: its records must go again.
-            stale = true;
-            continue;
-        }
+    for (auto &[exercise, read] : result.read) {
         const qsizetype known = folder->journalFolders().size();
-        const bool readBefore = folder->journals.at(std::size_t(key.second)).has_value();
-        folder->journals.at(std::size_t(key.second)) = std::move(read);
+        const bool readBefore = folder->journals.at(std::size_t(exercise)).has_value();
+        folder->journals.at(std::size_t(exercise)) = std::move(read);
         if (folder->journalFolders().size() != known) {
             // A computer folder seen for the first time is watched from now
             // on; one that came while the class was open may have had its
             // first journal written before the watch began, so the class's
             // journals are read once more.
-            watch(*folder);
+            m_watch->watch(folder->watchable());
             if (readBefore) {
-                for (const Exercise exercise : allExercises)
-                    m_pending.insert({key.first, int(exercise)});
+                for (const Exercise each : allExercises)
+                    folder->pending.insert(int(each));
             }
         }
     }
-    m_records = std::move(result.merged);
-    if (stale)
-        m_mergeAgain = true;
+    startMerge();
+    startReads();
+}
+
+void JournalLibrary::startMerge()
+{
+    if (m_merging) {
+        m_mergeAgain = true; // once this merge is done
+        return;
+    }
+    m_mergeAgain = false;
+    QList<QList<records::TestRecord>> parts;
+    for (const FolderState &state : std::as_const(m_folders)) {
+        for (const auto &journal : state.journals) {
+            if (journal)
+                parts.append(journal->records);
+        }
+    }
+    m_merging = true;
+    startedReading(1);
+    // Merging touches no file; it runs off the interface thread for the
+    // time a million records take.
+    m_merge.setFuture(QtConcurrent::run(
+        [parts = std::move(parts)]() mutable { return records::mergeRecords(std::move(parts)); }));
+}
+
+void JournalLibrary::mergeFinished()
+{
+    m_merging = false;
+    try {
+        m_records = m_merge.result();
+        m_failure.clear();
+    } catch (const std::exception &) {
+        // Out of memory while the records were put together: what was
+        // shown stays, and the window says why nothing new came.
+        m_failure = QStringLiteral("Не удалось прочитать журналы: не хватило памяти.");
+    }
+    ++m_done;
+    if (m_mergeAgain)
+        startMerge();
+    Q_EMIT readingProgress(m_done, m_steps);
     Q_EMIT recordsChanged();
-    startJob();
-    if (!m_reading)
+    finishedReading();
+}
+
+void JournalLibrary::startedReading(int steps)
+{
+    if (!m_readingShown) {
+        m_readingShown = true;
+        m_steps = 0;
+        m_done = 0;
+        Q_EMIT readingStarted();
+    }
+    m_steps += steps;
+    Q_EMIT readingProgress(m_done, m_steps);
+}
+
+void JournalLibrary::finishedReading()
+{
+    if (m_readingShown && !isReading()) {
+        m_readingShown = false;
         Q_EMIT readingFinished();
+    }
 }
 
 } // namespace zorvan::teacher

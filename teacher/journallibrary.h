@@ -4,11 +4,13 @@
 #pragma once
 
 // The journals of the open folders, read off the interface thread and read
-// again by themselves when one of them changes on the disk.
+// again by themselves when one of them changes on the disk. Nothing here
+// waits on the file system: each folder is checked and read by jobs of its
+// own (teacher/filework.h), so a folder on a share that stopped answering
+// holds up no other, and is said not to answer.
 
 #include "records/records.h"
 
-#include <QFileSystemWatcher>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QSet>
@@ -19,6 +21,8 @@
 #include <optional>
 
 namespace zorvan::teacher {
+
+class FileWatch;
 
 class JournalLibrary : public QObject
 {
@@ -37,6 +41,8 @@ public:
     // went away and came back is not watched any more.
     void reload();
     QList<files::Folder> folders() const;
+    // The open folders but those said not to answer.
+    QList<files::Folder> answeringFolders() const;
 
     // Every record of every open folder, in chronological order.
     const QList<records::TestRecord> &records() const { return m_records; }
@@ -44,7 +50,8 @@ public:
     QStringList problems() const;
     // How many problems there are, each damaged stretch counted, listed or not.
     qsizetype problemCount() const;
-    // Whether a folder is being checked or journals read.
+    // Whether a folder is being checked or journals read, of the folders
+    // that answer: one that does not is listed as such instead.
     bool isReading() const;
 
     // What checking a folder finds: records::folderIdentity() and
@@ -60,6 +67,12 @@ public:
     using FolderChecker = std::function<FolderCheck(const files::Folder &)>;
     void setFolderChecker(FolderChecker checker, std::chrono::milliseconds answerTime);
     static constexpr std::chrono::milliseconds answerTime{4000};
+    // What reads the journals of one exercise in a class folder:
+    // records::readExercise(). A read that takes longer than the answer time
+    // says the folder does not answer, as a check does. Tests hand in their own.
+    using JournalReader =
+        std::function<records::ExerciseRead(const files::Folder &, Exercise, records::ReadBudget *)>;
+    void setJournalReader(JournalReader reader);
 
 Q_SIGNALS:
     void recordsChanged();
@@ -76,41 +89,54 @@ private:
     {
         files::Folder folder;
         QString identity; // records::folderIdentity, once checked
-        QString error;
-        int check = 0;         // which check of it runs, or ran last
-        bool checking = false; // a check is running
+        QString error;    // what its check found wrong
+        int check = 0;    // the job that checks it, or checked it last
+        int read = 0;     // the job that reads it, or read it last
+        bool checking = false;
+        bool reading = false;
+        bool late = false; // its check or read takes longer than the answer time
+        QSet<int> pending; // the exercises to read
         std::array<std::optional<records::ExerciseRead>, 3> journals;
         // The folder itself and its computer folders, as last read.
         QList<files::Folder> journalFolders() const;
+        // The journal folders and the journals in them, to watch.
+        QStringList watchable() const;
     };
-    using Key = std::pair<QString, int>; // folder as shown, exercise
-
-    struct JobResult
+    // What a read job of one folder brings back.
+    struct FolderJob
     {
-        QList<std::pair<Key, records::ExerciseRead>> read;
-        QList<records::TestRecord> merged;
+        QList<std::pair<Exercise, records::ExerciseRead>> read;
     };
 
     FolderState *state(const QString &shown);
     void startCheck(FolderState &state);
     void checked(const QString &shown, int check, const FolderCheck &result);
-    void request(const QString &shown, Exercise exercise);
-    void startJob();
-    void jobFinished();
-    void watch(const FolderState &state);
+    void request(FolderState &state, Exercise exercise);
+    void startReads();
+    void startRead(FolderState &state);
+    void readFinished(const QString &shown, int job, QFutureWatcher<FolderJob> *watcher);
+    void tooLate(const QString &shown, int job);
+    void startMerge();
+    void mergeFinished();
+    void startedReading(int steps);
+    void finishedReading();
     void fileChanged(const QString &path);
     void directoryChanged(const QString &path);
 
     QList<FolderState> m_folders;
     QList<records::TestRecord> m_records;
-    QSet<Key> m_pending;
+    int m_lastJob = 0;
+    bool m_merging = false;
     bool m_mergeAgain = false;
-    bool m_reading = false;
+    bool m_readingShown = false; // readingStarted was signalled, readingFinished not yet
+    int m_steps = 0;             // of the reading shown, the journals to read and the merges
+    int m_done = 0;
     QString m_failure; // why the last reading came to nothing, in Russian
-    QFutureWatcher<JobResult> m_job;
+    QFutureWatcher<QList<records::TestRecord>> m_merge;
     FolderChecker m_checker;
+    JournalReader m_reader;
     std::chrono::milliseconds m_answerTime = answerTime;
-    QFileSystemWatcher m_watcher;
+    FileWatch *m_watch;
 };
 
 } // namespace zorvan::teacher

@@ -10,6 +10,7 @@
 #include "teacher/answerlibrary.h"
 #include "teacher/classview.h"
 #include "teacher/factsview.h"
+#include "teacher/filework.h"
 #include "teacher/fluencyview.h"
 #include "teacher/journallibrary.h"
 #include "teacher/periodbar.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -40,6 +42,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace zorvan::teacher {
 
@@ -58,22 +61,43 @@ const QString geometryKey = QStringLiteral("window/geometry");
 const QString foldersKey = QStringLiteral("folders");
 const QString thresholdKey = QStringLiteral("fluency/threshold");
 
-// The folders a drop brings: folders as they are, a file for the folder it is in.
-QStringList droppedFolders(const QMimeData *data)
+// The local files and folders a drop brings, as named: which of them are
+// folders is a question for the disk, asked off the interface thread.
+QStringList droppedPaths(const QMimeData *data)
 {
-    QStringList folders;
+    QStringList paths;
     if (data == nullptr || !data->hasUrls())
-        return folders;
+        return paths;
     const QList<QUrl> urls = data->urls();
     for (const QUrl &url : urls) {
-        if (!url.isLocalFile())
-            continue;
-        const QFileInfo info(url.toLocalFile());
-        const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
-        if (QFileInfo(folder).isDir() && !folders.contains(folder))
-            folders << folder;
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
     }
-    return folders;
+    return paths;
+}
+
+// The folders dropped `paths` open: folders as they are, a file for the
+// folder it is in; and the paths that are neither.
+struct DroppedFolders
+{
+    QStringList folders;
+    QStringList refused;
+};
+
+DroppedFolders sortDropped(const QStringList &paths)
+{
+    DroppedFolders sorted;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists()) {
+            sorted.refused << path;
+            continue;
+        }
+        const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+        if (!sorted.folders.contains(folder))
+            sorted.folders << folder;
+    }
+    return sorted;
 }
 
 } // namespace
@@ -331,8 +355,9 @@ void JournalWindow::recordsChanged()
     m_class->setRecords(&records);
 
     showProblems();
-    // A test adds to a journal and a log at once: the logs are read again too.
-    m_answers->read(m_library->folders(), m_period->period());
+    // A test adds to a journal and a log at once: the logs are read again
+    // too, but for a folder that does not answer (its reading would hang).
+    m_answers->read(m_library->answeringFolders(), m_period->period());
 }
 
 void JournalWindow::fluencyChanged()
@@ -369,7 +394,7 @@ void JournalWindow::periodChanged()
     m_pupil->setPeriod(period);
     m_facts->setPeriod(period);
     m_class->setPeriod(period);
-    m_answers->read(m_library->folders(), period);
+    m_answers->read(m_library->answeringFolders(), period);
 }
 
 QStringList JournalWindow::headingFolders() const
@@ -455,13 +480,11 @@ void JournalWindow::askPdf(const Report &report, const QString &suggestedName)
         savePdf(report, path);
 }
 
-bool JournalWindow::savePdf(const Report &report, const QString &path)
+void JournalWindow::savePdf(const Report &report, const QString &path)
 {
-    const QString error = writePdf(report, path);
-    if (error.isEmpty())
-        return true;
-    m_messages.show(this, error, title, MessageIcon::Warning);
-    return false;
+    // Painted here, for the charts are drawn by a graphics scene, which
+    // belongs to the interface thread; checked and written off it.
+    saveInBackground(path, [path, pdf = pdfBytes(report)] { return savePdfBytes(path, pdf); });
 }
 
 void JournalWindow::askExportTests()
@@ -480,23 +503,35 @@ void JournalWindow::askExportClassTable()
         exportClassTable(path);
 }
 
-bool JournalWindow::exportTests(const QString &path)
+void JournalWindow::exportTests(const QString &path)
 {
-    return writeFile(path, records::testsCsv(m_tests->filter().shownRecords()));
+    saveInBackground(path, [path, csv = records::testsCsv(m_tests->filter().shownRecords())] {
+        return saveFile(path, csv);
+    });
 }
 
-bool JournalWindow::exportClassTable(const QString &path)
+void JournalWindow::exportClassTable(const QString &path)
 {
-    return writeFile(path, records::classCsv(m_class->rows()));
+    saveInBackground(path, [path, csv = records::classCsv(m_class->rows())] { return saveFile(path, csv); });
 }
 
-bool JournalWindow::writeFile(const QString &path, const QByteArray &bytes)
+void JournalWindow::saveInBackground(const QString &path, std::function<QString()> save)
 {
-    const QString error = saveFile(path, bytes);
-    if (error.isEmpty())
-        return true;
-    m_messages.show(this, error, title, MessageIcon::Warning);
-    return false;
+    // QFileInfo makes the path whole without asking the disk.
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    statusBar()->showMessage(QStringLiteral("Сохранение файла «%1»…").arg(shown));
+    auto *saving = new QFutureWatcher<QString>(this);
+    connect(saving, &QFutureWatcher<QString>::finished, this, [this, saving, shown] {
+        saving->deleteLater();
+        const QString error = saving->result();
+        if (error.isEmpty()) {
+            statusBar()->showMessage(QStringLiteral("Файл «%1» сохранён.").arg(shown), 10000);
+            return;
+        }
+        statusBar()->clearMessage();
+        m_messages.show(this, error, title, MessageIcon::Warning);
+    });
+    saving->setFuture(QtConcurrent::run(&fileSystemPool(), std::move(save)));
 }
 
 void JournalWindow::closeEvent(QCloseEvent *event)
@@ -510,17 +545,36 @@ void JournalWindow::closeEvent(QCloseEvent *event)
 
 void JournalWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFolders(event->mimeData()).isEmpty())
+    if (!droppedPaths(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void JournalWindow::dropEvent(QDropEvent *event)
 {
-    const QStringList folders = droppedFolders(event->mimeData());
-    for (const QString &folder : folders)
-        openFolder(files::Folder::at(folder));
-    if (!folders.isEmpty())
-        event->acceptProposedAction();
+    const QStringList paths = droppedPaths(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openDropped(paths);
+}
+
+void JournalWindow::openDropped(const QStringList &paths)
+{
+    // A folder on a share that stopped answering opens when it answers.
+    auto *sorting = new QFutureWatcher<DroppedFolders>(this);
+    connect(sorting, &QFutureWatcher<DroppedFolders>::finished, this, [this, sorting] {
+        sorting->deleteLater();
+        const DroppedFolders dropped = sorting->result();
+        for (const QString &folder : dropped.folders)
+            openFolder(files::Folder::at(folder));
+        QStringList refused;
+        for (const QString &path : dropped.refused)
+            refused << QStringLiteral("Не удалось открыть «%1»: такой папки или файла нет.")
+                           .arg(QDir::toNativeSeparators(path));
+        if (!refused.isEmpty())
+            m_messages.show(this, refused.join(u'\n'), title, MessageIcon::Warning);
+    });
+    sorting->setFuture(QtConcurrent::run(&fileSystemPool(), [paths] { return sortDropped(paths); }));
 }
 
 } // namespace zorvan::teacher

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -66,11 +67,12 @@ public:
     // they were named on the command line for this time only.
     void setRemembersFolders(bool remembers) { m_remembersFolders = remembers; }
 
-    // What the menu commands do once a file is chosen; each reports a
-    // failure in a message box and returns whether the file was written.
-    bool exportTests(const QString &path);
-    bool exportClassTable(const QString &path);
-    bool savePdf(const Report &report, const QString &path);
+    // What the menu commands do once a file is chosen. The file is checked
+    // and written off the interface thread while the status bar says so; it
+    // then says the file was saved, or a message box why not.
+    void exportTests(const QString &path);
+    void exportClassTable(const QString &path);
+    void savePdf(const Report &report, const QString &path);
     // The printout of the tab on show: the class table, the pupil's page,
     // the facts grid; from the tests tab, the whole report.
     Report currentReport() const;
@@ -97,7 +99,8 @@ private:
     void printReport(const Report &report);
     void askPdf(const Report &report, const QString &suggestedName);
     QString askSavePath(const QString &caption, const QString &suggestedName, const QString &filter);
-    bool writeFile(const QString &path, const QByteArray &bytes);
+    void saveInBackground(const QString &path, std::function<QString()> save);
+    void openDropped(const QStringList &paths);
     QStringList headingFolders() const;
 
     MessageBoxes &m_messages;

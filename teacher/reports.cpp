@@ -11,6 +11,7 @@
 #include "teacher/markschart.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -511,6 +512,8 @@ QString obstacleTo(const QString &path)
     return {};
 }
 
+const QString writingFailed = QStringLiteral("запись не удалась (диск полон или недоступен)");
+
 QString cannotSave(const QString &path, const QString &reason)
 {
     return QStringLiteral("Не удалось сохранить файл «%1»: %2.")
@@ -527,7 +530,26 @@ QString saveFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return {};
-    return cannotSave(path, QStringLiteral("запись не удалась (диск полон или недоступен)"));
+    return cannotSave(path, writingFailed);
+}
+
+QByteArray pdfBytes(const Report &report)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    writer.setCreator(QStringLiteral("Журнал Zorvan"));
+    writer.setTitle(QStringLiteral("Журнал Zorvan"));
+    // The painter is done with the pages, and the file written, once paint() returns.
+    if (report.paint(writer) == 0)
+        return {};
+    return buffer.data();
+}
+
+QString savePdfBytes(const QString &path, const QByteArray &pdf)
+{
+    return pdf.isEmpty() ? cannotSave(path, writingFailed) : saveFile(path, pdf);
 }
 
 QString writePdf(const Report &report, const QString &path)
@@ -535,19 +557,9 @@ QString writePdf(const Report &report, const QString &path)
     const QString obstacle = obstacleTo(path);
     if (!obstacle.isEmpty())
         return cannotSave(path, obstacle);
-    // Through a QSaveFile: a PDF that was there stays whole until the new one is.
-    QSaveFile file(path);
-    int pages = 0;
-    if (file.open(QIODevice::WriteOnly)) {
-        QPdfWriter writer(&file);
-        writer.setResolution(1200);
-        writer.setCreator(QStringLiteral("Журнал Zorvan"));
-        writer.setTitle(QStringLiteral("Журнал Zorvan"));
-        pages = report.paint(writer);
-    }
-    if (pages == 0 || !file.commit())
-        return cannotSave(path, QStringLiteral("запись не удалась (диск полон или недоступен)"));
-    return {};
+    // Painted whole before the file is written: a PDF that was there stays
+    // whole until the new one is.
+    return savePdfBytes(path, pdfBytes(report));
 }
 
 } // namespace zorvan::teacher

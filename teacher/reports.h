@@ -74,6 +74,12 @@ private:
 // naming the file's full path.
 QString saveFile(const QString &path, const QByteArray &bytes);
 
+// The report as the bytes of a PDF file; empty when it could not be painted.
+QByteArray pdfBytes(const Report &report);
+// Writes what pdfBytes() painted, as saveFile() does; nothing painted is a
+// failed write.
+QString savePdfBytes(const QString &path, const QByteArray &pdf);
+
 // Writes the report as a PDF file. Empty, or in Russian why it could not be
 // written, naming the file's full path.
 QString writePdf(const Report &report, const QString &path);

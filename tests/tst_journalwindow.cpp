@@ -12,6 +12,7 @@
 #include "teacher/answerlibrary.h"
 #include "teacher/classview.h"
 #include "teacher/factsview.h"
+#include "teacher/filework.h"
 #include "teacher/fluencyview.h"
 #include "teacher/journallibrary.h"
 #include "teacher/journalwindow.h"
@@ -26,7 +27,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
-#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +37,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -107,6 +108,8 @@ class JournalWindowTest : public QObject
     QListWidget *folderList() const { return part<QListWidget>(names::folderList); }
     QListWidget *problemList() const { return part<QListWidget>(names::problemList); }
     QString statusText() const { return part<QLabel>(names::status)->text(); }
+    // What the status bar says for a moment, over statusText().
+    QString statusMessage() const { return m_window->statusBar()->currentMessage(); }
     int shownTests() const { return testsView()->table()->model()->rowCount(); }
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -135,6 +138,7 @@ private Q_SLOTS:
     void f5ReadsWhatTheWatcherMissed();
     void foldersAreAddedByDropAndRemovedByKey();
     void unreadableFolderIsNamed();
+    void aFolderThatDoesNotAnswer_data();
     void aFolderThatDoesNotAnswer();
     void aFolderUnderTwoNamesIsReadOnce();
     void manyDamagedStretchesAreSummed();
@@ -509,7 +513,7 @@ void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
 {
     openFixtures();
     // A network share tells the watcher nothing; here the watcher is deaf.
-    auto *watcher = library().findChild<QFileSystemWatcher *>();
+    auto *watcher = library().findChild<FileWatch *>();
     QVERIFY(watcher != nullptr);
     std::optional<QSignalBlocker> deaf(watcher);
     // The folder goes away and comes back with a record more.
@@ -541,14 +545,19 @@ void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
 void JournalWindowTest::foldersAreAddedByDropAndRemovedByKey()
 {
     auto *data = new QMimeData;
-    data->setUrls({QUrl::fromLocalFile(m_a), QUrl::fromLocalFile(m_b + QStringLiteral("/СтатистикаТУ.txt"))});
+    const QString gone = m_folder->filePath(QStringLiteral("3В"));
+    data->setUrls({QUrl::fromLocalFile(m_a), QUrl::fromLocalFile(m_b + QStringLiteral("/СтатистикаТУ.txt")),
+                   QUrl::fromLocalFile(gone)});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(m_window.get(), &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(m_window.get(), &drop);
-    QCOMPARE(folderList()->count(), 2); // a dropped journal opens its folder
+    // A dropped journal opens its folder; what is not there is refused.
+    QTRY_COMPARE_WITH_TIMEOUT(folderList()->count(), 2, patience);
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
+    QCOMPARE(m_boxes.texts(),
+             QStringList{QStringLiteral("Не удалось открыть «%1»: такой папки или файла нет.").arg(gone)});
     delete data;
 
     QListWidget *folders = folderList();
@@ -569,27 +578,68 @@ void JournalWindowTest::unreadableFolderIsNamed()
         QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))), patience);
 }
 
+void JournalWindowTest::aFolderThatDoesNotAnswer_data()
+{
+    QTest::addColumn<bool>("whileRead"); // its journals' read hangs, else its check
+    QTest::newRow("checked") << false;
+    QTest::newRow("read") << true;
+}
+
 void JournalWindowTest::aFolderThatDoesNotAnswer()
 {
-    // A file server that stopped answering: the check of the folder hangs
-    // until the server is back. The window goes on meanwhile, and says so.
-    QSemaphore serverBack;
-    // Whatever happens below, the hanging check ends before the test does.
-    const auto backAtLast = qScopeGuard([&serverBack] { serverBack.release(); });
+    // 3А is on a file server that stopped answering: its check or the read of
+    // its journals hangs until the server is back, and so does the read of
+    // its answer log. 3Б is read meanwhile, the window goes on, and says so.
+    QFETCH(bool, whileRead);
+    auto serverBack = std::make_shared<QSemaphore>();
+    // Whatever happens below, the hanging calls end before the test does.
+    const auto backAtLast = qScopeGuard([serverBack] { serverBack->release(); });
+    const auto answerOnceBack = [serverBack, hung = m_a](const files::Folder &folder) {
+        if (folder.path == hung) {
+            serverBack->acquire();
+            serverBack->release();
+        }
+    };
     JournalLibrary &checked = library();
     checked.setFolderChecker(
-        [&serverBack](const files::Folder &folder) {
-            serverBack.acquire();
+        [answerOnceBack, whileRead](const files::Folder &folder) {
+            if (!whileRead)
+                answerOnceBack(folder);
             return JournalLibrary::FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
         },
         std::chrono::milliseconds(200));
+    checked.setJournalReader([answerOnceBack, whileRead](const files::Folder &folder, Exercise exercise,
+                                                         records::ReadBudget *budget) {
+        if (whileRead)
+            answerOnceBack(folder);
+        return records::readExercise(folder, exercise, budget);
+    });
     m_window->openFolder(files::Folder::at(m_a));
-    QCOMPARE(folderList()->count(), 1);
+    m_window->openFolder(files::Folder::at(m_b));
+    QCOMPARE(folderList()->count(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(problemList()->item(0)->text(),
                               QStringLiteral("Папка «%1» не отвечает.").arg(m_a), patience);
-    QCOMPARE(shownTests(), 0);
-    serverBack.release();
-    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 6, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 1, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!checked.isReading(), patience); // all that answers is read
+    QTRY_VERIFY_WITH_TIMEOUT(!answers().isReading() && answers().fluency(), patience);
+    const qint64 answersOfB = answers().fluency()->answers();
+    QVERIFY(answersOfB > 0);
+
+    // 3Б grows, and F5 reads it again at once, not behind 3А.
+    QFile journal(m_b + QStringLiteral("/СтатистикаТУ.txt"));
+    QVERIFY(journal.open(QIODevice::Append));
+    journal.write(journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {}));
+    journal.close();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 2, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(problemList()->item(0)->text(),
+                              QStringLiteral("Папка «%1» не отвечает.").arg(m_a), patience);
+
+    serverBack->release();
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(answers().fluency()->answers() > answersOfB, patience);
     QTRY_VERIFY_WITH_TIMEOUT(!checked.isReading(), patience);
     QVERIFY(problemList()->item(0)->text().startsWith(QStringLiteral("Журнал «")));
 }
@@ -668,22 +718,32 @@ void JournalWindowTest::namesAreShownAsWritten()
 void JournalWindowTest::exports()
 {
     openFixtures();
+    // Each file is written off the interface thread, the status bar saying so.
+    const auto saved = [this](const QString &path) {
+        QCOMPARE(statusMessage(), QStringLiteral("Сохранение файла «%1»…").arg(path));
+        QTRY_COMPARE_WITH_TIMEOUT(statusMessage(), QStringLiteral("Файл «%1» сохранён.").arg(path), patience);
+    };
     choose(testsView()->pupilFilter(), QStringLiteral("Петя"));
     const QString tests = m_folder->filePath(QStringLiteral("тесты.csv"));
-    QVERIFY(m_window->exportTests(tests));
+    m_window->exportTests(tests);
+    saved(tests);
     const QByteArray csv = readAll(tests);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     QCOMPARE(csv.count("\r\n"), 4); // the filtered tests only
     QVERIFY(csv.contains("\r\n13.03.2008;Петя;Таблица умножения;1;96;0:03:15;4;7 x 8;"));
 
     const QString table = m_folder->filePath(QStringLiteral("класс.csv"));
-    QVERIFY(m_window->exportClassTable(table));
+    m_window->exportClassTable(table);
+    saved(table);
     QCOMPARE(readAll(table), records::classCsv(classView()->rows()));
 
     const QString nowhere = m_folder->filePath(QStringLiteral("нет/тесты.csv"));
-    QVERIFY(!m_window->exportTests(nowhere));
-    QCOMPARE(m_boxes.texts(),
-             QStringList{QStringLiteral("Не удалось сохранить файл «%1»: папка не найдена.").arg(nowhere)});
+    m_window->exportTests(nowhere);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_boxes.texts(),
+        QStringList{QStringLiteral("Не удалось сохранить файл «%1»: папка не найдена.").arg(nowhere)},
+        patience);
+    QCOMPARE(statusMessage(), QString());
 }
 
 void JournalWindowTest::printouts()
@@ -696,8 +756,8 @@ void JournalWindowTest::printouts()
         const Report report = m_window->currentReport();
         QCOMPARE(report.sections().size(), sections.at(std::size_t(tab)));
         const QString pdf = m_folder->filePath(QStringLiteral("вид%1.pdf").arg(tab));
-        QVERIFY(m_window->savePdf(report, pdf));
-        QVERIFY(readAll(pdf).startsWith("%PDF"));
+        m_window->savePdf(report, pdf);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(pdf).startsWith("%PDF"), patience);
     }
     pupilView()->choosePupil(QStringLiteral("=СУММ(1;2)"));
     QVERIFY(pupilView()->summary().mostMissed.size() == 5);

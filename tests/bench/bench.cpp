@@ -6,6 +6,7 @@
 // median and the number of runs. Run it headless:
 //   QT_QPA_PLATFORM=offscreen build/release/tests/bench/zorvan-bench
 // With --journal-only it measures the teacher's program alone, with
+// --journal-window-only its window opening a large journal alone, with
 // --answer-log-only the reading of the answer log alone (in processor time
 // of the reading thread, and its peak memory in processes of their own).
 
@@ -755,6 +756,10 @@ int main(int argc, char *argv[])
         journalWindow();
         answerLogReading();
         answerLogWindow();
+        return 0;
+    }
+    if (arguments.contains(QStringLiteral("--journal-window-only"))) {
+        journalWindow();
         return 0;
     }
     if (arguments.contains(QStringLiteral("--answer-window-only"))) {
