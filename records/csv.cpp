@@ -80,7 +80,7 @@ public:
     {
         if (const auto known = m_fields.constFind(text.constData()); known != m_fields.cend())
             return *known;
-        const QByteArray field = csvTextField(text).toUtf8() + m_after;
+        QByteArray field = csvTextField(text).toUtf8() + m_after;
         if (m_fields.size() < kept) {
             m_fields.insert(text.constData(), field);
             m_held.append(text); // so that where it is held stays its own
@@ -116,11 +116,21 @@ QString wrongProblemsText(const TestRecord &record)
 
 QByteArray testsCsv(const QList<const TestRecord *> &tests)
 {
-    // Made as UTF-8 field by field, so that a million rows are not held
-    // twice, as text and as bytes. The fields a class repeats (its days,
-    // pupils, grades, folders) are made once each.
+    QByteArray bytes;
+    writeTestsCsv(tests, [&bytes](QByteArrayView piece) {
+        bytes += piece;
+        return true;
+    });
+    return bytes;
+}
+
+bool writeTestsCsv(const QList<const TestRecord *> &tests, const std::function<bool(QByteArrayView)> &write)
+{
+    // Made as UTF-8 field by field, never as text. The fields a class
+    // repeats (its days, pupils, grades, folders) are made once each.
+    constexpr qsizetype pieceSize = qsizetype{1024} * 1024;
     QByteArray bytes = withByteOrderMark(testsHeader);
-    bytes.reserve(bytes.size() + tests.size() * 80);
+    bytes.reserve(pieceSize + 4096);
     RepeatedTexts inside(";");
     RepeatedTexts last("\r\n");
     QDate lastDate;
@@ -148,8 +158,13 @@ QByteArray testsCsv(const QList<const TestRecord *> &tests)
             bytes += csvTextField(wrongProblemsText(record)).toUtf8();
         bytes += ';';
         bytes += last.field(record.folder);
+        if (bytes.size() >= pieceSize) {
+            if (!write(bytes))
+                return false;
+            bytes.resize(0);
+        }
     }
-    return bytes;
+    return write(bytes);
 }
 
 QByteArray testsCsv(const QList<TestRecord> &tests)

@@ -13,15 +13,22 @@
 #include "records/summaries.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace zorvan::records {
 
 // The tests, one row each, in the given order.
 QByteArray testsCsv(const QList<const TestRecord *> &tests);
 QByteArray testsCsv(const QList<TestRecord> &tests);
+// The same, handed to `write` a piece of about a megabyte at a time, so
+// that a million rows are never held at once. Stops with false as soon as
+// `write` gives false.
+bool writeTestsCsv(const QList<const TestRecord *> &tests, const std::function<bool(QByteArrayView)> &write);
 
 // The class table, one row a pupil.
 QByteArray classCsv(const QList<ClassRow> &rows);

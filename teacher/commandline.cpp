@@ -94,7 +94,9 @@ int exportFiles(const ExportRequest &request, std::FILE *errors)
             if (request.period.contains(record))
                 shown.append(&record);
         }
-        failed = !written(saveFile(request.csvPath, records::testsCsv(shown)), errors) || failed;
+        // Written as it is made: a million rows are never held at once.
+        const auto rows = [&shown](const PieceWriter &write) { return records::writeTestsCsv(shown, write); };
+        failed = !written(saveFile(request.csvPath, rows), errors) || failed;
     }
     if (!request.factsCsvPath.isEmpty()) {
         failed = !written(saveFile(request.factsCsvPath,

@@ -524,11 +524,19 @@ QString cannotSave(const QString &path, const QString &reason)
 
 QString saveFile(const QString &path, const QByteArray &bytes)
 {
+    return saveFile(path, [&bytes](const PieceWriter &write) { return write(bytes); });
+}
+
+QString saveFile(const QString &path, const std::function<bool(const PieceWriter &)> &contents)
+{
     const QString obstacle = obstacleTo(path);
     if (!obstacle.isEmpty())
         return cannotSave(path, obstacle);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const auto write = [&file](QByteArrayView piece) {
+        return file.write(piece.data(), piece.size()) == piece.size();
+    };
+    if (file.open(QIODevice::WriteOnly) && contents(write) && file.commit())
         return {};
     return cannotSave(path, writingFailed);
 }

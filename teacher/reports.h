@@ -73,6 +73,11 @@ private:
 // replaced only once all of it is written). Empty, or in Russian why not,
 // naming the file's full path.
 QString saveFile(const QString &path, const QByteArray &bytes);
+// The same for contents made as they are written: `contents` hands them
+// piece by piece to the writer it is given, which says whether the piece
+// was written, and gives false once one was not.
+using PieceWriter = std::function<bool(QByteArrayView)>;
+QString saveFile(const QString &path, const std::function<bool(const PieceWriter &)> &contents);
 
 // The report as the bytes of a PDF file; empty when it could not be painted.
 QByteArray pdfBytes(const Report &report);
