@@ -8,6 +8,7 @@
 #include "gui/startup.h"
 #include "platform/classfolder.h"
 #include "platform/commandline.h"
+#include "platform/language.h"
 #include "teacher/commandline.h"
 #include "teacher/journalwindow.h"
 
@@ -15,9 +16,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -214,12 +213,14 @@ int runWindow(const Options &options, const std::optional<zorvan::ClassFolderCho
 {
     zorvan::prepareApplication();
     QApplication::setApplicationName(QStringLiteral("zorvan-journal"));
+    // Qt's own dialogs (choosing a folder or a file, printing) in the
+    // program's language too.
+    const zorvan::LanguageChoice language = zorvan::chooseLanguage(zorvan::sharedSetting(zorvan::languageKey),
+                                                                   QLocale().uiLanguages());
+    if (!language.problem.isEmpty())
+        zorvan::printText(stderr, QStringLiteral("zorvan-journal: %1.\n").arg(language.problem));
+    zorvan::installTranslations(language.language);
     QApplication::setApplicationDisplayName(QStringLiteral("Журнал Zorvan"));
-    // Qt's own dialogs (choosing a folder or a file, printing) in Russian too.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
     zorvan::SystemMessageBoxes messages;
     zorvan::teacher::JournalWindow window(messages);
 
