@@ -6,6 +6,8 @@
 #include "files/csvfield.h"
 #include "records/wording.h"
 
+#include <QCoreApplication>
+
 namespace zorvan::records {
 
 using files::csvTextField;
@@ -57,8 +59,13 @@ QString testRow(const TestRecord &record)
     return fields.join(separator) + lineEnd;
 }
 
-const QString testsHeader = QStringLiteral(
-    "Дата;Ученик;Упражнение;Ошибок;Результативность, %;Время;Оценка;Ошибки в примерах;Папка\r\n");
+// The column names in the interface's language.
+QString testsHeader()
+{
+    return QCoreApplication::translate(
+        "zorvan::records::Csv",
+        "Дата;Ученик;Упражнение;Ошибок;Результативность, %;Время;Оценка;Ошибки в примерах;Папка\r\n");
+}
 
 } // namespace
 
@@ -75,7 +82,7 @@ QByteArray testsCsv(const QList<const TestRecord *> &tests)
 {
     // Made as UTF-8 row by row, so that a million rows are not held twice,
     // as text and as bytes.
-    QByteArray bytes = withByteOrderMark(testsHeader);
+    QByteArray bytes = withByteOrderMark(testsHeader());
     for (const TestRecord *record : tests)
         bytes += testRow(*record).toUtf8();
     return bytes;
@@ -92,10 +99,14 @@ QByteArray testsCsv(const QList<TestRecord> &tests)
 
 QByteArray classCsv(const QList<ClassRow> &rows)
 {
-    QString text = QStringLiteral("Ученик");
-    for (const Exercise exercise : allExercises)
-        text += separator + csvTextField(QStringLiteral("Тестов: ") + definition(exercise).caption);
-    text += QStringLiteral(";Последняя оценка;Средняя оценка;Тенденция;Последний тест\r\n");
+    QString text = QCoreApplication::translate("zorvan::records::Csv", "Ученик");
+    for (const Exercise exercise : allExercises) {
+        text += separator
+            + csvTextField(QCoreApplication::translate("zorvan::records::Csv", "Тестов: %1")
+                               .arg(definition(exercise).caption));
+    }
+    text += QCoreApplication::translate("zorvan::records::Csv",
+                                        ";Последняя оценка;Средняя оценка;Тенденция;Последний тест\r\n");
     for (const ClassRow &row : rows) {
         QStringList fields{csvTextField(row.pupil)};
         for (const int tests : row.tests)
@@ -110,7 +121,8 @@ QByteArray classCsv(const QList<ClassRow> &rows)
 
 QByteArray factsCsv(const QList<PupilFact> &facts)
 {
-    QString text = QStringLiteral("Ученик;Упражнение;Пример;Ответов;Верно;Медиана до Enter, мс;Статус\r\n");
+    QString text = QCoreApplication::translate(
+        "zorvan::records::Csv", "Ученик;Упражнение;Пример;Ответов;Верно;Медиана до Enter, мс;Статус\r\n");
     for (const PupilFact &fact : facts) {
         const QStringList fields{
             csvTextField(fact.pupil),

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace zorvan::records {
 
 QString shownProblem(Exercise exercise, const QString &journalText)
@@ -29,15 +31,19 @@ QString compactFact(const QString &fact)
 QString gridLegend(Exercise exercise)
 {
     return exercise == Exercise::Multiplication
-        ? QStringLiteral("Строка — первый множитель, столбец — второй. В клетке: сколько раз ошиблись и "
-                         "сколько учеников")
-        : QStringLiteral("Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, столбец 7). В клетке: "
-                         "сколько раз ошиблись и сколько учеников");
+        ? QCoreApplication::translate(
+            "zorvan::records::Texts",
+            "Строка — первый множитель, столбец — второй. В клетке: сколько раз ошиблись и "
+            "сколько учеников")
+        : QCoreApplication::translate(
+            "zorvan::records::Texts",
+            "Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, столбец 7). В клетке: "
+            "сколько раз ошиблись и сколько учеников");
 }
 
 QString shownPupil(const QString &pupil)
 {
-    return pupil.isEmpty() ? QStringLiteral("(без имени)") : pupil;
+    return pupil.isEmpty() ? QCoreApplication::translate("zorvan::records::Texts", "(без имени)") : pupil;
 }
 
 QString shownDate(const QDate &date, const QString &written)
@@ -52,13 +58,15 @@ QString perTenTests(int misses, int tests)
 
 QString averagePerTenTests(int misses, int tests)
 {
-    return tests > 0 ? QStringLiteral(", в среднем %1 на 10 тестов").arg(perTenTests(misses, tests))
+    return tests > 0 ? QCoreApplication::translate("zorvan::records::Texts", ", в среднем %1 на 10 тестов")
+                           .arg(perTenTests(misses, tests))
                      : QString();
 }
 
 QString trendNote()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "zorvan::records::Texts",
         "Тенденция: средняя из трёх последних оценок против средней из трёх предыдущих (при "
         "4–5 тестах — вторая половина против первой); разница от 0,5 балла — «лучше» или "
         "«хуже».");

@@ -5,6 +5,7 @@
 
 #include "files/answerlog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -74,7 +75,8 @@ void AnswerLibrary::jobFinished()
     } catch (const std::exception &) {
         // Out of memory while the answers were put together: what was shown
         // stays, and the window says why nothing new came.
-        m_failure = QStringLiteral("Не удалось прочитать журналы ответов: не хватило памяти.");
+        m_failure = QCoreApplication::translate("zorvan::teacher::Texts",
+                                                "Не удалось прочитать журналы ответов: не хватило памяти.");
     }
     if (m_next) {
         start();

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <new>
 
+#include <QCoreApplication>
+
 namespace zorvan::teacher {
 
 namespace {
@@ -119,9 +121,11 @@ int runExport(const ExportRequest &request, std::FILE *errors)
     } catch (const std::bad_alloc &) {
         // Too many records for the memory there is: said, rather than the
         // program ending without a word.
-        print(errors,
-              QStringLiteral("Не хватило памяти, чтобы прочитать журналы и записать файлы: что не "
-                             "успело записаться, осталось как было."));
+        print(
+            errors,
+            QCoreApplication::translate("zorvan::teacher::Texts",
+                                        "Не хватило памяти, чтобы прочитать журналы и записать файлы: что не "
+                                        "успело записаться, осталось как было."));
         return 1;
     }
 }

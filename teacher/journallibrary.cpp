@@ -3,6 +3,7 @@
 
 #include "teacher/journallibrary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -99,7 +100,8 @@ void JournalLibrary::startCheck(FolderState &state)
         FolderState *late = this->state(shown);
         if (late == nullptr || late->check != check || !late->checking)
             return;
-        late->error = QStringLiteral("Папка «%1» не отвечает.").arg(QDir::toNativeSeparators(shown));
+        late->error = QCoreApplication::translate("zorvan::teacher::Texts", "Папка «%1» не отвечает.")
+                          .arg(QDir::toNativeSeparators(shown));
         Q_EMIT recordsChanged();
     });
 }
@@ -334,7 +336,8 @@ void JournalLibrary::jobFinished()
     } catch (const std::exception &) {
         // Out of memory while the records were put together: what was
         // shown stays, and the window says why nothing new came.
-        m_failure = QStringLiteral("Не удалось прочитать журналы: не хватило памяти.");
+        m_failure = QCoreApplication::translate("zorvan::teacher::Texts",
+                                                "Не удалось прочитать журналы: не хватило памяти.");
         Q_EMIT recordsChanged();
         startJob();
         if (!m_reading)

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zorvan contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pupils' program in English: the windows' texts, which fit their
-// fixed sizes, the problems as a screen reader speaks them, and the files,
-// which stay as they are in Russian.
+// The programs in English: the pupils' windows' texts, which fit their
+// fixed sizes, the problems as a screen reader speaks them, the files,
+// which stay as they are in Russian, and the teacher's window and exports.
 
 #include "drill/controlnames.h"
 #include "drill/spoken.h"
@@ -12,15 +12,19 @@
 #include "files/pupillist.h"
 #include "gui/practicewindow.h"
 #include "gui/startup.h"
+#include "records/csv.h"
 #include "support/drive.h"
 #include "support/fsfaults.h"
 #include "support/session.h"
+#include "teacher/journalwindow.h"
+#include "teacher/widgetnames.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTabWidget>
 
 using namespace zorvan;
 using namespace zorvan::testing;
@@ -94,6 +98,8 @@ private Q_SLOTS:
     void spokenProblems_data();
     void spokenProblems();
     void filesAreTheSameInEveryLanguage();
+    void teachersWindow();
+    void exportsHaveEnglishColumnNames();
 };
 
 void EnglishTest::mainWindow()
@@ -216,7 +222,7 @@ void EnglishTest::filesAreTheSameInEveryLanguage()
     const Files english = filesOfATest();
 
     QVERIFY(russian.results.startsWith(QStringLiteral("Для тестируемого  Маша")));
-    QVERIFY(english.results.startsWith(QStringLiteral("Results of the test taken by  Маша")));
+    QVERIFY(english.results.startsWith(QStringLiteral("Results for Маша:")));
     QCOMPARE(english.journal, russian.journal);
     QCOMPARE(english.answerLog, russian.answerLog);
     // ... and they are the Russian files, date and all.
@@ -227,6 +233,38 @@ void EnglishTest::filesAreTheSameInEveryLanguage()
     QCOMPARE(log.at(0),
              QByteArrayLiteral("\xEF\xBB\xBF") + QString::fromUtf16(files::answerLogHeader).toUtf8() + '\r');
     QVERIFY(log.at(3).contains(QStringLiteral(";Маша;Таблица умножения;тест;").toUtf8()));
+}
+
+void EnglishTest::teachersWindow()
+{
+    RecordedBoxes boxes;
+    teacher::JournalWindow window(boxes);
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Zorvan Journal"));
+    auto *tabs = window.findChild<QTabWidget *>(QString::fromLatin1(teacher::names::tabs));
+    QVERIFY(tabs);
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    QCOMPARE(captions,
+             QStringList({QStringLiteral("&Tests"), QStringLiteral("&Pupil"),
+                          QStringLiteral("&Errors in problems"), QStringLiteral("&Class"),
+                          QStringLiteral("&Fluency")}));
+    QStringList menus;
+    for (const QAction *menu : window.menuBar()->actions())
+        menus << menu->text();
+    QCOMPARE(menus, QStringList({QStringLiteral("&File"), QStringLiteral("&Help")}));
+}
+
+void EnglishTest::exportsHaveEnglishColumnNames()
+{
+    QVERIFY(records::testsCsv(QList<records::TestRecord>{})
+                .startsWith("\xEF\xBB\xBF"
+                            "Date;Pupil;Exercise;Errors;Score, %;Time;Grade;Errors in problems;Folder\r\n"));
+    QVERIFY(records::classCsv({}).startsWith("\xEF\xBB\xBF"
+                                             "Pupil;Tests: Multiplication table;Tests: Division table;"
+                                             "Tests: Addition and subtraction;Last grade;Average grade;Trend;"
+                                             "Last test\r\n"));
 }
 
 QTEST_MAIN(EnglishTest)

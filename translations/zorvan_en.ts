@@ -283,6 +283,128 @@ Help: zorvan --help
     </message>
 </context>
 <context>
+    <name>zorvan::JournalCommandLine</name>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Использование: zorvan-journal [параметры] [ПАПКА…]
+Журнал Zorvan: результаты тестов программы Zorvan для учителя. Журналы
+«СтатистикаТУ.txt», «СтатистикаТД.txt», «СтатистикаСВ.txt» и журнал ответов
+«Ответы.csv» только читаются.
+
+Папки: названные в командной строке; без них — папка класса (как у zorvan)
+и папки, открытые в прошлый раз.
+
+Параметры:
+  --folder ПАПКА   папка класса; без него: настройка ClassFolder, затем папка
+                   программы, иначе папка данных пользователя
+  --csv ФАЙЛ       записать тесты в ФАЙЛ (CSV для таблиц) и выйти, без окна
+  --pdf ФАЙЛ       записать отчёт (таблица класса, ошибки в примерах, беглость,
+                   страницы учеников) в ФАЙЛ (PDF, A4) и выйти, без окна
+  --facts-csv ФАЙЛ записать из журналов ответов «Ответы.csv» по строке на
+                   ученика и пример (ответов, верно, медиана времени до Enter,
+                   статус) в ФАЙЛ (CSV для таблиц) и выйти, без окна
+  --threshold СЕК  порог «наизусть» для --facts-csv и --pdf: %1 секунд
+                   (без него 3)
+  --from ДАТА      период с этого дня (ДД.ММ.ГГГГ), для --csv, --facts-csv
+                   и --pdf
+  --to ДАТА        период по этот день (ДД.ММ.ГГГГ), для --csv, --facts-csv
+                   и --pdf
+  -h, --help       показать эту справку и выйти
+  -v, --version    показать версию программы и выйти
+
+С --csv, --facts-csv и --pdf код выхода 1, если папку, журнал или журнал
+ответов не удалось прочитать или файл не удалось записать (файл всё же
+пишется из того, что прочитано); повреждённые участки журналов называются
+в stderr, но ошибкой не считаются.
+</source>
+        <translation>Usage: zorvan-journal [options] [FOLDER…]
+Zorvan Journal: the results of Zorvan&apos;s tests, for the teacher. The journals
+“СтатистикаТУ.txt”, “СтатистикаТД.txt”, “СтатистикаСВ.txt” and the answer log
+“Ответы.csv” are only read.
+
+Folders: those named on the command line; without them, the class folder (as
+zorvan finds it) and the folders open last time.
+
+Options:
+  --folder FOLDER  the class folder; without it: the ClassFolder setting, then
+                   the program&apos;s folder, else the user&apos;s data folder
+  --csv FILE       write the tests to FILE (CSV for spreadsheets) and exit,
+                   without a window
+  --pdf FILE       write the report (class table, errors in problems, fluency,
+                   the pupils&apos; pages) to FILE (PDF, A4) and exit, without a window
+  --facts-csv FILE write a line for each pupil and problem from the answer logs
+                   “Ответы.csv” (answers, right, median time to Enter, status)
+                   to FILE (CSV for spreadsheets) and exit, without a window
+  --threshold SEC  the “by heart” threshold for --facts-csv and --pdf: %1
+                   seconds (3 without it)
+  --from DATE      the period from this day (DD.MM.YYYY), for --csv,
+                   --facts-csv and --pdf
+  --to DATE        the period up to this day (DD.MM.YYYY), for --csv,
+                   --facts-csv and --pdf
+  -h, --help       show this help and exit
+  -v, --version    show the program&apos;s version and exit
+
+With --csv, --facts-csv and --pdf the exit status is 1 if a folder, a journal
+or an answer log could not be read or the file could not be written (the file
+is written all the same from what was read); damaged stretches of journals are
+named on stderr but do not count as errors.
+</translation>
+    </message>
+    <message>
+        <source>zorvan-journal: %1.
+Справка: zorvan-journal --help
+</source>
+        <translation>zorvan-journal: %1.
+Help: zorvan-journal --help
+</translation>
+    </message>
+    <message>
+        <source>папку</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>a file</translation>
+    </message>
+    <message>
+        <source>число секунд</source>
+        <translation>a number of seconds</translation>
+    </message>
+    <message>
+        <source>дату</source>
+        <translation>a date</translation>
+    </message>
+    <message>
+        <source>Журнал Zorvan %1
+</source>
+        <translation>Zorvan Journal %1
+</translation>
+    </message>
+    <message>
+        <source>--threshold нужен только вместе с --facts-csv или --pdf</source>
+        <translation>--threshold is only needed with --facts-csv or --pdf</translation>
+    </message>
+    <message>
+        <source>«%1» — не порог: можно %2 секунд</source>
+        <translation>“%1” is no threshold: it can be %2 seconds</translation>
+    </message>
+    <message>
+        <source>«%1» — не дата вида ДД.ММ.ГГГГ</source>
+        <translation>“%1” is not a date of the form DD.MM.YYYY</translation>
+    </message>
+    <message>
+        <source>дата --from (%1) позже даты --to (%2)</source>
+        <translation>the --from date (%1) is later than the --to date (%2)</translation>
+    </message>
+    <message>
+        <source>--from и --to нужны только вместе с --csv, --facts-csv или --pdf</source>
+        <translation>--from and --to are only needed with --csv, --facts-csv or --pdf</translation>
+    </message>
+</context>
+<context>
     <name>zorvan::Language</name>
     <message>
         <source>язык «%1» (настройка Language) не подходит: нужно ru или en</source>
@@ -421,9 +543,9 @@ Help: zorvan --help
         <source>Для тестируемого  %1 достигнуты следующие результаты.<byte value="xd"/>
 Из %2 примеров ошибок - %3. Результативность - %4%.<byte value="xd"/>
 Затрачено времени: %5 мин %6 сек. Оценка %7</source>
-        <translation>Results of the test taken by  %1.<byte value="xd"/>
-Errors in %2 problems - %3. Score - %4%.<byte value="xd"/>
-Time taken: %5 min %6 sec. Grade %7</translation>
+        <translation>Results for %1:<byte value="xd"/>
+Errors: %3 of %2 problems. Score: %4%.<byte value="xd"/>
+Time taken: %5 min %6 sec. Grade: %7</translation>
     </message>
 </context>
 <context>
@@ -845,6 +967,925 @@ Time taken: %5 min %6 sec. Grade %7</translation>
     <message>
         <source>в файле больше 1 000 000 строк</source>
         <translation>the file has more than 1,000,000 lines</translation>
+    </message>
+</context>
+<context>
+    <name>zorvan::records::Csv</name>
+    <message>
+        <source>Дата;Ученик;Упражнение;Ошибок;Результативность, %;Время;Оценка;Ошибки в примерах;Папка<byte value="xd"/>
+</source>
+        <translation>Date;Pupil;Exercise;Errors;Score, %;Time;Grade;Errors in problems;Folder<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Тестов: %1</source>
+        <translation>Tests: %1</translation>
+    </message>
+    <message>
+        <source>;Последняя оценка;Средняя оценка;Тенденция;Последний тест<byte value="xd"/>
+</source>
+        <translation>;Last grade;Average grade;Trend;Last test<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Ученик;Упражнение;Пример;Ответов;Верно;Медиана до Enter, мс;Статус<byte value="xd"/>
+</source>
+        <translation>Pupil;Exercise;Problem;Answers;Right;Median to Enter, ms;Status<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>zorvan::records::Texts</name>
+    <message>
+        <source>Ученик</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Тестов:
+умножение</source>
+        <translation>Tests:
+multiplication</translation>
+    </message>
+    <message>
+        <source>Тестов:
+деление</source>
+        <translation>Tests:
+division</translation>
+    </message>
+    <message>
+        <source>Тестов: сложение
+и вычитание</source>
+        <translation>Tests:
+addition</translation>
+    </message>
+    <message>
+        <source>Последняя
+оценка</source>
+        <translation>Last
+grade</translation>
+    </message>
+    <message>
+        <source>Средняя
+оценка</source>
+        <translation>Average
+grade</translation>
+    </message>
+    <message>
+        <source>Тенденция</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>Последний
+тест</source>
+        <translation>Last
+test</translation>
+    </message>
+    <message>
+        <source>Наизусть:
+умножение</source>
+        <translation>By heart:
+multiplication</translation>
+    </message>
+    <message>
+        <source>Наизусть:
+деление</source>
+        <translation>By heart:
+division</translation>
+    </message>
+    <message>
+        <source>Наизусть:
+сложение</source>
+        <translation>By heart:
+addition</translation>
+    </message>
+    <message>
+        <source>
+%1 из %2 · %3 уч.</source>
+        <translation>
+%1 of %2 · %3 pup.</translation>
+    </message>
+    <message>
+        <source>
+0 из %1</source>
+        <translation>
+0 of %1</translation>
+    </message>
+    <message>
+        <source>
+%1 р. · %2 уч.</source>
+        <translation>
+%1× · %2 pup.</translation>
+    </message>
+    <message>
+        <source>%1: ошибок %2 из %3 ответов в тестах, учеников %4</source>
+        <translation>%1: %2 errors in %3 answers in tests, %4 pupils</translation>
+    </message>
+    <message>
+        <source>%1: ошибок %2, учеников %3, на 10 тестов %4</source>
+        <translation>%1: %2 errors, %3 pupils, %4 per 10 tests</translation>
+    </message>
+    <message>
+        <source>ошибается</source>
+        <translation>makes mistakes</translation>
+    </message>
+    <message>
+        <source>не наизусть</source>
+        <translation>not by heart</translation>
+    </message>
+    <message>
+        <source>наизусть</source>
+        <translation>by heart</translation>
+    </message>
+    <message>
+        <source>наизусть %1 из %2</source>
+        <translation>by heart %1 of %2</translation>
+    </message>
+    <message>
+        <source>Файл ответов «%1»</source>
+        <translation>The answer file “%1”</translation>
+    </message>
+    <message>
+        <source>%1,%2 с</source>
+        <translation>%1.%2 s</translation>
+    </message>
+    <message>
+        <source>, ответов %1, верно %2</source>
+        <translation>, %1 answers, %2 right</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1: ответов нет</source>
+        <translation>%1: no answers</translation>
+    </message>
+    <message>
+        <source>медиана %1</source>
+        <translation>median %1</translation>
+    </message>
+    <message>
+        <source>ответов %1</source>
+        <translation>%1 answers</translation>
+    </message>
+    <message>
+        <source>Пример</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Медиана до Enter</source>
+        <translation>Median to Enter</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Зелёный — наизусть: из трёх последних ответов хотя бы два верные и не дольше %1 с; жёлтый — не наизусть: верно, но не быстро; красный — ошибается: последний ответ неверный; серый — ответов нет. В клетке — медиана времени до Enter верных ответов.</source>
+        <translation>Green: by heart, at least two of the last three answers right and within %1 s; yellow: not by heart, right but not quick; red: makes mistakes, the last answer wrong; grey: no answers. A cell shows the median time to Enter of the right answers.</translation>
+    </message>
+    <message>
+        <source> Для класса — цвет большинства учеников.</source>
+        <translation> For the class, the colour of most pupils.</translation>
+    </message>
+    <message>
+        <source> Строка — делитель, столбец — частное.</source>
+        <translation> Row: the divisor; column: the quotient.</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Ошибок</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Учеников</source>
+        <translation>Pupils</translation>
+    </message>
+    <message>
+        <source>Файл «%1»: повреждённые участки пропущены (%2).</source>
+        <translation>The file “%1”: damaged stretches skipped (%2).</translation>
+    </message>
+    <message>
+        <source>за всё время</source>
+        <translation>all time</translation>
+    </message>
+    <message>
+        <source>с %1</source>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>по %1</source>
+        <translation>up to %1</translation>
+    </message>
+    <message>
+        <source>за %1</source>
+        <translation>on %1</translation>
+    </message>
+    <message>
+        <source>с %1 по %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Папка «%1» не найдена.</source>
+        <translation>The folder “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>«%1» — это не папка.</source>
+        <translation>“%1” is not a folder.</translation>
+    </message>
+    <message>
+        <source>Нет прав на чтение папки «%1».</source>
+        <translation>No permission to read the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>вместе с журналами, прочитанными до него, это больше %1 МБ, а больше программа за один раз не читает</source>
+        <translation>together with the journals read before it, that is more than %1 MB, and the program reads no more at a time</translation>
+    </message>
+    <message>
+        <source>не хватило памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>строки %1–%2</source>
+        <translation>lines %1–%2</translation>
+    </message>
+    <message>
+        <source>%1: и ещё %2 дальше в файле.</source>
+        <translation>%1: and %2 more further on in the file.</translation>
+    </message>
+    <message>
+        <source>Журнал «%1»</source>
+        <translation>The journal “%1”</translation>
+    </message>
+    <message>
+        <source>лучше</source>
+        <translation>better</translation>
+    </message>
+    <message>
+        <source>так же</source>
+        <translation>the same</translation>
+    </message>
+    <message>
+        <source>хуже</source>
+        <translation>worse</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 сек</source>
+        <translation>%1 min %2 sec</translation>
+    </message>
+    <message>
+        <source>%1, строка %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Ошибки в примерах</source>
+        <translation>Errors in problems</translation>
+    </message>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Строка — первый множитель, столбец — второй. В клетке: сколько раз ошиблись и сколько учеников</source>
+        <translation>Row: the first factor; column: the second. A cell shows how many times a mistake was made and by how many pupils</translation>
+    </message>
+    <message>
+        <source>Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, столбец 7). В клетке: сколько раз ошиблись и сколько учеников</source>
+        <translation>Row: the divisor; column: the quotient (56 : 8 = 7 is row 8, column 7). A cell shows how many times a mistake was made and by how many pupils</translation>
+    </message>
+    <message>
+        <source>(без имени)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>, в среднем %1 на 10 тестов</source>
+        <translation>, on average %1 per 10 tests</translation>
+    </message>
+    <message>
+        <source>Тенденция: средняя из трёх последних оценок против средней из трёх предыдущих (при 4–5 тестах — вторая половина против первой); разница от 0,5 балла — «лучше» или «хуже».</source>
+        <translation>Trend: the average of the last three grades against the average of the three before them (with 4–5 tests, the second half against the first); a difference of 0.5 or more is “better” or “worse”.</translation>
+    </message>
+</context>
+<context>
+    <name>zorvan::teacher::Texts</name>
+    <message>
+        <source>Журнал Zorvan</source>
+        <translation>Zorvan Journal</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать журналы ответов: не хватило памяти.</source>
+        <translation>Could not read the answer logs: not enough memory.</translation>
+    </message>
+    <message>
+        <source>Таблица класса</source>
+        <translation>Class table</translation>
+    </message>
+    <message>
+        <source> Enter или двойной щелчок по строке открывает страницу ученика.</source>
+        <translation> Enter or a double click on a row opens the pupil’s page.</translation>
+    </message>
+    <message>
+        <source>Не хватило памяти, чтобы составить таблицу класса.</source>
+        <translation>There was not enough memory to make the class table.</translation>
+    </message>
+    <message>
+        <source>Не хватило памяти, чтобы прочитать журналы и записать файлы: что не успело записаться, осталось как было.</source>
+        <translation>There was not enough memory to read the journals and write the files: what had not been written yet stayed as it was.</translation>
+    </message>
+    <message>
+        <source>&amp;Упражнение:</source>
+        <translation>&amp;Exercise:</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>У&amp;ченик:</source>
+        <translation>&amp;Pupil:</translation>
+    </message>
+    <message>
+        <source>Ученик или весь класс</source>
+        <translation>A pupil or the whole class</translation>
+    </message>
+    <message>
+        <source>весь класс</source>
+        <translation>the whole class</translation>
+    </message>
+    <message>
+        <source>Сетка ошибок</source>
+        <translation>Grid of errors</translation>
+    </message>
+    <message>
+        <source>Примеры с ошибками</source>
+        <translation>Problems with errors</translation>
+    </message>
+    <message>
+        <source>Кто ошибся</source>
+        <translation>Who got it wrong</translation>
+    </message>
+    <message>
+        <source>Тестов: %1, ошибок в них: %2</source>
+        <translation>Tests: %1, errors in them: %2</translation>
+    </message>
+    <message>
+        <source> из %1 ответов (по журналу ответов)</source>
+        <translation> out of %1 answers (from the answer log)</translation>
+    </message>
+    <message>
+        <source>Выберите клетку или пример, чтобы увидеть, кто ошибся.</source>
+        <translation>Choose a cell or a problem to see who got it wrong.</translation>
+    </message>
+    <message>
+        <source>Примеры, в которых ошибались, — чаще всего первыми. Журналы хранят только ошибки, а не все заданные примеры.</source>
+        <translation>The problems answered wrongly, the most frequent first. The journals keep only the errors, not every problem set.</translation>
+    </message>
+    <message>
+        <source>; чем темнее, тем чаще.</source>
+        <translation>; the darker, the more often.</translation>
+    </message>
+    <message>
+        <source> Журнал ответов начат не позже первого теста, поэтому ошибки даны из числа ответов на пример в тестах.</source>
+        <translation> The answer log was begun no later than the first test, so the errors are given out of the answers to the problem in tests.</translation>
+    </message>
+    <message>
+        <source>В примере %1 никто не ошибся.</source>
+        <translation>Nobody got %1 wrong.</translation>
+    </message>
+    <message>
+        <source>Кто ошибся в примере %1 (%2 р.):</source>
+        <translation>Who got %1 wrong (%2×):</translation>
+    </message>
+    <message>
+        <source>%1 — %2 р.</source>
+        <translation>%1 — %2×</translation>
+    </message>
+    <message>
+        <source>&amp;Наизусть — быстрее:</source>
+        <translation>&amp;By heart: faster than</translation>
+    </message>
+    <message>
+        <source>Порог «наизусть», секунд</source>
+        <translation>The “by heart” threshold, in seconds</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Сетка беглости</source>
+        <translation>Fluency grid</translation>
+    </message>
+    <message>
+        <source>Ученики и их ответы</source>
+        <translation>The pupils and their answers</translation>
+    </message>
+    <message>
+        <source>Выберите пример, чтобы увидеть ответы учеников.</source>
+        <translation>Choose a problem to see the pupils’ answers.</translation>
+    </message>
+    <message>
+        <source>На пример %1 ответов нет.</source>
+        <translation>There are no answers to %1.</translation>
+    </message>
+    <message>
+        <source>Ответы на пример %1:</source>
+        <translation>The answers to %1:</translation>
+    </message>
+    <message>
+        <source>Папка «%1» не отвечает.</source>
+        <translation>The folder “%1” does not respond.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать журналы: не хватило памяти.</source>
+        <translation>Could not read the journals: not enough memory.</translation>
+    </message>
+    <message>
+        <source>&amp;Тесты</source>
+        <translation>&amp;Tests</translation>
+    </message>
+    <message>
+        <source>У&amp;ченик</source>
+        <translation>&amp;Pupil</translation>
+    </message>
+    <message>
+        <source>&amp;Ошибки в примерах</source>
+        <translation>&amp;Errors in problems</translation>
+    </message>
+    <message>
+        <source>&amp;Класс</source>
+        <translation>&amp;Class</translation>
+    </message>
+    <message>
+        <source>&amp;Беглость</source>
+        <translation>&amp;Fluency</translation>
+    </message>
+    <message>
+        <source>Представления журнала</source>
+        <translation>Views of the journal</translation>
+    </message>
+    <message>
+        <source>Чтение журналов</source>
+        <translation>Reading the journals</translation>
+    </message>
+    <message>
+        <source>Чтение журналов…</source>
+        <translation>Reading the journals…</translation>
+    </message>
+    <message>
+        <source>Лист для тренировки.pdf</source>
+        <translation>Practice sheet.pdf</translation>
+    </message>
+    <message>
+        <source>&amp;Папки с журналами:</source>
+        <translation>&amp;Folders with journals:</translation>
+    </message>
+    <message>
+        <source>Папки с журналами</source>
+        <translation>Folders with journals</translation>
+    </message>
+    <message>
+        <source>Папки можно перетащить сюда из файлового менеджера.</source>
+        <translation>Folders can be dragged here from the file manager.</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить папку…</source>
+        <translation>&amp;Add folder…</translation>
+    </message>
+    <message>
+        <source>Добавить папку</source>
+        <translation>Add a folder</translation>
+    </message>
+    <message>
+        <source>&amp;Убрать папку</source>
+        <translation>&amp;Remove folder</translation>
+    </message>
+    <message>
+        <source>Убрать выбранную папку</source>
+        <translation>Remove the chosen folder</translation>
+    </message>
+    <message>
+        <source>&amp;Замечания о журналах:</source>
+        <translation>N&amp;otes on the journals:</translation>
+    </message>
+    <message>
+        <source>Замечания о журналах</source>
+        <translation>Notes on the journals</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть папку…</source>
+        <translation>&amp;Open folder…</translation>
+    </message>
+    <message>
+        <source>О&amp;бновить</source>
+        <translation>Re&amp;fresh</translation>
+    </message>
+    <message>
+        <source>Прочитать все журналы заново</source>
+        <translation>Read every journal again</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт тестов в CSV…</source>
+        <translation>&amp;Export tests to CSV…</translation>
+    </message>
+    <message>
+        <source>Экспорт &amp;таблицы класса в CSV…</source>
+        <translation>Export the class &amp;table to CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Печать…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить в P&amp;DF…</source>
+        <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Журнал Zorvan.pdf</source>
+        <translation>Zorvan Journal.pdf</translation>
+    </message>
+    <message>
+        <source>Весь &amp;отчёт в PDF…</source>
+        <translation>Whole &amp;report as PDF…</translation>
+    </message>
+    <message>
+        <source>Журнал Zorvan — отчёт.pdf</source>
+        <translation>Zorvan Journal report.pdf</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Журнал Zorvan %1
+
+Просмотр журналов тестов программы Zorvan: результаты по ученикам и по классу, ошибки в примерах, печать и экспорт. Журналы только читаются и никогда не изменяются.</source>
+        <translation>Zorvan Journal %1
+
+Views the test journals of Zorvan: results by pupil and by class, errors in problems, printing and export. The journals are only read, never changed.</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Открыть папку с журналами</source>
+        <translation>Open a folder with journals</translation>
+    </message>
+    <message>
+        <source>Замечаний нет.</source>
+        <translation>No notes.</translation>
+    </message>
+    <message>
+        <source>Тестов: %1. Учеников: %2. Папок: %3.%4</source>
+        <translation>Tests: %1. Pupils: %2. Folders: %3.%4</translation>
+    </message>
+    <message>
+        <source> Замечаний о журналах: %1.</source>
+        <translation> Notes on the journals: %1.</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать: принтер недоступен.</source>
+        <translation>Could not print: the printer is not available.</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Экспорт тестов в CSV</source>
+        <translation>Export tests to CSV</translation>
+    </message>
+    <message>
+        <source>Тесты.csv</source>
+        <translation>Tests.csv</translation>
+    </message>
+    <message>
+        <source>Экспорт таблицы класса в CSV</source>
+        <translation>Export the class table to CSV</translation>
+    </message>
+    <message>
+        <source>Таблица класса.csv</source>
+        <translation>Class table.csv</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Тест по порядку</source>
+        <translation>Test number</translation>
+    </message>
+    <message>
+        <source>Оценки: %1</source>
+        <translation>Grades: %1</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>&amp;Период:</source>
+        <translation>P&amp;eriod:</translation>
+    </message>
+    <message>
+        <source>за всё время</source>
+        <translation>all time</translation>
+    </message>
+    <message>
+        <source>последние 7 дней</source>
+        <translation>the last 7 days</translation>
+    </message>
+    <message>
+        <source>последние 30 дней</source>
+        <translation>the last 30 days</translation>
+    </message>
+    <message>
+        <source>учебный год (с 1 сентября)</source>
+        <translation>the school year (from 1 September)</translation>
+    </message>
+    <message>
+        <source>с … по …</source>
+        <translation>from … to …</translation>
+    </message>
+    <message>
+        <source>Период</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Начало периода</source>
+        <translation>Start of the period</translation>
+    </message>
+    <message>
+        <source>Конец периода</source>
+        <translation>End of the period</translation>
+    </message>
+    <message>
+        <source>&amp;с</source>
+        <translation>fro&amp;m</translation>
+    </message>
+    <message>
+        <source>п&amp;о</source>
+        <translation>t&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Печать листа…</source>
+        <translation>&amp;Print sheet…</translation>
+    </message>
+    <message>
+        <source>Лист в PD&amp;F…</source>
+        <translation>Sheet as PD&amp;F…</translation>
+    </message>
+    <message>
+        <source>&amp;Ученик:</source>
+        <translation>&amp;Pupil:</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>График оценок</source>
+        <translation>Chart of grades</translation>
+    </message>
+    <message>
+        <source>Чаще всего ошибки в примерах</source>
+        <translation>The problems most often wrong</translation>
+    </message>
+    <message>
+        <source>Лист для тренировки: %1 примеров с ответами на обороте</source>
+        <translation>Practice sheet: %1 problems, with the answers overleaf</translation>
+    </message>
+    <message>
+        <source>У&amp;пражнение:</source>
+        <translation>E&amp;xercise:</translation>
+    </message>
+    <message>
+        <source>Упражнение листа для тренировки</source>
+        <translation>The practice sheet’s exercise</translation>
+    </message>
+    <message>
+        <source>Печать листа для тренировки</source>
+        <translation>Print the practice sheet</translation>
+    </message>
+    <message>
+        <source>Сохранить лист для тренировки в PDF</source>
+        <translation>Save the practice sheet as PDF</translation>
+    </message>
+    <message>
+        <source>Учеников нет: откройте папку с журналами.</source>
+        <translation>No pupils: open a folder with journals.</translation>
+    </message>
+    <message>
+        <source>Тестов: %1.   Средняя оценка: %2.   Среднее время: %3.</source>
+        <translation>Tests: %1.   Average grade: %2.   Average time: %3.</translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=&quot;#eeeeee&quot;&gt;&lt;th&gt;Пример&lt;/th&gt;&lt;th&gt;Упражнение&lt;/th&gt;&lt;th&gt;Ошибок&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr bgcolor=&quot;#eeeeee&quot;&gt;&lt;th&gt;Problem&lt;/th&gt;&lt;th&gt;Exercise&lt;/th&gt;&lt;th&gt;Errors&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;%1&lt;/b&gt; из %2</source>
+        <translation>&lt;br&gt;&lt;b&gt;%1&lt;/b&gt; of %2</translation>
+    </message>
+    <message>
+        <source> (%1 уч.)</source>
+        <translation> (%1 pup.)</translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=&quot;#eeeeee&quot;&gt;&lt;th&gt;Пример&lt;/th&gt;&lt;th&gt;Ошибок&lt;/th&gt;&lt;th&gt;Учеников&lt;/th&gt;&lt;th&gt;Кто ошибся&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr bgcolor=&quot;#eeeeee&quot;&gt;&lt;th&gt;Problem&lt;/th&gt;&lt;th&gt;Errors&lt;/th&gt;&lt;th&gt;Pupils&lt;/th&gt;&lt;th&gt;Who got it wrong&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>%1: %2. Период: %3</source>
+        <translation>%1: %2. Period: %3</translation>
+    </message>
+    <message>
+        <source>Папки класса</source>
+        <translation>Class folders</translation>
+    </message>
+    <message>
+        <source>Папка класса</source>
+        <translation>Class folder</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Таблица класса&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Class table&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=&quot;#eeeeee&quot;&gt;&lt;th rowspan=&quot;2&quot; width=&quot;22%&quot;&gt;Ученик&lt;/th&gt;&lt;th colspan=&quot;3&quot;&gt;Тестов&lt;/th&gt;&lt;th rowspan=&quot;2&quot;&gt;Последняя&lt;br&gt;оценка&lt;/th&gt;&lt;th rowspan=&quot;2&quot;&gt;Средняя&lt;br&gt;оценка&lt;/th&gt;&lt;th rowspan=&quot;2&quot;&gt;Тенденция&lt;/th&gt;&lt;th rowspan=&quot;2&quot;&gt;Последний&lt;br&gt;тест&lt;/th&gt;&lt;/tr&gt;&lt;tr bgcolor=&quot;#eeeeee&quot;&gt;&lt;th&gt;умнож.&lt;/th&gt;&lt;th&gt;деление&lt;/th&gt;&lt;th&gt;слож.&lt;br&gt;и выч.&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr bgcolor=&quot;#eeeeee&quot;&gt;&lt;th rowspan=&quot;2&quot; width=&quot;22%&quot;&gt;Pupil&lt;/th&gt;&lt;th colspan=&quot;3&quot;&gt;Tests&lt;/th&gt;&lt;th rowspan=&quot;2&quot;&gt;Last&lt;br&gt;grade&lt;/th&gt;&lt;th rowspan=&quot;2&quot;&gt;Average&lt;br&gt;grade&lt;/th&gt;&lt;th rowspan=&quot;2&quot;&gt;Trend&lt;/th&gt;&lt;th rowspan=&quot;2&quot;&gt;Last&lt;br&gt;test&lt;/th&gt;&lt;/tr&gt;&lt;tr bgcolor=&quot;#eeeeee&quot;&gt;&lt;th&gt;mult.&lt;/th&gt;&lt;th&gt;division&lt;/th&gt;&lt;th&gt;add.&lt;br&gt;and sub.&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;За этот период тестов нет.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;There are no tests in this period.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Ученик: %1&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Pupil: %1&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Тестов: %1. Средняя оценка: %2. Среднее время: %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tests: %1. Average grade: %2. Average time: %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Чаще всего ошибки в примерах&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;The problems most often wrong&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Ошибок нет.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No errors.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ученик %1</source>
+        <translation>pupil %1</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Ошибки в примерах: %1&lt;/h2&gt;&lt;p&gt;%2. Тестов: %3, ошибок в них: %4</source>
+        <translation>&lt;h2&gt;Errors in problems: %1&lt;/h2&gt;&lt;p&gt;%2. Tests: %3, errors in them: %4</translation>
+    </message>
+    <message>
+        <source>; в клетке — ошибки из числа ответов на пример в тестах (по журналу ответов)</source>
+        <translation>; a cell shows the errors out of the answers to the problem in tests (from the answer log)</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Примеры вне таблицы&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Problems outside the table&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Здесь %1 примеров, в которых ошибались чаще всего, из %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Here are the %1 problems most often wrong, of %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Лист для тренировки: %1%2&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Practice sheet: %1%2&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source> (ответы)</source>
+        <translation> (answers)</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Беглость: %1&lt;/h2&gt;&lt;p&gt;%2. Наизусть — быстрее %3 с</source>
+        <translation>&lt;h2&gt;Fluency: %1&lt;/h2&gt;&lt;p&gt;%2. By heart: faster than %3 s</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Ответов нет.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No answers.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Журнал Zorvan. </source>
+        <translation>Zorvan Journal. </translation>
+    </message>
+    <message>
+        <source>Стр. %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>это журнал учеников, программа его только читает</source>
+        <translation>it is a pupils’ journal, which the program only reads</translation>
+    </message>
+    <message>
+        <source>это файл блокировки журнала учеников, его нельзя заменять</source>
+        <translation>it is the lock file of a pupils’ journal, which must not be replaced</translation>
+    </message>
+    <message>
+        <source>папка не найдена</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>«%1» — это не папка</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>под этим именем находится папка, а не файл</source>
+        <translation>there is a folder, not a file, under this name</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка на «%1», а такого файла нет</source>
+        <translation>it is a symbolic link to “%1”, which does not exist</translation>
+    </message>
+    <message>
+        <source>нет прав на запись</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл «%1»: %2.</source>
+        <translation>Could not save the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>запись не удалась (диск полон или недоступен)</source>
+        <translation>writing failed (the disk is full or unavailable)</translation>
+    </message>
+    <message>
+        <source>все ученики</source>
+        <translation>all pupils</translation>
+    </message>
+    <message>
+        <source>все упражнения</source>
+        <translation>all exercises</translation>
+    </message>
+    <message>
+        <source>&amp;Найти:</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>Найти в таблице</source>
+        <translation>Find in the table</translation>
+    </message>
+    <message>
+        <source>имя, пример, дата, папка</source>
+        <translation>name, problem, date, folder</translation>
+    </message>
+    <message>
+        <source>Таблица тестов</source>
+        <translation>Table of tests</translation>
+    </message>
+    <message>
+        <source>Тестов: %1 из %2</source>
+        <translation>Tests: %1 of %2</translation>
     </message>
 </context>
 </TS>
