@@ -3,9 +3,9 @@
 
 #include "files/fileerror.h"
 
-#include <cerrno>
-
 #include <QCoreApplication>
+
+#include <cerrno>
 
 namespace zorvan::files {
 

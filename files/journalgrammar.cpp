@@ -6,10 +6,10 @@
 #include "files/journaldate.h"
 #include "files/journalformat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
-
-#include <QCoreApplication>
 
 namespace zorvan::files {
 

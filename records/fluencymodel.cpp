@@ -5,9 +5,9 @@
 
 #include "records/facts.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace zorvan::records {
 

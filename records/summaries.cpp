@@ -3,6 +3,8 @@
 
 #include "records/summaries.h"
 
+#include "records/wording.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
@@ -131,7 +133,7 @@ QString averageText(double average)
 {
     if (average <= 0)
         return QStringLiteral("—");
-    return QString::number(average, 'f', 1).replace(u'.', u',');
+    return QString::number(average, 'f', 1).replace(u'.', decimalSeparator());
 }
 
 QString durationText(double seconds)

@@ -5,9 +5,9 @@
 
 #include "records/fluency.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace zorvan::records {
 
@@ -41,6 +41,11 @@ QString gridLegend(Exercise exercise)
             "сколько раз ошиблись и сколько учеников");
 }
 
+QChar decimalSeparator()
+{
+    return QCoreApplication::translate("zorvan::records::Texts", ",", "the decimal separator").at(0);
+}
+
 QString shownPupil(const QString &pupil)
 {
     return pupil.isEmpty() ? QCoreApplication::translate("zorvan::records::Texts", "(без имени)") : pupil;
@@ -53,7 +58,7 @@ QString shownDate(const QDate &date, const QString &written)
 
 QString perTenTests(int misses, int tests)
 {
-    return QString::number(10.0 * misses / std::max(tests, 1), 'f', 1).replace(u'.', u',');
+    return QString::number(10.0 * misses / std::max(tests, 1), 'f', 1).replace(u'.', decimalSeparator());
 }
 
 QString averagePerTenTests(int misses, int tests)

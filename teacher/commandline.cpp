@@ -6,11 +6,11 @@
 #include "records/csv.h"
 #include "teacher/reports.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 #include <new>
-
-#include <QCoreApplication>
 
 namespace zorvan::teacher {
 

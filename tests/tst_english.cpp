@@ -10,7 +10,9 @@
 #include "files/answerlog.h"
 #include "files/cp1251.h"
 #include "files/pupillist.h"
+#include "gui/pictures.h"
 #include "gui/practicewindow.h"
+#include "gui/rasterized.h"
 #include "gui/startup.h"
 #include "records/csv.h"
 #include "support/drive.h"
@@ -115,6 +117,11 @@ void EnglishTest::mainWindow()
             < session.main.width());
     QCOMPARE(boyPictureBox(session.main)->accessibleName(),
              QStringLiteral("A boy writing numbers with a pencil"));
+    // The title's words are drawn in English too.
+    QCOMPARE(titlePicture().drawing, QStringLiteral(":/pictures/title-en.svg"));
+    QCOMPARE(titlePicture().pixels.constBits(),
+             reinterpret_cast<const uchar *>(rasterized::titleEnglish.pixels));
+    QCOMPARE(titlePictureBox(session.main)->picture(), titlePicture().pixels);
 
     chooseAbout(session.main);
     AboutPanel *panel = aboutPanel(session.main);

@@ -453,6 +453,14 @@ Help: zorvan-journal --help
     </message>
 </context>
 <context>
+    <name>zorvan::Pictures</name>
+    <message>
+        <source>title.svg</source>
+        <comment>the title picture&apos;s drawing: title-en.svg in English</comment>
+        <translation>title-en.svg</translation>
+    </message>
+</context>
+<context>
     <name>zorvan::PracticeWindow</name>
     <message>
         <source>Повторение</source>
@@ -1291,6 +1299,11 @@ addition</translation>
     <message>
         <source>Тенденция: средняя из трёх последних оценок против средней из трёх предыдущих (при 4–5 тестах — вторая половина против первой); разница от 0,5 балла — «лучше» или «хуже».</source>
         <translation>Trend: the average of the last three grades against the average of the three before them (with 4–5 tests, the second half against the first); a difference of 0.5 or more is “better” or “worse”.</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>.</translation>
     </message>
 </context>
 <context>
