@@ -8,6 +8,7 @@
 #include "gui/startup.h"
 #include "platform/classfolder.h"
 #include "platform/commandline.h"
+#include "platform/language.h"
 #include "teacher/commandline.h"
 #include "teacher/journalwindow.h"
 
@@ -15,9 +16,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -45,45 +44,52 @@ QString thresholdChoices()
     for (const int threshold : zorvan::records::fluencyThresholds)
         seconds << QString::number(threshold / 1000);
     const QString last = seconds.takeLast();
-    return seconds.join(QStringLiteral(", ")) + QStringLiteral(" или ") + last;
+    return QCoreApplication::translate("zorvan::JournalCommandLine", "%1 или %2")
+        .arg(seconds.join(QStringLiteral(", ")), last);
 }
 
-const QString helpText = QStringLiteral(
-    "Использование: zorvan-journal [параметры] [ПАПКА…]\n"
-    "Журнал Zorvan: результаты тестов программы Zorvan для учителя. Журналы\n"
-    "«СтатистикаТУ.txt», «СтатистикаТД.txt», «СтатистикаСВ.txt» и журнал ответов\n"
-    "«Ответы.csv» только читаются.\n"
-    "\n"
-    "Папки: названные в командной строке; без них — папка класса (как у zorvan)\n"
-    "и папки, открытые в прошлый раз.\n"
-    "\n"
-    "Параметры:\n"
-    "  --folder ПАПКА   папка класса; без него: настройка ClassFolder, затем папка\n"
-    "                   программы, иначе папка данных пользователя\n"
-    "  --csv ФАЙЛ       записать тесты в ФАЙЛ (CSV для таблиц) и выйти, без окна\n"
-    "  --pdf ФАЙЛ       записать отчёт (таблица класса, ошибки в примерах, беглость,\n"
-    "                   страницы учеников) в ФАЙЛ (PDF, A4) и выйти, без окна\n"
-    "  --facts-csv ФАЙЛ записать из журналов ответов «Ответы.csv» по строке на\n"
-    "                   ученика и пример (ответов, верно, медиана времени до Enter,\n"
-    "                   статус) в ФАЙЛ (CSV для таблиц) и выйти, без окна\n"
-    "  --threshold СЕК  порог «наизусть» для --facts-csv и --pdf: %1 секунд\n"
-    "                   (без него 3)\n"
-    "  --from ДАТА      период с этого дня (ДД.ММ.ГГГГ), для --csv, --facts-csv\n"
-    "                   и --pdf\n"
-    "  --to ДАТА        период по этот день (ДД.ММ.ГГГГ), для --csv, --facts-csv\n"
-    "                   и --pdf\n"
-    "  -h, --help       показать эту справку и выйти\n"
-    "  -v, --version    показать версию программы и выйти\n"
-    "\n"
-    "С --csv, --facts-csv и --pdf код выхода 1, если папку, журнал или журнал\n"
-    "ответов не удалось прочитать или файл не удалось записать (файл всё же\n"
-    "пишется из того, что прочитано); повреждённые участки журналов называются\n"
-    "в stderr, но ошибкой не считаются.\n");
+QString helpText()
+{
+    return QCoreApplication::translate(
+        "zorvan::JournalCommandLine",
+        "Использование: zorvan-journal [параметры] [ПАПКА…]\n"
+        "Журнал Zorvan: результаты тестов программы Zorvan для учителя. Журналы\n"
+        "«СтатистикаТУ.txt», «СтатистикаТД.txt», «СтатистикаСВ.txt» и журнал ответов\n"
+        "«Ответы.csv» только читаются.\n"
+        "\n"
+        "Папки: названные в командной строке; без них — папка класса (как у zorvan)\n"
+        "и папки, открытые в прошлый раз.\n"
+        "\n"
+        "Параметры:\n"
+        "  --folder ПАПКА   папка класса; без него: настройка ClassFolder, затем папка\n"
+        "                   программы, иначе папка данных пользователя\n"
+        "  --csv ФАЙЛ       записать тесты в ФАЙЛ (CSV для таблиц) и выйти, без окна\n"
+        "  --pdf ФАЙЛ       записать отчёт (таблица класса, ошибки в примерах, беглость,\n"
+        "                   страницы учеников) в ФАЙЛ (PDF, A4) и выйти, без окна\n"
+        "  --facts-csv ФАЙЛ записать из журналов ответов «Ответы.csv» по строке на\n"
+        "                   ученика и пример (ответов, верно, медиана времени до Enter,\n"
+        "                   статус) в ФАЙЛ (CSV для таблиц) и выйти, без окна\n"
+        "  --threshold СЕК  порог «наизусть» для --facts-csv и --pdf: %1 секунд\n"
+        "                   (без него 3)\n"
+        "  --from ДАТА      период с этого дня (ДД.ММ.ГГГГ), для --csv, --facts-csv\n"
+        "                   и --pdf\n"
+        "  --to ДАТА        период по этот день (ДД.ММ.ГГГГ), для --csv, --facts-csv\n"
+        "                   и --pdf\n"
+        "  -h, --help       показать эту справку и выйти\n"
+        "  -v, --version    показать версию программы и выйти\n"
+        "\n"
+        "С --csv, --facts-csv и --pdf код выхода 1, если папку, журнал или журнал\n"
+        "ответов не удалось прочитать или файл не удалось записать (файл всё же\n"
+        "пишется из того, что прочитано); повреждённые участки журналов называются\n"
+        "в stderr, но ошибкой не считаются.\n");
+}
 
 int usageError(const QString &problem)
 {
     zorvan::printText(stderr,
-                      QStringLiteral("zorvan-journal: %1.\nСправка: zorvan-journal --help\n").arg(problem));
+                      QCoreApplication::translate("zorvan::JournalCommandLine",
+                                                  "zorvan-journal: %1.\nСправка: zorvan-journal --help\n")
+                          .arg(problem));
     return 2;
 }
 
@@ -117,23 +123,25 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
     parser.addOptions({folderOption, csvOption, pdfOption, factsCsvOption, thresholdOption, fromOption,
                        toOption, helpOption, versionOption});
     const QList<zorvan::ValueOption> valueOptions{
-        {&folderOption, QStringLiteral("папку")},
-        {&csvOption, QStringLiteral("файл")},
-        {&pdfOption, QStringLiteral("файл")},
-        {&factsCsvOption, QStringLiteral("файл")},
-        {&thresholdOption, QStringLiteral("число секунд")},
-        {&fromOption, QStringLiteral("дату")},
-        {&toOption, QStringLiteral("дату")},
+        {&folderOption, QCoreApplication::translate("zorvan::JournalCommandLine", "папку")},
+        {&csvOption, QCoreApplication::translate("zorvan::JournalCommandLine", "файл")},
+        {&pdfOption, QCoreApplication::translate("zorvan::JournalCommandLine", "файл")},
+        {&factsCsvOption, QCoreApplication::translate("zorvan::JournalCommandLine", "файл")},
+        {&thresholdOption, QCoreApplication::translate("zorvan::JournalCommandLine", "число секунд")},
+        {&fromOption, QCoreApplication::translate("zorvan::JournalCommandLine", "дату")},
+        {&toOption, QCoreApplication::translate("zorvan::JournalCommandLine", "дату")},
     };
     const QString mistake = zorvan::commandLineMistake(parser, arguments, valueOptions);
     if (!mistake.isEmpty())
         return usageError(mistake);
     if (parser.isSet(helpOption)) {
-        zorvan::printText(stdout, helpText.arg(thresholdChoices()));
+        zorvan::printText(stdout, helpText().arg(thresholdChoices()));
         return 0;
     }
     if (parser.isSet(versionOption)) {
-        zorvan::printText(stdout, QStringLiteral("Журнал Zorvan %1\n").arg(QStringLiteral(ZORVAN_VERSION)));
+        zorvan::printText(stdout,
+                          QCoreApplication::translate("zorvan::JournalCommandLine", "Журнал Zorvan %1\n")
+                              .arg(QStringLiteral(ZORVAN_VERSION)));
         return 0;
     }
     options.classFolder = parser.value(folderOption);
@@ -142,11 +150,13 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
     options.factsCsv = parser.value(factsCsvOption);
     if (parser.isSet(thresholdOption)) {
         if (options.factsCsv.isEmpty() && options.pdf.isEmpty())
-            return usageError(QStringLiteral("--threshold нужен только вместе с --facts-csv или --pdf"));
+            return usageError(QCoreApplication::translate(
+                "zorvan::JournalCommandLine", "--threshold нужен только вместе с --facts-csv или --pdf"));
         const std::optional<int> threshold = thresholdNamed(parser.value(thresholdOption));
         if (!threshold) {
-            return usageError(QStringLiteral("«%1» — не порог: можно %2 секунд")
-                                  .arg(parser.value(thresholdOption), thresholdChoices()));
+            return usageError(
+                QCoreApplication::translate("zorvan::JournalCommandLine", "«%1» — не порог: можно %2 секунд")
+                    .arg(parser.value(thresholdOption), thresholdChoices()));
         }
         options.thresholdMs = *threshold;
     }
@@ -156,15 +166,20 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
             continue;
         *date = QDate::fromString(parser.value(*option), QStringLiteral("dd.MM.yyyy"));
         if (!date->isValid())
-            return usageError(QStringLiteral("«%1» — не дата вида ДД.ММ.ГГГГ").arg(parser.value(*option)));
+            return usageError(
+                QCoreApplication::translate("zorvan::JournalCommandLine", "«%1» — не дата вида ДД.ММ.ГГГГ")
+                    .arg(parser.value(*option)));
     }
     if (options.period.from.isValid() && options.period.to.isValid()
         && options.period.from > options.period.to) {
-        return usageError(QStringLiteral("дата --from (%1) позже даты --to (%2)")
-                              .arg(parser.value(fromOption), parser.value(toOption)));
+        return usageError(
+            QCoreApplication::translate("zorvan::JournalCommandLine", "дата --from (%1) позже даты --to (%2)")
+                .arg(parser.value(fromOption), parser.value(toOption)));
     }
     if (!options.batch() && !options.period.isAll())
-        return usageError(QStringLiteral("--from и --to нужны только вместе с --csv, --facts-csv или --pdf"));
+        return usageError(
+            QCoreApplication::translate("zorvan::JournalCommandLine",
+                                        "--from и --to нужны только вместе с --csv, --facts-csv или --pdf"));
     const QStringList named = parser.positionalArguments();
     for (const QString &folder : named)
         options.folders << zorvan::files::Folder::at(QFileInfo(folder).absoluteFilePath());
@@ -214,17 +229,13 @@ int runWindow(const Options &options, const std::optional<zorvan::ClassFolderCho
 {
     zorvan::prepareApplication();
     QApplication::setApplicationName(QStringLiteral("zorvan-journal"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Журнал Zorvan"));
-    // Qt's own dialogs (choosing a folder or a file, printing) in Russian too.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    QApplication::setApplicationDisplayName(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Журнал Zorvan"));
     zorvan::SystemMessageBoxes messages;
     zorvan::teacher::JournalWindow window(messages);
 
     if (classFolder && !classFolder->folder)
-        messages.show(nullptr, classFolder->problem, QStringLiteral("Журнал Zorvan"),
+        messages.show(nullptr, classFolder->problem, QApplication::applicationDisplayName(),
                       zorvan::MessageIcon::Warning);
     // Folders named for this time only do not replace the teacher's own.
     window.setRemembersFolders(options.folders.isEmpty());
@@ -245,10 +256,23 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    const zorvan::LanguageChoice language = zorvan::chooseLanguage(zorvan::sharedSetting(zorvan::languageKey),
+                                                                   QLocale().uiLanguages());
     Options options;
-    if (const std::optional<int> status = readCommandLine(arguments, options))
-        return *status;
+    {
+        // Translations need an application object: the command line gets
+        // one of its own, before the program knows which kind it needs.
+        const QCoreApplication terminal(argc, argv);
+        zorvan::installTranslations(language.language);
+        if (!language.problem.isEmpty())
+            zorvan::printText(stderr, QStringLiteral("zorvan-journal: %1.\n").arg(language.problem));
+        if (const std::optional<int> status = readCommandLine(arguments, options))
+            return *status;
+    }
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv, options);
+    // The exports' column names and Qt's own dialogs (choosing a folder or
+    // a file, printing) are in the program's language too.
+    zorvan::installTranslations(language.language);
     const std::optional<zorvan::ClassFolderChoice> classFolder = classFolderChoice(options);
     return options.batch() ? runBatch(options, classFolder) : runWindow(options, classFolder);
 }

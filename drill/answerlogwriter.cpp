@@ -5,6 +5,7 @@
 
 #include "platform/environment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace zorvan {
@@ -73,8 +74,9 @@ void AnswerLogWriter::append(const QList<files::Answer> &answers)
             return;
         const QString path = QDir::toNativeSeparators(
             folder.shownPath(QString::fromUtf16(files::answerLogName)));
-        Q_EMIT failed(QStringLiteral("Ответы учеников не записаны в файл «%1»: %2. Результаты тестов "
-                                     "в журналах это не затрагивает.")
+        Q_EMIT failed(QCoreApplication::translate("zorvan::AnswerLogWriter",
+                                                  "Ответы учеников не записаны в файл «%1»: %2. Результаты "
+                                                  "тестов в журналах это не затрагивает.")
                           .arg(path, result.reason));
     });
 }

@@ -10,6 +10,7 @@
 #include "platform/environment.h"
 #include "problems/tables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -239,7 +240,8 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
     result.saved = saved.saved;
     if (!saved.saved) {
         result.unsavedWarning =
-            QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.")
+            QCoreApplication::translate("zorvan::Drill",
+                                        "Результат тестирования не сохранён в журнале «%1»: %2.")
                 .arg(QDir::toNativeSeparators(folder.shownPath(m_exercise.journalFileName)), saved.reason);
     }
     // The answers follow the record, whatever became of it: the log is

@@ -7,6 +7,8 @@
 #include "files/journal.h"
 #include "files/journalnames.h"
 
+#include <QCoreApplication>
+
 namespace zorvan {
 
 namespace {
@@ -44,7 +46,8 @@ ExerciseDefinition tableWindow(Exercise exercise, const char *objectName, const 
                          .shortening = shortening,
                          .emptyEnterLeavesCorrection = emptyEnterLeavesCorrection,
                          .resultsIconOnlyAfterWrongLastAnswer = iconOnlyAfterWrong};
-    d.frames << FrameLayout{name(names::trainingFrame), QStringLiteral("Тренировка"),
+    d.frames << FrameLayout{name(names::trainingFrame),
+                            QCoreApplication::translate("zorvan::Exercise", "Тренировка"),
                             QRect(120, 120, 4095, 1575), FontStyle{msSansSerif}};
     for (int i = 0; i < 8; ++i) {
         d.modeButtons << button(names::trainingButton(i), name(names::trainingFrame),
@@ -54,11 +57,13 @@ ExerciseDefinition tableWindow(Exercise exercise, const char *objectName, const 
     }
     const FontStyle captionFont{timesNewRoman, 12, true};
     d.modeButtons << button(name(names::secondButton), QString(), QRect(240, 1080, 3855, 495),
-                            QStringLiteral("ВСЯ ТАБЛИЦА"), captionFont, {ModeAction::WholeTable, 0},
-                            QStringLiteral("Вся таблица"));
+                            QCoreApplication::translate("zorvan::Exercise", "ВСЯ ТАБЛИЦА"), captionFont,
+                            {ModeAction::WholeTable, 0},
+                            QCoreApplication::translate("zorvan::Exercise", "Вся таблица"));
     d.modeButtons << button(name(names::thirdButton), QString(), QRect(240, 4080, 3855, 495),
-                            QStringLiteral("ТЕСТИРОВАНИЕ"), captionFont, {ModeAction::Test, 0},
-                            QStringLiteral("Тестирование"));
+                            QCoreApplication::translate("zorvan::Exercise", "ТЕСТИРОВАНИЕ"), captionFont,
+                            {ModeAction::Test, 0},
+                            QCoreApplication::translate("zorvan::Exercise", "Тестирование"));
     d.display = DisplayLayout{QRect(240, 1770, 2895, 855), QRect(3120, 1770, 975, 855),
                               QRect(840, 2640, 2655, 375), QRect(240, 3120, 2895, 855),
                               QRect(3120, 3120, 975, 855), 36};
@@ -71,7 +76,7 @@ ExerciseDefinition sumsWindow()
 {
     ExerciseDefinition d{.exercise = Exercise::Sums,
                          .objectName = name(names::sumsWindow),
-                         .caption = QStringLiteral("Сложение и вычитание"),
+                         .caption = QCoreApplication::translate("zorvan::Exercise", "Сложение и вычитание"),
                          .journalFileName = QString::fromUtf16(files::sumsJournalName),
                          .source = ProblemSource::SumGenerator,
                          .shortening = Shortening::AllButLastTwo,
@@ -79,31 +84,37 @@ ExerciseDefinition sumsWindow()
                          .resultsIconOnlyAfterWrongLastAnswer = false,
                          .testRanges = {problems::signedTestRange, problems::unsignedTestRange}};
     const FontStyle frameFont{msSansSerif, 8.25, true};
-    d.frames << FrameLayout{name(names::trainingFrame), QStringLiteral("Тренировка"),
+    d.frames << FrameLayout{name(names::trainingFrame),
+                            QCoreApplication::translate("zorvan::Exercise", "Тренировка"),
                             QRect(120, 120, 4095, 1095), FontStyle{msSansSerif}}
              << FrameLayout{name(names::unsignedTestFrame), QStringLiteral("0 - 20"),
-                            QRect(120, 1200, 2055, 855), frameFont, QStringLiteral("Тест от 0 до 20")}
+                            QRect(120, 1200, 2055, 855), frameFont,
+                            QCoreApplication::translate("zorvan::Exercise", "Тест от 0 до 20")}
              << FrameLayout{name(names::signedTestFrame), QStringLiteral("-20 + 20"),
                             QRect(2280, 1200, 1935, 855), frameFont,
-                            QStringLiteral("Тест от минус 20 до плюс 20")};
+                            QCoreApplication::translate("zorvan::Exercise", "Тест от минус 20 до плюс 20")};
     const QStringList ranges{QStringLiteral("0 - 10"), QStringLiteral("0 - 20"), QStringLiteral("-10+10"),
                              QStringLiteral("-20+20")};
-    const QStringList spokenRanges{QStringLiteral("от 0 до 10"), QStringLiteral("от 0 до 20"),
-                                   QStringLiteral("от минус 10 до плюс 10"),
-                                   QStringLiteral("от минус 20 до плюс 20")};
+    const QStringList trainingNames{
+        QCoreApplication::translate("zorvan::Exercise", "Тренировка от 0 до 10"),
+        QCoreApplication::translate("zorvan::Exercise", "Тренировка от 0 до 20"),
+        QCoreApplication::translate("zorvan::Exercise", "Тренировка от минус 10 до плюс 10"),
+        QCoreApplication::translate("zorvan::Exercise", "Тренировка от минус 20 до плюс 20")};
     for (int i = 0; i < 4; ++i) {
         d.modeButtons << button(names::trainingButton(i), name(names::trainingFrame),
                                 QRect(120 + 960 * i, 360, 975, 495), ranges.at(i), FontStyle{arial, 12, true},
-                                {ModeAction::Training, i},
-                                QStringLiteral("Тренировка ") + spokenRanges.at(i));
+                                {ModeAction::Training, i}, trainingNames.at(i));
     }
     const FontStyle testFont{timesNewRoman, 9.75, true};
-    d.modeButtons << button(name(names::thirdButton), name(names::unsignedTestFrame),
-                            QRect(120, 240, 1815, 495), QStringLiteral("ТЕСТИРОВАНИЕ"), testFont,
-                            {ModeAction::Test, 1}, QStringLiteral("Тестирование от 0 до 20"))
-                  << button(name(names::secondButton), name(names::signedTestFrame),
-                            QRect(120, 240, 1815, 495), QStringLiteral("ТЕСТИРОВАНИЕ"), testFont,
-                            {ModeAction::Test, 0}, QStringLiteral("Тестирование от минус 20 до плюс 20"));
+    d.modeButtons
+        << button(name(names::thirdButton), name(names::unsignedTestFrame), QRect(120, 240, 1815, 495),
+                  QCoreApplication::translate("zorvan::Exercise", "ТЕСТИРОВАНИЕ"), testFont,
+                  {ModeAction::Test, 1},
+                  QCoreApplication::translate("zorvan::Exercise", "Тестирование от 0 до 20"))
+        << button(name(names::secondButton), name(names::signedTestFrame), QRect(120, 240, 1815, 495),
+                  QCoreApplication::translate("zorvan::Exercise", "ТЕСТИРОВАНИЕ"), testFont,
+                  {ModeAction::Test, 0},
+                  QCoreApplication::translate("zorvan::Exercise", "Тестирование от минус 20 до плюс 20"));
     d.display = DisplayLayout{QRect(240, 2160, 2895, 735), QRect(3120, 2160, 975, 735),
                               QRect(960, 3120, 2655, 375), QRect(240, 3600, 2895, 735),
                               QRect(3120, 3600, 975, 735), 30};
@@ -132,12 +143,15 @@ const ExerciseDefinition &definition(Exercise exercise)
         // an empty box, and the results box shows its icon only after a
         // wrong last answer.
         tableWindow(Exercise::Multiplication, names::multiplicationWindow,
-                    QStringLiteral("Таблица умножения"), QString::fromUtf16(files::multiplicationJournalName),
-                    ProblemSource::MultiplicationBank, Shortening::FirstFive, true, true,
-                    QStringLiteral("Тренировка: таблица умножения на %1")),
-        tableWindow(Exercise::Division, names::divisionWindow, QStringLiteral("Таблица деления"),
+                    QCoreApplication::translate("zorvan::Exercise", "Таблица умножения"),
+                    QString::fromUtf16(files::multiplicationJournalName), ProblemSource::MultiplicationBank,
+                    Shortening::FirstFive, true, true,
+                    QCoreApplication::translate("zorvan::Exercise", "Тренировка: таблица умножения на %1")),
+        tableWindow(Exercise::Division, names::divisionWindow,
+                    QCoreApplication::translate("zorvan::Exercise", "Таблица деления"),
                     QString::fromUtf16(files::divisionJournalName), ProblemSource::DivisionBank,
-                    Shortening::AllButLast, false, false, QStringLiteral("Тренировка: деление на %1")),
+                    Shortening::AllButLast, false, false,
+                    QCoreApplication::translate("zorvan::Exercise", "Тренировка: деление на %1")),
         sumsWindow(),
     };
     return definitions.at(std::size_t(exercise));

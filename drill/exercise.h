@@ -105,6 +105,9 @@ struct ExerciseDefinition
     DisplayLayout display{};
 };
 
+// An exercise's layout and texts, in the language the program shows, which
+// is chosen once before the first window: made at the first call. What the
+// files hold names an exercise in files/answerlog.h and files/journalnames.h.
 const ExerciseDefinition &definition(Exercise exercise);
 
 // A problem as the journal's error line gives it.

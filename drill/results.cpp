@@ -5,6 +5,8 @@
 
 #include "files/journalformat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace zorvan {
@@ -22,12 +24,13 @@ Elapsed elapsedOf(std::chrono::milliseconds duration)
 QString resultsText(const QString &pupilName, int errorCount, int percentScore, const Elapsed &elapsed,
                     const QString &grade)
 {
-    return QStringLiteral("Для тестируемого  ") + pupilName
-        + QStringLiteral(" достигнуты следующие результаты.\r\n")
-        + QStringLiteral("Из %1 примеров ошибок - ").arg(files::testLength) + QString::number(errorCount)
-        + QStringLiteral(". Результативность - ") + QString::number(percentScore) + QStringLiteral("%.\r\n")
-        + QStringLiteral("Затрачено времени: ") + QString::number(elapsed.minutes) + QStringLiteral(" мин ")
-        + QString::number(elapsed.seconds) + QStringLiteral(" сек. Оценка ") + grade;
+    return QCoreApplication::translate("zorvan::Results",
+                                       "Для тестируемого  %1 достигнуты следующие результаты.\r\n"
+                                       "Из %2 примеров ошибок - %3. Результативность - %4%.\r\n"
+                                       "Затрачено времени: %5 мин %6 сек. Оценка %7")
+        .arg(pupilName, QString::number(files::testLength), QString::number(errorCount),
+             QString::number(percentScore), QString::number(elapsed.minutes),
+             QString::number(elapsed.seconds), grade);
 }
 
 } // namespace zorvan

@@ -3,6 +3,7 @@
 
 #include "drill/spoken.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -12,28 +13,49 @@ namespace zorvan {
 
 namespace {
 
-const std::array<const char16_t *, 20> units{
-    u"ноль",       u"один",        u"два",        u"три",          u"четыре",
-    u"пять",       u"шесть",       u"семь",       u"восемь",       u"девять",
-    u"десять",     u"одиннадцать", u"двенадцать", u"тринадцать",   u"четырнадцать",
-    u"пятнадцать", u"шестнадцать", u"семнадцать", u"восемнадцать", u"девятнадцать",
+// The words are translated as they are spoken, so that another language
+// builds its numbers and problems the same way ("seven times eight").
+const std::array<const char *, 20> units{
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "ноль"),         QT_TRANSLATE_NOOP("zorvan::Spoken", "один"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "два"),          QT_TRANSLATE_NOOP("zorvan::Spoken", "три"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "четыре"),       QT_TRANSLATE_NOOP("zorvan::Spoken", "пять"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "шесть"),        QT_TRANSLATE_NOOP("zorvan::Spoken", "семь"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "восемь"),       QT_TRANSLATE_NOOP("zorvan::Spoken", "девять"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "десять"),       QT_TRANSLATE_NOOP("zorvan::Spoken", "одиннадцать"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "двенадцать"),   QT_TRANSLATE_NOOP("zorvan::Spoken", "тринадцать"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "четырнадцать"), QT_TRANSLATE_NOOP("zorvan::Spoken", "пятнадцать"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "шестнадцать"),  QT_TRANSLATE_NOOP("zorvan::Spoken", "семнадцать"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "восемнадцать"), QT_TRANSLATE_NOOP("zorvan::Spoken", "девятнадцать"),
 };
-const std::array<const char16_t *, 10> tens{
-    u"",          u"",           u"двадцать",  u"тридцать",    u"сорок",
-    u"пятьдесят", u"шестьдесят", u"семьдесят", u"восемьдесят", u"девяносто",
+const std::array<const char *, 10> tens{
+    "",
+    "",
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "двадцать"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "тридцать"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "сорок"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "пятьдесят"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "шестьдесят"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "семьдесят"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "восемьдесят"),
+    QT_TRANSLATE_NOOP("zorvan::Spoken", "девяносто"),
 };
+
+QString spoken(const char *words)
+{
+    return QCoreApplication::translate("zorvan::Spoken", words);
+}
 
 QString operationInWords(QChar operation)
 {
     switch (operation.unicode()) {
     case u'x':
-        return QStringLiteral("умножить на");
+        return spoken(QT_TRANSLATE_NOOP("zorvan::Spoken", "умножить на"));
     case u':':
-        return QStringLiteral("разделить на");
+        return spoken(QT_TRANSLATE_NOOP("zorvan::Spoken", "разделить на"));
     case u'+':
-        return QStringLiteral("плюс");
+        return spoken(QT_TRANSLATE_NOOP("zorvan::Spoken", "плюс"));
     case u'-':
-        return QStringLiteral("минус");
+        return spoken(QT_TRANSLATE_NOOP("zorvan::Spoken", "минус"));
     default:
         return QString();
     }
@@ -54,13 +76,17 @@ QString numberInWords(int number)
     if (number < -100 || number > 100)
         return QString::number(number);
     if (number < 0)
-        return QStringLiteral("минус ") + numberInWords(-number);
+        return QCoreApplication::translate("zorvan::Spoken", "минус %1", "a negative number")
+            .arg(numberInWords(-number));
     if (number == 100)
-        return QStringLiteral("сто");
+        return QCoreApplication::translate("zorvan::Spoken", "сто");
     if (number < 20)
-        return QString::fromUtf16(units.at(std::size_t(number)));
-    const QString ten = QString::fromUtf16(tens.at(std::size_t(number / 10)));
-    return number % 10 == 0 ? ten : ten + u' ' + QString::fromUtf16(units.at(std::size_t(number % 10)));
+        return spoken(units.at(std::size_t(number)));
+    QString ten = spoken(tens.at(std::size_t(number / 10)));
+    if (number % 10 == 0)
+        return ten;
+    return QCoreApplication::translate("zorvan::Spoken", "%1 %2", "tens and units: twenty one")
+        .arg(ten, spoken(units.at(std::size_t(number % 10))));
 }
 
 QString spokenProblem(const QString &problem)
@@ -72,11 +98,11 @@ QString spokenProblem(const QString &problem)
     if (parts.size() != 4 || parts.at(3) != u"=" || parts.at(1).size() != 1 || !numberOf(parts.at(0), first)
         || !numberOf(parts.at(2), second) || operationInWords(parts.at(1).at(0)).isEmpty())
         return problem;
-    QString spoken;
+    QString words;
     if (parts.at(0).startsWith(u'+'))
-        spoken = QStringLiteral("плюс ");
-    spoken += numberInWords(first);
-    return spoken + u' ' + operationInWords(parts.at(1).at(0)) + u' ' + numberInWords(second);
+        words = operationInWords(u'+') + u' ';
+    words += numberInWords(first);
+    return words + u' ' + operationInWords(parts.at(1).at(0)) + u' ' + numberInWords(second);
 }
 
 } // namespace zorvan

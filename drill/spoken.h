@@ -12,7 +12,8 @@ namespace zorvan {
 // семь минус четыре". Text that is no problem comes back as it is.
 QString spokenProblem(const QString &problem);
 
-// A whole number from -100 to 100 in Russian words ("минус семнадцать");
+// A whole number from -100 to 100 in words of the program's language
+// ("минус семнадцать", "minus seventeen");
 // any other as its digits.
 QString numberInWords(int number);
 

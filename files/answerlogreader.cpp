@@ -7,6 +7,7 @@
 #include "files/csvfield.h"
 #include "files/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,30 +80,39 @@ QString describe(Failure failure)
     const QString column = columnName(failure.column);
     switch (failure.kind) {
     case Failure::FieldCount:
-        return QStringLiteral("в строке не %1 полей, разделённых «;»").arg(answerLogColumns);
+        return QCoreApplication::translate("zorvan::files::Messages", "в строке не %1 полей, разделённых «;»")
+            .arg(answerLogColumns);
     case Failure::NotADate:
-        return QStringLiteral("в поле «%1» не дата вида дд.мм.гггг").arg(column);
+        return QCoreApplication::translate("zorvan::files::Messages", "в поле «%1» не дата вида дд.мм.гггг")
+            .arg(column);
     case Failure::NotATime:
-        return QStringLiteral("в поле «%1» не время вида чч:мм:сс").arg(column);
+        return QCoreApplication::translate("zorvan::files::Messages", "в поле «%1» не время вида чч:мм:сс")
+            .arg(column);
     case Failure::NotANumber:
-        return QStringLiteral("в поле «%1» не целое число").arg(column);
+        return QCoreApplication::translate("zorvan::files::Messages", "в поле «%1» не целое число")
+            .arg(column);
     case Failure::NotRightOrWrong:
-        return QStringLiteral("в поле «%1» не 1 и не 0").arg(column);
+        return QCoreApplication::translate("zorvan::files::Messages", "в поле «%1» не 1 и не 0").arg(column);
     case Failure::UnknownExercise:
-        return QStringLiteral("в поле «%1» неизвестное упражнение").arg(column);
+        return QCoreApplication::translate("zorvan::files::Messages", "в поле «%1» неизвестное упражнение")
+            .arg(column);
     case Failure::UnknownMode:
-        return QStringLiteral("в поле «%1» неизвестный режим").arg(column);
+        return QCoreApplication::translate("zorvan::files::Messages", "в поле «%1» неизвестный режим")
+            .arg(column);
     case Failure::MisplacedQuote:
-        return QStringLiteral("кавычки не на своих местах");
+        return QCoreApplication::translate("zorvan::files::Messages", "кавычки не на своих местах");
     case Failure::UnclosedQuote:
-        return QStringLiteral("кавычка открыта и не закрыта");
+        return QCoreApplication::translate("zorvan::files::Messages", "кавычка открыта и не закрыта");
     case Failure::LongLine:
-        return QStringLiteral("строка длиннее %1 байт, каких в файле ответов не бывает")
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "строка длиннее %1 байт, каких в файле ответов не бывает")
             .arg(answerLogLongestLine);
     case Failure::NulBytes:
-        return QStringLiteral("нулевые байты вместо текста: файл повреждён");
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "нулевые байты вместо текста: файл повреждён");
     case Failure::OtherHeader:
-        return QStringLiteral("первая строка — не тот заголовок, что пишет программа, и не ответ");
+        return QCoreApplication::translate(
+            "zorvan::files::Messages", "первая строка — не тот заголовок, что пишет программа, и не ответ");
     }
     return {};
 }
@@ -779,16 +789,19 @@ AnswerLogReport readAnswerLogFile(const QString &path, AnswerSink &sink)
     AnswerLogReport report;
     const QFileInfo info(path);
     const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
-    const auto failed = [&report, &shown](const char16_t *what, const QString &reason) {
-        report.error = QString::fromUtf16(what) + QStringLiteral(" «") + shown + QStringLiteral("»: ")
-            + reason + u'.';
+    const auto failed = [&report, &shown](const QString &sentence, const QString &reason) {
+        report.error = sentence.arg(shown, reason);
         return report;
     };
     const auto cannotOpen = [&](const QString &reason) {
-        return failed(u"Не удалось открыть файл ответов", reason);
+        return failed(QCoreApplication::translate("zorvan::files::Messages",
+                                                  "Не удалось открыть файл ответов «%1»: %2."),
+                      reason);
     };
     const auto cannotRead = [&](const QString &reason) {
-        return failed(u"Не удалось прочитать файл ответов", reason);
+        return failed(QCoreApplication::translate("zorvan::files::Messages",
+                                                  "Не удалось прочитать файл ответов «%1»: %2."),
+                      reason);
     };
 
     const FileToRead file(path);

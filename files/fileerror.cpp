@@ -3,6 +3,8 @@
 
 #include "files/fileerror.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace zorvan::files {
@@ -12,40 +14,44 @@ QString describeFileError(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("нет прав на доступ к файлу или к папке");
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "нет прав на доступ к файлу или к папке");
     case EROFS:
-        return QStringLiteral("папка открыта только для чтения");
+        return QCoreApplication::translate("zorvan::files::Messages", "папка открыта только для чтения");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("на диске нет свободного места");
+        return QCoreApplication::translate("zorvan::files::Messages", "на диске нет свободного места");
     case EFBIG:
-        return QStringLiteral("файл достиг предельного размера");
+        return QCoreApplication::translate("zorvan::files::Messages", "файл достиг предельного размера");
     case EISDIR:
-        return QStringLiteral("под этим именем находится папка, а не файл");
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "под этим именем находится папка, а не файл");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("папка программы не найдена");
+        return QCoreApplication::translate("zorvan::files::Messages", "папка программы не найдена");
     case ETXTBSY:
     case EBUSY:
     case EAGAIN:
-        return QStringLiteral("файл занят другой программой");
+        return QCoreApplication::translate("zorvan::files::Messages", "файл занят другой программой");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("открыто слишком много файлов");
+        return QCoreApplication::translate("zorvan::files::Messages", "открыто слишком много файлов");
     case ELOOP:
-        return QStringLiteral("ссылки на файл замкнуты в кольцо и никуда не ведут");
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "ссылки на файл замкнуты в кольцо и никуда не ведут");
     case ENAMETOOLONG:
-        return QStringLiteral("слишком длинный путь к файлу");
+        return QCoreApplication::translate("zorvan::files::Messages", "слишком длинный путь к файлу");
     case ENXIO:
     case ENODEV:
     case EINVAL:
-        return QStringLiteral("это не обычный файл");
+        return QCoreApplication::translate("zorvan::files::Messages", "это не обычный файл");
     case ENOMEM:
-        return QStringLiteral("недостаточно памяти");
+        return QCoreApplication::translate("zorvan::files::Messages", "недостаточно памяти");
     case EIO:
-        return QStringLiteral("ошибка чтения или записи на диске");
+        return QCoreApplication::translate("zorvan::files::Messages", "ошибка чтения или записи на диске");
     default:
-        return QStringLiteral("ошибка ввода-вывода (код %1)").arg(error);
+        return QCoreApplication::translate("zorvan::files::Messages", "ошибка ввода-вывода (код %1)")
+            .arg(error);
     }
 }
 

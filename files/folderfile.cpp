@@ -5,6 +5,7 @@
 
 #include "files/fileerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -34,8 +35,10 @@ QString linkTarget(const QByteArray &native)
 QString danglingLinkReason(const QByteArray &native)
 {
     const QString target = linkTarget(native);
-    return target.isEmpty() ? QStringLiteral("это ссылка на несуществующий файл")
-                            : QStringLiteral("это ссылка на несуществующий файл «%1»").arg(target);
+    return target.isEmpty()
+        ? QCoreApplication::translate("zorvan::files::Messages", "это ссылка на несуществующий файл")
+        : QCoreApplication::translate("zorvan::files::Messages", "это ссылка на несуществующий файл «%1»")
+              .arg(target);
 }
 
 bool isLink(const QByteArray &native, struct stat &entry)
@@ -135,8 +138,10 @@ FolderFile openInFolder(const Folder &folder, const QString &fileName, int acces
         if (errno == ELOOP && isLink(native, link)) {
             if (!mayFollow(link, folder)) {
                 file.m_error = EPERM;
-                file.m_reason = QStringLiteral("это ссылка на «%1», которую сделал другой пользователь; "
-                                               "по чужим ссылкам программа файлы не открывает")
+                file.m_reason = QCoreApplication::translate(
+                                    "zorvan::files::Messages",
+                                    "это ссылка на «%1», которую сделал другой пользователь; "
+                                    "по чужим ссылкам программа файлы не открывает")
                                     .arg(linkTarget(native));
                 return file;
             }
@@ -181,7 +186,7 @@ QString makeFolder(const Folder &folder)
 {
     const QByteArray native = QFile::encodeName(folder.path);
     const auto problem = [&folder](const QString &reason) {
-        return QStringLiteral("не удалось создать папку «%1»: %2")
+        return QCoreApplication::translate("zorvan::files::Messages", "не удалось создать папку «%1»: %2")
             .arg(QDir::toNativeSeparators(folder.shown), reason);
     };
     struct stat parent = {};
@@ -201,7 +206,8 @@ QString makeFolder(const Folder &folder)
     struct stat there = {};
     if (::stat(native.constData(), &there) == 0 && S_ISDIR(there.st_mode))
         return {};
-    return problem(QStringLiteral("под этим именем находится файл, а не папка"));
+    return problem(
+        QCoreApplication::translate("zorvan::files::Messages", "под этим именем находится файл, а не папка"));
 }
 
 } // namespace zorvan::files

@@ -9,6 +9,7 @@
 #include "files/journalformat.h"
 #include "files/pupillist.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -320,8 +321,10 @@ AppendResult appendLocked(const Folder &folder, const QString &fileName, QByteAr
         case LockOutcome::TimedOut:
             // The file stays as it is, even one this call created: whoever
             // holds the lock has it open and may be writing to it.
-            return failed(QStringLiteral("другая копия программы (возможно, на другом компьютере) слишком "
-                                         "долго не освобождает журнал"));
+            return failed(
+                QCoreApplication::translate("zorvan::files::Messages",
+                                            "другая копия программы (возможно, на другом компьютере) слишком "
+                                            "долго не освобождает журнал"));
         case LockOutcome::Failed:
             return failed(lock.error);
         }

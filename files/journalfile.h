@@ -17,7 +17,9 @@ namespace zorvan::files {
 // 150 bytes a record it would hold well over a million tests.
 inline constexpr qint64 largestJournal = qint64{256} * 1024 * 1024;
 
-inline constexpr FileKind journalFile{u"журнал", u"журнала", largestJournal};
+inline constexpr FileKind journalFile{QT_TRANSLATE_NOOP("zorvan::files::FileKind", "журнал"),
+                                      QT_TRANSLATE_NOOP("zorvan::files::FileKind", "журнала"),
+                                      largestJournal};
 
 struct JournalFileRead
 {

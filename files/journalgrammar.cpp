@@ -6,6 +6,8 @@
 #include "files/journaldate.h"
 #include "files/journalformat.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -231,30 +233,42 @@ QString describe(Failure failure)
 {
     switch (failure) {
     case Failure::OtherText:
-        return QStringLiteral("текст, не похожий на записи журнала");
+        return QCoreApplication::translate("zorvan::files::Messages", "текст, не похожий на записи журнала");
     case Failure::NulBytes:
-        return QStringLiteral("нулевые байты вместо текста: файл повреждён");
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "нулевые байты вместо текста: файл повреждён");
     case Failure::RecordWithoutStart:
-        return QStringLiteral("части записи без её первой строки (с датой и именем)");
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "части записи без её первой строки (с датой и именем)");
     case Failure::ImpossibleSummary:
-        return QStringLiteral("в первой строке записи невозможные числа: больше %1 ошибок "
-                              "или процент не соответствует числу ошибок")
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "в первой строке записи невозможные числа: больше %1 ошибок "
+                                           "или процент не соответствует числу ошибок")
             .arg(testLength);
     case Failure::MissingErrorLine:
-        return QStringLiteral("в записи с ошибками нет строки с примерами, в которых они допущены");
+        return QCoreApplication::translate(
+            "zorvan::files::Messages", "в записи с ошибками нет строки с примерами, в которых они допущены");
     case Failure::WrongProblemCount:
-        return QStringLiteral("в строке с ошибками не столько примеров, сколько ошибок в записи");
+        return QCoreApplication::translate(
+            "zorvan::files::Messages", "в строке с ошибками не столько примеров, сколько ошибок в записи");
     case Failure::MissingTimeLine:
-        return QStringLiteral("в записи нет строки «%1…»").arg(timeLabel);
+        return QCoreApplication::translate("zorvan::files::Messages", "в записи нет строки «%1…»")
+            .arg(timeLabel);
     case Failure::ImpossibleTime:
-        return QStringLiteral("в строке «%1…» невозможное время или оценка не соответствует числу ошибок")
+        return QCoreApplication::translate(
+                   "zorvan::files::Messages",
+                   "в строке «%1…» невозможное время или оценка не соответствует числу ошибок")
             .arg(timeLabel);
     case Failure::MissingRule:
-        return QStringLiteral("запись не завершается чертой из дефисов");
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "запись не завершается чертой из дефисов");
     case Failure::CutOff:
-        return QStringLiteral("запись оборвана: файл кончается посреди неё");
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "запись оборвана: файл кончается посреди неё");
     case Failure::LongLine:
-        return QStringLiteral("строка длиннее %1 байт, каких в журнале не бывает").arg(longestJournalLine);
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "строка длиннее %1 байт, каких в журнале не бывает")
+            .arg(longestJournalLine);
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "files/regularfile.h"
 #include "files/textlines.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringDecoder>
 
@@ -30,7 +31,8 @@ constexpr qsizetype mostLines = 1'000'000;
 constexpr QByteArrayView utf16LittleEndianMark("\xFF\xFE");
 constexpr QByteArrayView utf16BigEndianMark("\xFE\xFF");
 
-constexpr FileKind pupilListFile{u"список учащихся", u"списка класса", largestList};
+constexpr FileKind pupilListFile{QT_TRANSLATE_NOOP("zorvan::files::FileKind", "список учащихся"),
+                                 QT_TRANSLATE_NOOP("zorvan::files::FileKind", "списка класса"), largestList};
 
 qsizetype characterCount(QStringView text)
 {
@@ -131,20 +133,21 @@ Entries entriesOf(QByteArrayView bytes, qsizetype most)
 
 QString shortenedMessage(const QString &shownPath, const Entries &entries)
 {
-    const QString where = QStringLiteral("В списке учащихся «") + QDir::toNativeSeparators(shownPath)
-        + QStringLiteral("» ");
+    const QString path = QDir::toNativeSeparators(shownPath);
     const QString longest = QString::number(longestPupilName);
     if (entries.shortened == 1) {
-        return where
-            + QStringLiteral("строка %1 длиннее %2 знаков; в выборе учащегося она укорочена до первых %2 "
-                             "знаков.")
-                  .arg(QString::number(entries.firstShortened), longest);
+        return QCoreApplication::translate(
+                   "zorvan::files::PupilList",
+                   "В списке учащихся «%1» строка %2 длиннее %3 знаков; в выборе учащегося "
+                   "она укорочена до первых %3 знаков.")
+            .arg(path, QString::number(entries.firstShortened), longest);
     }
-    return where
-        + QStringLiteral("%1 длиннее %2 знаков (первая из них — строка %3); в выборе учащегося они укорочены "
-                         "до первых %2 знаков.")
-              .arg(countedNoun(entries.shortened, u"строка", u"строки", u"строк"), longest,
-                   QString::number(entries.firstShortened));
+    return QCoreApplication::translate(
+               "zorvan::files::PupilList",
+               "В списке учащихся «%1» %2 длиннее %3 знаков (первая из них — строка %4); "
+               "в выборе учащегося они укорочены до первых %3 знаков.")
+        .arg(path, countedNoun(entries.shortened, u"строка", u"строки", u"строк"), longest,
+             QString::number(entries.firstShortened));
 }
 
 } // namespace
@@ -203,8 +206,9 @@ PupilListRead readPupilList(const Folder &folder)
     }
     Entries entries = entriesOf(bytes.bytes, mostLines);
     if (entries.tooManyLines) {
-        result.problem = fileMessage(FileStep::Read, pupilListFile, shown,
-                                     QStringLiteral("в файле больше 1 000 000 строк"));
+        result.problem = fileMessage(
+            FileStep::Read, pupilListFile, shown,
+            QCoreApplication::translate("zorvan::files::PupilList", "в файле больше 1 000 000 строк"));
         return result;
     }
     result.names = std::move(entries.names);

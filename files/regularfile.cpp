@@ -5,6 +5,7 @@
 
 #include "files/fileerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,8 +21,8 @@ namespace {
 
 QString tooLarge(const FileKind &kind)
 {
-    return QStringLiteral("файл слишком велик для %1 (больше %2 МБ)")
-        .arg(kind.tooLargeFor)
+    return QCoreApplication::translate("zorvan::files::Messages", "файл слишком велик для %1 (больше %2 МБ)")
+        .arg(QCoreApplication::translate("zorvan::files::FileKind", kind.tooLargeFor))
         .arg(kind.largest / 1024 / 1024);
 }
 
@@ -29,11 +30,14 @@ QString tooLarge(const FileKind &kind)
 
 QString fileMessage(FileStep step, const FileKind &kind, const QString &path, const QString &reason)
 {
-    const char16_t *verb = step == FileStep::Open ? u"открыть"
-        : step == FileStep::Create                ? u"создать"
-                                                  : u"прочитать";
-    return QStringLiteral("Не удалось %1 %2 «%3»: %4.")
-        .arg(QStringView(verb), kind.name, QDir::toNativeSeparators(path), reason);
+    const char *sentence = step == FileStep::Open
+        ? QT_TRANSLATE_NOOP("zorvan::files::Messages", "Не удалось открыть %1 «%2»: %3.")
+        : step == FileStep::Create
+        ? QT_TRANSLATE_NOOP("zorvan::files::Messages", "Не удалось создать %1 «%2»: %3.")
+        : QT_TRANSLATE_NOOP("zorvan::files::Messages", "Не удалось прочитать %1 «%2»: %3.");
+    return QCoreApplication::translate("zorvan::files::Messages", sentence)
+        .arg(QCoreApplication::translate("zorvan::files::FileKind", kind.name),
+             QDir::toNativeSeparators(path), reason);
 }
 
 QString readRegularFile(int fd, const FileKind &kind, const QString &path,
@@ -82,7 +86,8 @@ FileBytes readRegularFile(int fd, const FileKind &kind, const QString &path)
 QString describeReadError(int error)
 {
     if (error == ELOOP)
-        return QStringLiteral("символические ссылки на файл замыкаются в кольцо");
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "символические ссылки на файл замыкаются в кольцо");
     return describeFileError(error);
 }
 
@@ -96,7 +101,8 @@ FileToRead::FileToRead(const QString &path)
     if (error == ENOENT) {
         struct stat link = {};
         if (::lstat(native.constData(), &link) == 0) {
-            m_reason = QStringLiteral("файл, на который указывает ссылка, не найден");
+            m_reason = QCoreApplication::translate("zorvan::files::Messages",
+                                                   "файл, на который указывает ссылка, не найден");
             return;
         }
         // Not written yet; a missing folder, though, means a wrong place.

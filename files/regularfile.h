@@ -18,8 +18,9 @@ namespace zorvan::files {
 // A kind of file, as its messages name it, and the most it may hold.
 struct FileKind
 {
-    QStringView name; // "журнал": "Не удалось прочитать журнал «…»"
-    QStringView tooLargeFor; // "журнала": "файл слишком велик для журнала (больше 256 МБ)"
+    // Both marked for translation in the context "zorvan::files::FileKind".
+    const char *name; // "журнал": "Не удалось прочитать журнал «…»"
+    const char *tooLargeFor; // "журнала": "файл слишком велик для журнала (больше 256 МБ)"
     qint64 largest = 0; // in bytes; a larger file is not read
 };
 

@@ -60,6 +60,11 @@ QLabel *makeProblemLabel(QWidget *parent, const char *name, const QRect &geometr
     return label;
 }
 
+QString pickerPrompt()
+{
+    return QCoreApplication::translate("zorvan::DrillWidgets", "Выбор учащегося");
+}
+
 QLineEdit *makeAnswerBox(QWidget *parent, const char *name, const QRect &geometry, int points)
 {
     auto *box = new QLineEdit(parent);
@@ -75,7 +80,8 @@ QLineEdit *makeAnswerBox(QWidget *parent, const char *name, const QRect &geometr
 
 QLabel *makeCorrectionCaption(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *caption = new QLabel(QStringLiteral("З А П О М Н И !"), parent);
+    auto *caption = new QLabel(QCoreApplication::translate("zorvan::DrillWidgets", "З А П О М Н И !"),
+                               parent);
     caption->setObjectName(QString::fromLatin1(name));
     caption->setGeometry(geometry);
     caption->setFont(layoutFont(QStringLiteral("Times New Roman"), 18, true, true));
@@ -85,7 +91,7 @@ QLabel *makeCorrectionCaption(QWidget *parent, const char *name, const QRect &ge
     caption->setAutoFillBackground(true);
     setColours(caption, QPalette::WindowText, darkRed, QPalette::Base,
                parent->palette().color(QPalette::Base));
-    caption->setAccessibleName(QStringLiteral("Запомни!"));
+    caption->setAccessibleName(QCoreApplication::translate("zorvan::DrillWidgets", "Запомни!"));
     return caption;
 }
 
@@ -113,14 +119,14 @@ QComboBox *makePupilPicker(QWidget *parent, const char *name, const QRect &geome
     picker->setCompleter(nullptr);
     picker->setValidator(new ListChoiceOnly(picker));
     static_cast<QListView *>(picker->view())->setUniformItemSizes(true);
-    picker->setEditText(pickerPrompt);
-    picker->setAccessibleName(pickerPrompt);
+    picker->setEditText(pickerPrompt());
+    picker->setAccessibleName(pickerPrompt());
     // On Linux a combo box is read by its text, the chosen name; the
     // description says what it is for.
     picker->setAccessibleDescription(description);
     // The text field inside the picker is a control of its own to a screen
     // reader, reached by the keyboard: it says what the picker says.
-    picker->lineEdit()->setAccessibleName(pickerPrompt);
+    picker->lineEdit()->setAccessibleName(pickerPrompt());
     picker->lineEdit()->setAccessibleDescription(description);
     setColours(picker, QPalette::Text, pickerBlue, QPalette::Base,
                parent->palette().color(QPalette::ToolTipBase));
@@ -135,7 +141,7 @@ void fillPupilPicker(QComboBox *picker, const QStringList &names)
     // A list that arrives selects its first entry; the picker starts with
     // nothing chosen and its prompt shown.
     picker->setCurrentIndex(-1);
-    picker->setEditText(pickerPrompt);
+    picker->setEditText(pickerPrompt());
 }
 
 std::optional<QString> chosenPupil(const QComboBox *picker)

@@ -31,7 +31,7 @@ inline const QColor drillGreen(0, 128, 0);
 inline const QColor drillRed(255, 0, 0);
 
 // The picker's prompt, also its name to a screen reader.
-inline const QString pickerPrompt = QStringLiteral("Выбор учащегося");
+QString pickerPrompt();
 
 // The problem, or the problem answered wrongly: large green digits on the
 // system window colour.

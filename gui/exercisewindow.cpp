@@ -95,9 +95,9 @@ void ExerciseWindow::buildDisplay()
 {
     const DisplayLayout &display = m_drill.exercise().display;
     m_problemLabel = makeProblemLabel(this, names::problemLabel, twips(display.problem), display.digitPoints);
-    m_problemLabel->setAccessibleName(QStringLiteral("Пример"));
+    m_problemLabel->setAccessibleName(tr("Пример"));
     m_answerEdit = makeAnswerBox(this, names::answerBox, twips(display.answer), display.digitPoints);
-    m_answerEdit->setAccessibleName(QStringLiteral("Ответ"));
+    m_answerEdit->setAccessibleName(tr("Ответ"));
     // Only the pupil's own keys: the window's clearing of the box is no edit.
     connect(m_answerEdit, &QLineEdit::textEdited, this,
             [this](const QString &typed) { m_drill.edited(typed); });
@@ -108,8 +108,8 @@ void ExerciseWindow::buildDisplay()
                                            display.digitPoints);
     m_correctionAnswer = makeAnswerBox(this, names::correctionAnswer, twips(display.correctionAnswer),
                                        display.digitPoints);
-    m_correctionProblem->setAccessibleName(QStringLiteral("Пример с ошибкой"));
-    m_correctionAnswer->setAccessibleName(QStringLiteral("Правильный ответ"));
+    m_correctionProblem->setAccessibleName(tr("Пример с ошибкой"));
+    m_correctionAnswer->setAccessibleName(tr("Правильный ответ"));
     // The right answer is there to be read, not typed over or tabbed into.
     m_correctionAnswer->setReadOnly(true);
     m_correctionAnswer->setFocusPolicy(Qt::NoFocus);
@@ -118,11 +118,11 @@ void ExerciseWindow::buildDisplay()
 void ExerciseWindow::buildPicker()
 {
     m_pupilPicker = makePupilPicker(this, names::pupilPicker, twips(240, 4680, 2895, 360),
-                                    QStringLiteral("Выбор учащегося для теста"));
+                                    tr("Выбор учащегося для теста"));
 
     m_startButton = makeButton(this, QString::fromLatin1(names::startButton), twips(3240, 4680, 855, 345),
-                               QStringLiteral("Начать"), font());
-    m_startButton->setAccessibleName(QStringLiteral("Начать тест"));
+                               tr("Начать"), font());
+    m_startButton->setAccessibleName(tr("Начать тест"));
     connect(m_startButton, &QPushButton::clicked, this, &ExerciseWindow::handleStart);
 }
 
@@ -193,7 +193,7 @@ void ExerciseWindow::handleEnter()
 void ExerciseWindow::showFinishedTest(const TestResult &result)
 {
     const QPointer<ExerciseWindow> alive(this);
-    m_messages.show(this, result.resultsText, QStringLiteral("Итоги тестирования"),
+    m_messages.show(this, result.resultsText, tr("Итоги тестирования"),
                     result.informationIcon ? MessageIcon::Information : MessageIcon::None);
     // The window may have gone while the box was open.
     if (!result.saved && alive)
@@ -231,18 +231,18 @@ void ExerciseWindow::render(AnswerBoxChange answerBox)
         switch (m_drill.lamp(i)) {
         case LampState::Unlit:
             lamp->setUnlit();
-            state = QStringLiteral("ещё не решён");
+            state = tr("ещё не решён");
             break;
         case LampState::Right:
             lamp->setFillColor(drillGreen);
-            state = QStringLiteral("верно");
+            state = tr("верно");
             break;
         case LampState::Wrong:
             lamp->setFillColor(drillRed);
-            state = QStringLiteral("неверно");
+            state = tr("неверно");
             break;
         }
-        const QString name = QStringLiteral("Пример %1: %2").arg(i + 1).arg(state);
+        const QString name = tr("Пример %1: %2").arg(i + 1).arg(state);
         if (lamp->accessibleName() != name)
             lamp->setAccessibleName(name);
         lamp->setVisible(m_drill.lampsShown());

@@ -39,12 +39,12 @@ PictureBox *addPicture(QWidget *parent, const char *name, const QRect &geometry,
 
 QString MainWindow::aboutText()
 {
-    return QStringLiteral("  Программа для развития вычислительных          навыков младших школьников.\r\n"
-                          "   ________________________________________\r\n"
-                          "   Zorvan, версия %1\r\n"
-                          "   Свободная программа.\r\n"
-                          "   Об ошибках сообщайте, как сказано\r\n"
-                          "   в файле README проекта.")
+    return tr("  Программа для развития вычислительных          навыков младших школьников.\r\n"
+              "   ________________________________________\r\n"
+              "   Zorvan, версия %1\r\n"
+              "   Свободная программа.\r\n"
+              "   Об ошибках сообщайте, как сказано\r\n"
+              "   в файле README проекта.")
         .arg(QStringLiteral(ZORVAN_VERSION));
 }
 
@@ -66,13 +66,13 @@ MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes
     setFont(menuFont);
 
     QMenuBar *bar = menuBar();
-    connect(addCommand(bar, names::multiplicationCommand, QStringLiteral("Таблица умножения")),
-            &QAction::triggered, this, [this] { openExercise(Exercise::Multiplication); });
-    connect(addCommand(bar, names::divisionCommand, QStringLiteral("Таблица деления")), &QAction::triggered,
-            this, [this] { openExercise(Exercise::Division); });
-    connect(addCommand(bar, names::sumsCommand, QStringLiteral("Сложение и вычитание")), &QAction::triggered,
-            this, [this] { openExercise(Exercise::Sums); });
-    connect(addCommand(bar, names::aboutCommand, QStringLiteral("О программе")), &QAction::triggered, this,
+    connect(addCommand(bar, names::multiplicationCommand, tr("Таблица умножения")), &QAction::triggered, this,
+            [this] { openExercise(Exercise::Multiplication); });
+    connect(addCommand(bar, names::divisionCommand, tr("Таблица деления")), &QAction::triggered, this,
+            [this] { openExercise(Exercise::Division); });
+    connect(addCommand(bar, names::sumsCommand, tr("Сложение и вычитание")), &QAction::triggered, this,
+            [this] { openExercise(Exercise::Sums); });
+    connect(addCommand(bar, names::aboutCommand, tr("О программе")), &QAction::triggered, this,
             &MainWindow::toggleAbout);
 
     // The client area below the menu bar.
@@ -88,9 +88,9 @@ MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes
     frame->setObjectName(QString::fromLatin1(names::picturesFrame));
     frame->setGeometry(twips(120, 0, 6375, 3135));
     addPicture(frame, names::boyPicture, twips(120, 240, 2100, 2715), boyPicture())
-        ->setAccessibleName(QStringLiteral("Мальчик пишет цифры карандашом"));
+        ->setAccessibleName(tr("Мальчик пишет цифры карандашом"));
     addPicture(frame, names::titlePicture, twips(2520, 240, 3750, 2760), titlePicture())
-        ->setAccessibleName(QStringLiteral("Учимся считать!"));
+        ->setAccessibleName(tr("Учимся считать!"));
 
     // The About panel lies over the upper part of the title picture and
     // reaches past the frame's right edge, which cuts it off.
@@ -102,7 +102,7 @@ MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes
     palette.setColor(QPalette::Window, QColor(224, 224, 224));
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
     m_aboutPanel->setPalette(palette);
-    m_aboutPanel->setAccessibleName(QStringLiteral("О программе"));
+    m_aboutPanel->setAccessibleName(tr("О программе"));
     m_aboutPanel->setAccessibleDescription(
         aboutText().split(QStringLiteral("\r\n")).join(u'\n').simplified());
     m_aboutPanel->hide();
@@ -168,7 +168,7 @@ void MainWindow::toggleAbout()
 void MainWindow::hideAboutOnClick()
 {
     countAboutClick();
-    m_aboutPanel->setAccessibleName(QStringLiteral("О программе"));
+    m_aboutPanel->setAccessibleName(tr("О программе"));
     m_aboutPanel->setAccessibleDescription(
         aboutText().split(QStringLiteral("\r\n")).join(u'\n').simplified());
     m_aboutPanel->hide();

@@ -5,6 +5,7 @@
 
 #include "gui/rasterized.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -62,6 +63,11 @@ Picture boyPicture()
 
 Picture titlePicture()
 {
+    // The title's words are drawn: a translation names a drawing of its own.
+    const QString drawing = QCoreApplication::translate(
+        "zorvan::Pictures", "title.svg", "the title picture's drawing: title-en.svg in English");
+    if (drawing == u"title-en.svg")
+        return Picture{toImage(rasterized::titleEnglish), QStringLiteral(":/pictures/title-en.svg")};
     return Picture{toImage(rasterized::title), QStringLiteral(":/pictures/title.svg")};
 }
 

@@ -16,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,20 +27,26 @@ namespace zorvan {
 
 namespace {
 
-const QString title = QStringLiteral("Повторение");
+QString title()
+{
+    return QCoreApplication::translate("zorvan::PracticeWindow", "Повторение");
+}
 constexpr int digitPoints = 36;
 
 struct ExerciseButton
 {
     Exercise exercise;
     const char *name;
-    QString caption;
+    const char *caption;
 };
 
 const std::array<ExerciseButton, 3> exerciseButtons{{
-    {Exercise::Multiplication, names::practiceMultiplication, QStringLiteral("Таблица умножения")},
-    {Exercise::Division, names::practiceDivision, QStringLiteral("Таблица деления")},
-    {Exercise::Sums, names::practiceSums, QStringLiteral("Сложение и вычитание")},
+    {Exercise::Multiplication, names::practiceMultiplication,
+     QT_TRANSLATE_NOOP("zorvan::PracticeWindow", "Таблица умножения")},
+    {Exercise::Division, names::practiceDivision,
+     QT_TRANSLATE_NOOP("zorvan::PracticeWindow", "Таблица деления")},
+    {Exercise::Sums, names::practiceSums,
+     QT_TRANSLATE_NOOP("zorvan::PracticeWindow", "Сложение и вычитание")},
 }};
 
 // A fact with its answer, as the closing box lists it: "7 x 8 = 56".
@@ -58,7 +65,7 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
 {
     reportFailures(m_answerLog, this, m_messages);
     setObjectName(QString::fromLatin1(names::practiceWindow));
-    setWindowTitle(title);
+    setWindowTitle(title());
     setWindowIcon(windowIconPicture());
     setFixedSize(twips(QRect(QPoint(), sizeInTwips)).size());
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -66,27 +73,27 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
     setAutoFillBackground(true);
 
     m_pupilPicker = makePupilPicker(this, names::pupilPicker, twips(240, 240, 3855, 360),
-                                    QStringLiteral("Выбор учащегося для повторения"));
+                                    tr("Выбор учащегося для повторения"));
     m_exerciseButtons = new QButtonGroup(this);
     int top = 720;
     for (const ExerciseButton &spec : exerciseButtons) {
         QPushButton *button = makeButton(this, QString::fromLatin1(spec.name), twips(240, top, 3855, 375),
-                                         spec.caption,
+                                         tr(spec.caption),
                                          layoutFont(QStringLiteral("MS Sans Serif"), 9.75, true));
         button->setCheckable(true);
-        button->setAccessibleName(spec.caption);
+        button->setAccessibleName(tr(spec.caption));
         m_exerciseButtons->addButton(button, int(spec.exercise));
         top += 420;
     }
     m_startButton = makeButton(this, QString::fromLatin1(names::startButton), twips(1605, 2040, 1095, 375),
-                               QStringLiteral("Начать"), font());
-    m_startButton->setAccessibleName(QStringLiteral("Начать повторение"));
+                               tr("Начать"), font());
+    m_startButton->setAccessibleName(tr("Начать повторение"));
     connect(m_startButton, &QPushButton::clicked, this, &PracticeWindow::handleStart);
 
     m_problemLabel = makeProblemLabel(this, names::problemLabel, twips(240, 2640, 2895, 855), digitPoints);
-    m_problemLabel->setAccessibleName(QStringLiteral("Пример"));
+    m_problemLabel->setAccessibleName(tr("Пример"));
     m_answerEdit = makeAnswerBox(this, names::answerBox, twips(3120, 2640, 975, 855), digitPoints);
-    m_answerEdit->setAccessibleName(QStringLiteral("Ответ"));
+    m_answerEdit->setAccessibleName(tr("Ответ"));
     connect(m_answerEdit, &QLineEdit::textEdited, this, [this](const QString &typed) {
         if (m_session && !m_session->correcting())
             m_timer.edited(m_environment.steadyTime(), typed.size());
@@ -94,10 +101,10 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
     m_correctionCaption = makeCorrectionCaption(this, names::correctionCaption, twips(840, 3540, 2655, 375));
     m_correctionProblem = makeProblemLabel(this, names::correctionProblem, twips(240, 4020, 2895, 855),
                                            digitPoints);
-    m_correctionProblem->setAccessibleName(QStringLiteral("Пример с ошибкой"));
+    m_correctionProblem->setAccessibleName(tr("Пример с ошибкой"));
     m_correctionAnswer = makeAnswerBox(this, names::correctionAnswer, twips(3120, 4020, 975, 855),
                                        digitPoints);
-    m_correctionAnswer->setAccessibleName(QStringLiteral("Правильный ответ"));
+    m_correctionAnswer->setAccessibleName(tr("Правильный ответ"));
     m_correctionAnswer->setReadOnly(true);
     m_correctionAnswer->setFocusPolicy(Qt::NoFocus);
 
@@ -133,14 +140,14 @@ void PracticeWindow::load()
     const files::PupilListRead list = files::readPupilList(m_environment.classFolder());
     fillPupilPicker(m_pupilPicker, list.names);
     if (!list.problem.isEmpty()) {
-        m_messages.show(this, list.problem, title, MessageIcon::Warning);
+        m_messages.show(this, list.problem, title(), MessageIcon::Warning);
     } else if (list.names.isEmpty()) {
         m_messages.show(
             this,
-            QStringLiteral("В списке учащихся нет ни одного имени. Учитель может вписать имена "
-                           "в файл «%1», по одному в строке.")
+            tr("В списке учащихся нет ни одного имени. Учитель может вписать имена "
+               "в файл «%1», по одному в строке.")
                 .arg(m_environment.classFolder().shownPath(QString::fromUtf16(files::pupilListName))),
-            title, MessageIcon::Information);
+            title(), MessageIcon::Information);
     }
 }
 
@@ -160,36 +167,35 @@ void PracticeWindow::handleStart()
 {
     const std::optional<QString> pupil = chosenPupil(m_pupilPicker);
     if (!pupil) {
-        m_messages.show(this, QStringLiteral("Выбери своё имя в списке."), title, MessageIcon::Information);
+        m_messages.show(this, tr("Выбери своё имя в списке."), title(), MessageIcon::Information);
         m_pupilPicker->setFocus();
         return;
     }
     if (m_exerciseButtons->checkedId() < 0) {
         m_messages.show(this,
-                        QStringLiteral("Выбери, что повторять: таблицу умножения, таблицу деления "
-                                       "или сложение и вычитание."),
-                        title, MessageIcon::Information);
+                        tr("Выбери, что повторять: таблицу умножения, таблицу деления "
+                           "или сложение и вычитание."),
+                        title(), MessageIcon::Information);
         m_exerciseButtons->buttons().constFirst()->setFocus();
         return;
     }
     const auto exercise = Exercise(m_exerciseButtons->checkedId());
     const records::PracticeRead read = records::readPracticeHistory(historyFolders(), *pupil, exercise);
     if (!read.problems.isEmpty()) {
-        m_messages.show(
-            this,
-            QStringLiteral("Не всё из прошлых ответов удалось прочитать:\n%1").arg(read.problems.join(u'\n')),
-            title, MessageIcon::Warning);
+        m_messages.show(this,
+                        tr("Не всё из прошлых ответов удалось прочитать:\n%1").arg(read.problems.join(u'\n')),
+                        title(), MessageIcon::Warning);
     }
     const QList<problems::Fact> targets = records::practiceTargets(exercise, read.history,
                                                                    m_environment.today());
     if (targets.isEmpty()) {
         const bool noHistory = read.history.logged.isEmpty() && read.history.missed.isEmpty();
         m_messages.show(this,
-                        noHistory ? QStringLiteral("Здесь пока нет твоих ответов. Пройди тест, и программа "
-                                                   "подберёт примеры, которые стоит повторить.")
-                                  : QStringLiteral("Молодец! Повторять пока нечего: ошибок в этом упражнении "
-                                                   "у тебя нет. Пройди тест, чтобы проверить себя."),
-                        title, MessageIcon::Information);
+                        noHistory ? tr("Здесь пока нет твоих ответов. Пройди тест, и программа "
+                                       "подберёт примеры, которые стоит повторить.")
+                                  : tr("Молодец! Повторять пока нечего: ошибок в этом упражнении "
+                                       "у тебя нет. Пройди тест, чтобы проверить себя."),
+                        title(), MessageIcon::Information);
         return;
     }
     const problems::NextDraw next = [this] { return m_environment.nextRandom(); };
@@ -253,14 +259,14 @@ void PracticeWindow::finishSession()
 {
     m_timeLimit->stop();
     m_answerLog.flush();
-    QStringList lines{QStringLiteral("Повторение окончено!"), QString()};
+    QStringList lines{tr("Повторение окончено!"), QString()};
     for (const records::PracticeTarget &target : m_session->results()) {
         lines << withAnswer(target.fact) + QStringLiteral(" — ")
-                + (target.learnt ? QStringLiteral("выучено") : QStringLiteral("ещё повторим"));
+                + (target.learnt ? tr("выучено") : tr("ещё повторим"));
     }
     m_session.reset();
     render();
-    m_messages.show(this, lines.join(u'\n'), title, MessageIcon::Information);
+    m_messages.show(this, lines.join(u'\n'), title(), MessageIcon::Information);
     m_startButton->setFocus();
 }
 

@@ -16,8 +16,9 @@ struct Picture
     const std::uint32_t *pixels;
 };
 
-extern const Picture icon;  // 16 x 16
-extern const Picture boy;   // 140 x 181
-extern const Picture title; // 250 x 184
+extern const Picture icon;         // 16 x 16
+extern const Picture boy;          // 140 x 181
+extern const Picture title;        // 250 x 184
+extern const Picture titleEnglish; // 250 x 184, "Let’s learn to count!"
 
 } // namespace zorvan::rasterized

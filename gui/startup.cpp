@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 #include <utility>
 
@@ -33,6 +35,21 @@ void prepareApplication()
     static bool accessible = false;
     if (!std::exchange(accessible, true))
         installAccessibility();
+}
+
+void installTranslations(const QString &language)
+{
+    // The programs' own texts are built into them; Qt's come with Qt (Debian's
+    // qt6-translations-l10n), and without them the standard dialogs stay in English.
+    static QTranslator programTexts;
+    static QTranslator qtTexts;
+    QCoreApplication::removeTranslator(&programTexts);
+    QCoreApplication::removeTranslator(&qtTexts);
+    if (programTexts.load(QStringLiteral(":/i18n/zorvan_%1.qm").arg(language)))
+        QCoreApplication::installTranslator(&programTexts);
+    if (qtTexts.load(QStringLiteral("qtbase_%1").arg(language),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 }
 
 void applyScale(double scale)

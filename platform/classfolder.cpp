@@ -6,6 +6,7 @@
 #include "files/journalnames.h"
 #include "platform/programfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,11 +27,13 @@ ClassFolderChoice namedFolder(const QString &path, const QString &whereNamed)
     const QFileInfo info(path);
     if (info.isDir())
         return ClassFolderChoice{files::Folder::at(info.absoluteFilePath()), {}};
-    const QString reason = info.exists() ? QStringLiteral("это не папка")
-                                         : QStringLiteral("папка не найдена");
-    return ClassFolderChoice{std::nullopt,
-                             QStringLiteral("Папка класса «%1» (%2) недоступна: %3.")
-                                 .arg(QDir::toNativeSeparators(path), whereNamed, reason)};
+    const QString reason = info.exists()
+        ? QCoreApplication::translate("zorvan::ClassFolder", "это не папка")
+        : QCoreApplication::translate("zorvan::ClassFolder", "папка не найдена");
+    return ClassFolderChoice{
+        std::nullopt,
+        QCoreApplication::translate("zorvan::ClassFolder", "Папка класса «%1» (%2) недоступна: %3.")
+            .arg(QDir::toNativeSeparators(path), whereNamed, reason)};
 }
 
 // A journal in `folder` that this program may append to, as its own user.
@@ -69,31 +72,38 @@ bool writable(const files::Folder &folder)
 ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources)
 {
     if (!sources.commandLine.isEmpty())
-        return namedFolder(sources.commandLine, QStringLiteral("параметр --folder"));
+        return namedFolder(sources.commandLine,
+                           QCoreApplication::translate("zorvan::ClassFolder", "параметр --folder"));
     if (sources.settingIsNoFolder) {
         return ClassFolderChoice{
             std::nullopt,
-            QStringLiteral("Папка класса (настройка ClassFolder) недоступна: в настройке не имя папки.")};
+            QCoreApplication::translate(
+                "zorvan::ClassFolder",
+                "Папка класса (настройка ClassFolder) недоступна: в настройке не имя папки.")};
     }
     if (!sources.setting.isEmpty()) {
         // A setting is read by programs started from anywhere: a relative
         // name would lead each of them somewhere else.
         if (QDir::isRelativePath(sources.setting)) {
-            return ClassFolderChoice{
-                std::nullopt,
-                QStringLiteral("Папка класса «%1» (настройка ClassFolder) недоступна: в настройке "
-                               "нужен полный путь к папке, например /srv/school/class-2a.")
-                    .arg(QDir::toNativeSeparators(sources.setting))};
+            return ClassFolderChoice{std::nullopt,
+                                     QCoreApplication::translate(
+                                         "zorvan::ClassFolder",
+                                         "Папка класса «%1» (настройка ClassFolder) недоступна: в настройке "
+                                         "нужен полный путь к папке, например /srv/school/class-2a.")
+                                         .arg(QDir::toNativeSeparators(sources.setting))};
         }
-        return namedFolder(sources.setting, QStringLiteral("настройка ClassFolder"));
+        return namedFolder(sources.setting,
+                           QCoreApplication::translate("zorvan::ClassFolder", "настройка ClassFolder"));
     }
     if (sources.programFolder && !isSystemProgramFolder(*sources.programFolder, sources.systemProgramFolders)
         && (writable(*sources.programFolder) || holdsJournalToAppendTo(*sources.programFolder)))
         return ClassFolderChoice{sources.programFolder, {}};
     if (sources.userDataFolder.isEmpty() || !QDir().mkpath(sources.userDataFolder)) {
-        return ClassFolderChoice{std::nullopt,
-                                 QStringLiteral("Не удалось создать папку для списка класса и журналов «%1».")
-                                     .arg(QDir::toNativeSeparators(sources.userDataFolder))};
+        return ClassFolderChoice{
+            std::nullopt,
+            QCoreApplication::translate("zorvan::ClassFolder",
+                                        "Не удалось создать папку для списка класса и журналов «%1».")
+                .arg(QDir::toNativeSeparators(sources.userDataFolder))};
     }
     return ClassFolderChoice{files::Folder::at(sources.userDataFolder), {}};
 }

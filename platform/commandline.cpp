@@ -4,6 +4,7 @@
 #include "platform/commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -11,7 +12,8 @@ namespace zorvan {
 
 QString ValueOption::valueWanted() const
 {
-    return QStringLiteral("после --%1 нужно указать %2").arg(option->names().first(), what);
+    return QCoreApplication::translate("zorvan::CommandLine", "после --%1 нужно указать %2")
+        .arg(option->names().first(), what);
 }
 
 QString commandLineMistake(QCommandLineParser &parser, const QStringList &arguments,
@@ -23,7 +25,8 @@ QString commandLineMistake(QCommandLineParser &parser, const QStringList &argume
                 return option.valueWanted();
             // Taking the last of two would quietly drop the first.
             if (parser.values(*option.option).size() > 1) {
-                return QStringLiteral("параметр --%1 указан больше одного раза")
+                return QCoreApplication::translate("zorvan::CommandLine",
+                                                   "параметр --%1 указан больше одного раза")
                     .arg(option.option->names().first());
             }
         }
@@ -32,7 +35,8 @@ QString commandLineMistake(QCommandLineParser &parser, const QStringList &argume
     // An option the program does not know, the last word an option that
     // wants a value after it, a value given to an option that takes none.
     if (!parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().first());
+        return QCoreApplication::translate("zorvan::CommandLine", "неизвестный параметр «%1»")
+            .arg(parser.unknownOptionNames().first());
     for (const ValueOption &option : valueOptions) {
         if (arguments.last() == QStringLiteral("--") + option.option->names().first())
             return option.valueWanted();
@@ -44,7 +48,8 @@ QString commandLineMistake(QCommandLineParser &parser, const QStringList &argume
                                                     || argument.startsWith(u'-' + name.first(1) + u'=');
                                             });
         if (valueGiven)
-            return QStringLiteral("у параметра --%1 не бывает значения").arg(name);
+            return QCoreApplication::translate("zorvan::CommandLine", "у параметра --%1 не бывает значения")
+                .arg(name);
     }
     // Qt's own words, without their full stop
     return parser.errorText().chopped(parser.errorText().endsWith(u'.') ? 1 : 0);

@@ -3,6 +3,7 @@
 
 #include "platform/computerfolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSysInfo>
 
@@ -86,7 +87,9 @@ ComputerFoldersChoice parseComputerFolders(const QString &setting)
         return ComputerFoldersChoice{ComputerFolders::No, {}};
     return ComputerFoldersChoice{
         ComputerFolders::Auto,
-        QStringLiteral("настройка ComputerFolders «%1» не подходит: нужно auto, yes или no").arg(setting)};
+        QCoreApplication::translate("zorvan::ComputerFolder",
+                                    "настройка ComputerFolders «%1» не подходит: нужно auto, yes или no")
+            .arg(setting)};
 }
 
 QString computerFolderName(const QString &hostName, const QByteArray &machineId)

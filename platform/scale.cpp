@@ -5,6 +5,8 @@
 
 #include "platform/classfolder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,18 +24,22 @@ std::optional<double> parseScale(const QString &text)
 ScaleChoice chooseScale(const QString &commandLine, const QString &setting)
 {
     const auto problem = [](const QString &asked, const QString &where) {
-        return QStringLiteral("масштаб «%1» (%2) не подходит: нужно число от 1 до 4, например 1.5 или 2")
+        return QCoreApplication::translate(
+                   "zorvan::Scale",
+                   "масштаб «%1» (%2) не подходит: нужно число от 1 до 4, например 1.5 или 2")
             .arg(asked, where);
     };
     if (!commandLine.isEmpty()) {
         if (const std::optional<double> scale = parseScale(commandLine))
             return ScaleChoice{*scale, {}};
-        return ScaleChoice{1.0, problem(commandLine, QStringLiteral("параметр --scale"))};
+        return ScaleChoice{
+            1.0, problem(commandLine, QCoreApplication::translate("zorvan::Scale", "параметр --scale"))};
     }
     if (!setting.isEmpty()) {
         if (const std::optional<double> scale = parseScale(setting))
             return ScaleChoice{*scale, {}};
-        return ScaleChoice{1.0, problem(setting, QStringLiteral("настройка Scale"))};
+        return ScaleChoice{1.0,
+                           problem(setting, QCoreApplication::translate("zorvan::Scale", "настройка Scale"))};
     }
     return ScaleChoice{};
 }

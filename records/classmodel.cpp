@@ -6,6 +6,8 @@
 #include "records/fluencymodel.h"
 #include "records/wording.h"
 
+#include <QCoreApplication>
+
 namespace zorvan::records {
 
 namespace {
@@ -126,17 +128,17 @@ QVariant ClassModel::data(const QModelIndex &index, int role) const
 QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     static const std::array<QString, ColumnCount> headers{
-        QStringLiteral("Ученик"),
-        QStringLiteral("Тестов:\nумножение"),
-        QStringLiteral("Тестов:\nделение"),
-        QStringLiteral("Тестов: сложение\nи вычитание"),
-        QStringLiteral("Последняя\nоценка"),
-        QStringLiteral("Средняя\nоценка"),
-        QStringLiteral("Тенденция"),
-        QStringLiteral("Последний\nтест"),
-        QStringLiteral("Наизусть:\nумножение"),
-        QStringLiteral("Наизусть:\nделение"),
-        QStringLiteral("Наизусть:\nсложение"),
+        QCoreApplication::translate("zorvan::records::Texts", "Ученик"),
+        QCoreApplication::translate("zorvan::records::Texts", "Тестов:\nумножение"),
+        QCoreApplication::translate("zorvan::records::Texts", "Тестов:\nделение"),
+        QCoreApplication::translate("zorvan::records::Texts", "Тестов: сложение\nи вычитание"),
+        QCoreApplication::translate("zorvan::records::Texts", "Последняя\nоценка"),
+        QCoreApplication::translate("zorvan::records::Texts", "Средняя\nоценка"),
+        QCoreApplication::translate("zorvan::records::Texts", "Тенденция"),
+        QCoreApplication::translate("zorvan::records::Texts", "Последний\nтест"),
+        QCoreApplication::translate("zorvan::records::Texts", "Наизусть:\nумножение"),
+        QCoreApplication::translate("zorvan::records::Texts", "Наизусть:\nделение"),
+        QCoreApplication::translate("zorvan::records::Texts", "Наизусть:\nсложение"),
     };
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);

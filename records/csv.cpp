@@ -6,6 +6,7 @@
 #include "files/csvfield.h"
 #include "records/wording.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <array>
@@ -100,8 +101,13 @@ QByteArray withByteOrderMark(const QString &text)
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-const QString testsHeader = QStringLiteral(
-    "Дата;Ученик;Упражнение;Ошибок;Результативность, %;Время;Оценка;Ошибки в примерах;Папка\r\n");
+// The column names in the interface's language.
+QString testsHeader()
+{
+    return QCoreApplication::translate(
+        "zorvan::records::Csv",
+        "Дата;Ученик;Упражнение;Ошибок;Результативность, %;Время;Оценка;Ошибки в примерах;Папка\r\n");
+}
 
 } // namespace
 
@@ -129,7 +135,7 @@ bool writeTestsCsv(const QList<const TestRecord *> &tests, const std::function<b
     // Made as UTF-8 field by field, never as text. The fields a class
     // repeats (its days, pupils, grades, folders) are made once each.
     constexpr qsizetype pieceSize = qsizetype{1024} * 1024;
-    QByteArray bytes = withByteOrderMark(testsHeader);
+    QByteArray bytes = withByteOrderMark(testsHeader());
     bytes.reserve(pieceSize + 4096);
     RepeatedTexts inside(";");
     RepeatedTexts last("\r\n");
@@ -178,10 +184,14 @@ QByteArray testsCsv(const QList<TestRecord> &tests)
 
 QByteArray classCsv(const QList<ClassRow> &rows)
 {
-    QString text = QStringLiteral("Ученик");
-    for (const Exercise exercise : allExercises)
-        text += separator + csvTextField(QStringLiteral("Тестов: ") + definition(exercise).caption);
-    text += QStringLiteral(";Последняя оценка;Средняя оценка;Тенденция;Последний тест\r\n");
+    QString text = QCoreApplication::translate("zorvan::records::Csv", "Ученик");
+    for (const Exercise exercise : allExercises) {
+        text += separator
+            + csvTextField(QCoreApplication::translate("zorvan::records::Csv", "Тестов: %1")
+                               .arg(definition(exercise).caption));
+    }
+    text += QCoreApplication::translate("zorvan::records::Csv",
+                                        ";Последняя оценка;Средняя оценка;Тенденция;Последний тест\r\n");
     for (const ClassRow &row : rows) {
         QStringList fields{csvTextField(row.pupil)};
         for (const int tests : row.tests)
@@ -196,7 +206,8 @@ QByteArray classCsv(const QList<ClassRow> &rows)
 
 QByteArray factsCsv(const QList<PupilFact> &facts)
 {
-    QString text = QStringLiteral("Ученик;Упражнение;Пример;Ответов;Верно;Медиана до Enter, мс;Статус\r\n");
+    QString text = QCoreApplication::translate(
+        "zorvan::records::Csv", "Ученик;Упражнение;Пример;Ответов;Верно;Медиана до Enter, мс;Статус\r\n");
     for (const PupilFact &fact : facts) {
         const QStringList fields{
             csvTextField(fact.pupil),

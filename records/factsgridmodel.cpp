@@ -5,6 +5,8 @@
 
 #include "records/wording.h"
 
+#include <QCoreApplication>
+
 namespace zorvan::records {
 
 void FactsGridModel::setGrid(FactsGrid grid, const Fluency *answers, const std::optional<QString> &pupil)
@@ -53,11 +55,16 @@ QString FactsGridModel::text(const QModelIndex &index) const
         const int answers = m_answers.at(index.row() * m_grid.columns + index.column());
         return text
             + (cell.count > 0
-                   ? QStringLiteral("\n%1 из %2 · %3 уч.").arg(cell.count).arg(answers).arg(cell.pupils())
-                   : QStringLiteral("\n0 из %1").arg(answers));
+                   ? QCoreApplication::translate("zorvan::records::Texts", "\n%1 из %2 · %3 уч.")
+                         .arg(cell.count)
+                         .arg(answers)
+                         .arg(cell.pupils())
+                   : QCoreApplication::translate("zorvan::records::Texts", "\n0 из %1").arg(answers));
     }
     if (cell.count > 0)
-        text += QStringLiteral("\n%1 р. · %2 уч.").arg(cell.count).arg(cell.pupils());
+        text += QCoreApplication::translate("zorvan::records::Texts", "\n%1 р. · %2 уч.")
+                    .arg(cell.count)
+                    .arg(cell.pupils());
     return text;
 }
 
@@ -65,13 +72,15 @@ QString FactsGridModel::toolTip(const QModelIndex &index) const
 {
     const Misses &cell = misses(index);
     if (!m_answers.isEmpty()) {
-        return QStringLiteral("%1: ошибок %2 из %3 ответов в тестах, учеников %4")
+        return QCoreApplication::translate("zorvan::records::Texts",
+                                           "%1: ошибок %2 из %3 ответов в тестах, учеников %4")
             .arg(fact(index))
             .arg(cell.count)
             .arg(m_answers.at(index.row() * m_grid.columns + index.column()))
             .arg(cell.pupils());
     }
-    return QStringLiteral("%1: ошибок %2, учеников %3, на 10 тестов %4")
+    return QCoreApplication::translate("zorvan::records::Texts",
+                                       "%1: ошибок %2, учеников %3, на 10 тестов %4")
         .arg(fact(index))
         .arg(cell.count)
         .arg(cell.pupils())

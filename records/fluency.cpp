@@ -6,6 +6,7 @@
 #include "records/facts.h"
 #include "records/records.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -113,11 +114,11 @@ QString statusText(FactStatus status)
     case FactStatus::None:
         break;
     case FactStatus::Wrong:
-        return QStringLiteral("ошибается");
+        return QCoreApplication::translate("zorvan::records::Texts", "ошибается");
     case FactStatus::NotFluent:
-        return QStringLiteral("не наизусть");
+        return QCoreApplication::translate("zorvan::records::Texts", "не наизусть");
     case FactStatus::Fluent:
-        return QStringLiteral("наизусть");
+        return QCoreApplication::translate("zorvan::records::Texts", "наизусть");
     }
     return {};
 }
@@ -138,7 +139,9 @@ QString gridFact(Exercise exercise, int row, int column)
 
 QString fluentCountText(const FluentCount &count)
 {
-    return QStringLiteral("наизусть %1 из %2").arg(count.fluent).arg(count.of);
+    return QCoreApplication::translate("zorvan::records::Texts", "наизусть %1 из %2")
+        .arg(count.fluent)
+        .arg(count.of);
 }
 
 template<typename Count>
@@ -478,8 +481,9 @@ QStringList answerLogProblems(const QList<AnswerLogRead> &reads, qsizetype stret
     for (const AnswerLogRead &read : reads) {
         if (!read.report.error.isEmpty())
             lines << read.report.error;
-        lines << damageLines(QStringLiteral("Файл ответов «%1»").arg(read.path), read.report.damage,
-                             read.report.damageStretches, stretchesPerLog);
+        lines << damageLines(
+            QCoreApplication::translate("zorvan::records::Texts", "Файл ответов «%1»").arg(read.path),
+            read.report.damage, read.report.damageStretches, stretchesPerLog);
     }
     return lines;
 }

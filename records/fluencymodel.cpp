@@ -5,6 +5,8 @@
 
 #include "records/facts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace zorvan::records {
@@ -28,7 +30,7 @@ FactStatus classStatus(const ClassFact &fact)
 QString secondsText(int ms)
 {
     const int tenths = (std::max(ms, 0) + 50) / 100;
-    return QStringLiteral("%1,%2 с").arg(tenths / 10).arg(tenths % 10);
+    return QCoreApplication::translate("zorvan::records::Texts", "%1,%2 с").arg(tenths / 10).arg(tenths % 10);
 }
 
 QString pupilFactText(const PupilFact &fact)
@@ -36,7 +38,10 @@ QString pupilFactText(const PupilFact &fact)
     QString text = QStringLiteral("%1 — %2").arg(fact.pupil, statusText(fact.status));
     if (fact.totals.medianMs)
         text += QStringLiteral(": %1").arg(secondsText(*fact.totals.medianMs));
-    return text + QStringLiteral(", ответов %1, верно %2").arg(fact.totals.answers).arg(fact.totals.right);
+    return text
+        + QCoreApplication::translate("zorvan::records::Texts", ", ответов %1, верно %2")
+              .arg(fact.totals.answers)
+              .arg(fact.totals.right);
 }
 
 QString fluentCountShort(const Fluency &fluency, const QString &pupil, Exercise exercise, int thresholdMs)
@@ -44,7 +49,7 @@ QString fluentCountShort(const Fluency &fluency, const QString &pupil, Exercise 
     const FluentCount count = fluency.fluentCount(pupil, exercise, thresholdMs);
     if (count.of == 0 || !fluency.hasPupil(pupil))
         return {};
-    return QStringLiteral("%1 из %2").arg(count.fluent).arg(count.of);
+    return QCoreApplication::translate("zorvan::records::Texts", "%1 из %2").arg(count.fluent).arg(count.of);
 }
 
 QString pupilFluencyText(const Fluency &fluency, const QString &pupil, int thresholdMs)
@@ -174,13 +179,13 @@ QVariant FluencyModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole: {
         if (cell->answers == 0)
-            return QStringLiteral("%1: ответов нет").arg(cell->shown);
+            return QCoreApplication::translate("zorvan::records::Texts", "%1: ответов нет").arg(cell->shown);
         QStringList parts;
         if (cell->status != FactStatus::None)
             parts << statusText(cell->status);
         if (!median.isEmpty())
-            parts << QStringLiteral("медиана %1").arg(median);
-        parts << QStringLiteral("ответов %1").arg(cell->answers);
+            parts << QCoreApplication::translate("zorvan::records::Texts", "медиана %1").arg(median);
+        parts << QCoreApplication::translate("zorvan::records::Texts", "ответов %1").arg(cell->answers);
         return QStringLiteral("%1: %2").arg(cell->shown, parts.join(QStringLiteral(", ")));
     }
     case Qt::TextAlignmentRole:
@@ -204,7 +209,9 @@ QVariant FluencyModel::headerData(int section, Qt::Orientation orientation, int 
         if (orientation == Qt::Vertical || section >= ListColumns)
             return orientation == Qt::Vertical ? QVariant(section + 1) : QVariant();
         const std::array<QString, ListColumns> titles{
-            QStringLiteral("Пример"), QStringLiteral("Медиана до Enter"), QStringLiteral("Статус")};
+            QCoreApplication::translate("zorvan::records::Texts", "Пример"),
+            QCoreApplication::translate("zorvan::records::Texts", "Медиана до Enter"),
+            QCoreApplication::translate("zorvan::records::Texts", "Статус")};
         return titles.at(std::size_t(section));
     }
     const bool multiplication = m_exercise == Exercise::Multiplication;
@@ -243,15 +250,19 @@ QString FluencyModel::fluentText() const
 
 QString FluencyModel::legend() const
 {
-    QString legend = QStringLiteral("Зелёный — наизусть: из трёх последних ответов хотя бы два верные и не "
-                                    "дольше %1 с; жёлтый — не наизусть: верно, но не быстро; красный — "
-                                    "ошибается: последний ответ неверный; серый — ответов нет. В клетке — "
-                                    "медиана времени до Enter верных ответов.")
+    QString legend = QCoreApplication::translate(
+                         "zorvan::records::Texts",
+                         "Зелёный — наизусть: из трёх последних ответов хотя бы два верные и не "
+                         "дольше %1 с; жёлтый — не наизусть: верно, но не быстро; красный — "
+                         "ошибается: последний ответ неверный; серый — ответов нет. В клетке — "
+                         "медиана времени до Enter верных ответов.")
                          .arg(m_thresholdMs / 1000);
     if (!m_pupil)
-        legend += QStringLiteral(" Для класса — цвет большинства учеников.");
+        legend += QCoreApplication::translate("zorvan::records::Texts",
+                                              " Для класса — цвет большинства учеников.");
     if (m_exercise == Exercise::Division)
-        legend += QStringLiteral(" Строка — делитель, столбец — частное.");
+        legend += QCoreApplication::translate("zorvan::records::Texts",
+                                              " Строка — делитель, столбец — частное.");
     return legend;
 }
 

@@ -5,6 +5,8 @@
 
 #include "records/wording.h"
 
+#include <QCoreApplication>
+
 namespace zorvan::records {
 
 void MissedProblemsModel::setProblems(QList<MissedProblem> problems)
@@ -53,13 +55,13 @@ QVariant MissedProblemsModel::headerData(int section, Qt::Orientation orientatio
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Problem:
-        return QStringLiteral("Пример");
+        return QCoreApplication::translate("zorvan::records::Texts", "Пример");
     case ExerciseColumn:
-        return QStringLiteral("Упражнение");
+        return QCoreApplication::translate("zorvan::records::Texts", "Упражнение");
     case Misses:
-        return QStringLiteral("Ошибок");
+        return QCoreApplication::translate("zorvan::records::Texts", "Ошибок");
     case Pupils:
-        return QStringLiteral("Учеников");
+        return QCoreApplication::translate("zorvan::records::Texts", "Учеников");
     default:
         return {};
     }

@@ -11,6 +11,7 @@
 #include "problems/sums.h"
 #include "problems/tables.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -137,7 +138,8 @@ PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QStr
             read.problems.append(log.error);
         } else if (log.damageStretches > 0) {
             read.problems.append(
-                QStringLiteral("Файл «%1»: повреждённые участки пропущены (%2).")
+                QCoreApplication::translate("zorvan::records::Texts",
+                                            "Файл «%1»: повреждённые участки пропущены (%2).")
                     .arg(folder.shownPath(QString::fromUtf16(files::answerLogName)),
                          files::countedNoun(log.damageStretches, u"участок", u"участка", u"участков")));
         }

@@ -8,6 +8,7 @@
 #include "platform/computerfolder.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -52,14 +53,15 @@ QString Period::text() const
 {
     const QString format = QStringLiteral("dd.MM.yyyy");
     if (isAll())
-        return QStringLiteral("за всё время");
+        return QCoreApplication::translate("zorvan::records::Texts", "за всё время");
     if (!to.isValid())
-        return QStringLiteral("с %1").arg(from.toString(format));
+        return QCoreApplication::translate("zorvan::records::Texts", "с %1").arg(from.toString(format));
     if (!from.isValid())
-        return QStringLiteral("по %1").arg(to.toString(format));
+        return QCoreApplication::translate("zorvan::records::Texts", "по %1").arg(to.toString(format));
     if (from == to)
-        return QStringLiteral("за %1").arg(from.toString(format));
-    return QStringLiteral("с %1 по %2").arg(from.toString(format), to.toString(format));
+        return QCoreApplication::translate("zorvan::records::Texts", "за %1").arg(from.toString(format));
+    return QCoreApplication::translate("zorvan::records::Texts", "с %1 по %2")
+        .arg(from.toString(format), to.toString(format));
 }
 
 QString folderError(const files::Folder &folder)
@@ -67,11 +69,12 @@ QString folderError(const files::Folder &folder)
     const QFileInfo info(folder.path);
     const QString shown = QDir::toNativeSeparators(folder.shown);
     if (!info.exists())
-        return QStringLiteral("Папка «%1» не найдена.").arg(shown);
+        return QCoreApplication::translate("zorvan::records::Texts", "Папка «%1» не найдена.").arg(shown);
     if (!info.isDir())
-        return QStringLiteral("«%1» — это не папка.").arg(shown);
+        return QCoreApplication::translate("zorvan::records::Texts", "«%1» — это не папка.").arg(shown);
     if (!info.isExecutable())
-        return QStringLiteral("Нет прав на чтение папки «%1».").arg(shown);
+        return QCoreApplication::translate("zorvan::records::Texts", "Нет прав на чтение папки «%1».")
+            .arg(shown);
     return {};
 }
 
@@ -98,8 +101,10 @@ JournalRead readJournal(const files::Folder &folder, Exercise exercise, ReadBudg
         if (result.bytes > budget->left) {
             result.report.error = files::fileMessage(
                 files::FileStep::Read, files::journalFile, result.report.path,
-                QStringLiteral("вместе с журналами, прочитанными до него, это больше %1 МБ, а больше "
-                               "программа за один раз не читает")
+                QCoreApplication::translate(
+                    "zorvan::records::Texts",
+                    "вместе с журналами, прочитанными до него, это больше %1 МБ, а больше "
+                    "программа за один раз не читает")
                     .arg(largestRead / (qint64{1024} * 1024)));
             result.bytes = 0;
             return result;
@@ -123,8 +128,9 @@ JournalRead readJournal(const files::Folder &folder, Exercise exercise, ReadBudg
         // No memory left for it (a journal read on the window's reading
         // thread as much as one read by the command line): it is reported
         // as unreadable rather than ending the program.
-        result.report.error = files::fileMessage(files::FileStep::Read, files::journalFile,
-                                                 result.report.path, QStringLiteral("не хватило памяти"));
+        result.report.error = files::fileMessage(
+            files::FileStep::Read, files::journalFile, result.report.path,
+            QCoreApplication::translate("zorvan::records::Texts", "не хватило памяти"));
         result.report.damage.clear();
         result.records.clear();
     }
@@ -262,12 +268,14 @@ QStringList damageLines(const QString &file, const QList<files::JournalDamage> &
     for (qsizetype i = 0; i < shown; ++i) {
         const files::JournalDamage &stretch = damage.at(i);
         const QString where = stretch.firstLine == stretch.lastLine
-            ? QStringLiteral("строка %1").arg(stretch.firstLine)
-            : QStringLiteral("строки %1–%2").arg(stretch.firstLine).arg(stretch.lastLine);
+            ? QCoreApplication::translate("zorvan::records::Texts", "строка %1").arg(stretch.firstLine)
+            : QCoreApplication::translate("zorvan::records::Texts", "строки %1–%2")
+                  .arg(stretch.firstLine)
+                  .arg(stretch.lastLine);
         lines << QStringLiteral("%1, %2: %3.").arg(file, where, stretch.what);
     }
     if (shown < total) {
-        lines << QStringLiteral("%1: и ещё %2 дальше в файле.")
+        lines << QCoreApplication::translate("zorvan::records::Texts", "%1: и ещё %2 дальше в файле.")
                      .arg(file,
                           files::countedNoun(total - shown, u"повреждённый участок", u"повреждённых участка",
                                              u"повреждённых участков"));
@@ -281,8 +289,9 @@ QStringList problemLines(const QList<JournalReport> &reports, qsizetype stretche
     for (const JournalReport &report : reports) {
         if (!report.error.isEmpty())
             lines << report.error;
-        lines << damageLines(QStringLiteral("Журнал «%1»").arg(report.path), report.damage,
-                             report.damage.size(), stretchesPerJournal);
+        lines << damageLines(
+            QCoreApplication::translate("zorvan::records::Texts", "Журнал «%1»").arg(report.path),
+            report.damage, report.damage.size(), stretchesPerJournal);
     }
     return lines;
 }

@@ -3,6 +3,9 @@
 
 #include "records/summaries.h"
 
+#include "records/wording.h"
+
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 
@@ -43,11 +46,11 @@ QString trendText(Trend trend)
 {
     switch (trend) {
     case Trend::Better:
-        return QStringLiteral("лучше");
+        return QCoreApplication::translate("zorvan::records::Texts", "лучше");
     case Trend::Same:
-        return QStringLiteral("так же");
+        return QCoreApplication::translate("zorvan::records::Texts", "так же");
     case Trend::Worse:
-        return QStringLiteral("хуже");
+        return QCoreApplication::translate("zorvan::records::Texts", "хуже");
     case Trend::None:
         break;
     }
@@ -130,7 +133,7 @@ QString averageText(double average)
 {
     if (average <= 0)
         return QStringLiteral("—");
-    return QString::number(average, 'f', 1).replace(u'.', u',');
+    return QString::number(average, 'f', 1).replace(u'.', decimalSeparator());
 }
 
 QString durationText(double seconds)
@@ -138,7 +141,9 @@ QString durationText(double seconds)
     if (seconds < 0)
         return QStringLiteral("—");
     const long long whole = std::llround(seconds);
-    return QStringLiteral("%1 мин %2 сек").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("zorvan::records::Texts", "%1 мин %2 сек")
+        .arg(whole / 60)
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace zorvan::records

@@ -6,6 +6,8 @@
 #include "records/csv.h"
 #include "records/wording.h"
 
+#include <QCoreApplication>
+
 namespace zorvan::records {
 
 namespace {
@@ -58,7 +60,9 @@ QVariant TestsModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::ToolTipRole) {
         const QString text = index.column() == Folder
-            ? QStringLiteral("%1, строка %2").arg(record.folder).arg(record.line)
+            ? QCoreApplication::translate("zorvan::records::Texts", "%1, строка %2")
+                  .arg(record.folder)
+                  .arg(record.line)
             : data(index, Qt::DisplayRole).toString();
         return text.isEmpty() ? QVariant() : QVariant(plainToolTip(text));
     }
@@ -94,23 +98,23 @@ QVariant TestsModel::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Date:
-        return QStringLiteral("Дата");
+        return QCoreApplication::translate("zorvan::records::Texts", "Дата");
     case Pupil:
-        return QStringLiteral("Ученик");
+        return QCoreApplication::translate("zorvan::records::Texts", "Ученик");
     case ExerciseColumn:
-        return QStringLiteral("Упражнение");
+        return QCoreApplication::translate("zorvan::records::Texts", "Упражнение");
     case Errors:
-        return QStringLiteral("Ошибок");
+        return QCoreApplication::translate("zorvan::records::Texts", "Ошибок");
     case Percent:
-        return QStringLiteral("Результат");
+        return QCoreApplication::translate("zorvan::records::Texts", "Результат");
     case Time:
-        return QStringLiteral("Время");
+        return QCoreApplication::translate("zorvan::records::Texts", "Время");
     case Mark:
-        return QStringLiteral("Оценка");
+        return QCoreApplication::translate("zorvan::records::Texts", "Оценка");
     case WrongProblems:
-        return QStringLiteral("Ошибки в примерах");
+        return QCoreApplication::translate("zorvan::records::Texts", "Ошибки в примерах");
     case Folder:
-        return QStringLiteral("Папка");
+        return QCoreApplication::translate("zorvan::records::Texts", "Папка");
     default:
         return {};
     }

@@ -5,6 +5,8 @@
 
 #include "records/fluency.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace zorvan::records {
@@ -29,15 +31,24 @@ QString compactFact(const QString &fact)
 QString gridLegend(Exercise exercise)
 {
     return exercise == Exercise::Multiplication
-        ? QStringLiteral("Строка — первый множитель, столбец — второй. В клетке: сколько раз ошиблись и "
-                         "сколько учеников")
-        : QStringLiteral("Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, столбец 7). В клетке: "
-                         "сколько раз ошиблись и сколько учеников");
+        ? QCoreApplication::translate(
+            "zorvan::records::Texts",
+            "Строка — первый множитель, столбец — второй. В клетке: сколько раз ошиблись и "
+            "сколько учеников")
+        : QCoreApplication::translate(
+            "zorvan::records::Texts",
+            "Строка — делитель, столбец — частное (56 : 8 = 7 — строка 8, столбец 7). В клетке: "
+            "сколько раз ошиблись и сколько учеников");
+}
+
+QChar decimalSeparator()
+{
+    return QCoreApplication::translate("zorvan::records::Texts", ",", "the decimal separator").at(0);
 }
 
 QString shownPupil(const QString &pupil)
 {
-    return pupil.isEmpty() ? QStringLiteral("(без имени)") : pupil;
+    return pupil.isEmpty() ? QCoreApplication::translate("zorvan::records::Texts", "(без имени)") : pupil;
 }
 
 QString shownDate(const QDate &date, const QString &written)
@@ -47,18 +58,20 @@ QString shownDate(const QDate &date, const QString &written)
 
 QString perTenTests(int misses, int tests)
 {
-    return QString::number(10.0 * misses / std::max(tests, 1), 'f', 1).replace(u'.', u',');
+    return QString::number(10.0 * misses / std::max(tests, 1), 'f', 1).replace(u'.', decimalSeparator());
 }
 
 QString averagePerTenTests(int misses, int tests)
 {
-    return tests > 0 ? QStringLiteral(", в среднем %1 на 10 тестов").arg(perTenTests(misses, tests))
+    return tests > 0 ? QCoreApplication::translate("zorvan::records::Texts", ", в среднем %1 на 10 тестов")
+                           .arg(perTenTests(misses, tests))
                      : QString();
 }
 
 QString trendNote()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "zorvan::records::Texts",
         "Тенденция: средняя из трёх последних оценок против средней из трёх предыдущих (при "
         "4–5 тестах — вторая половина против первой); разница от 0,5 балла — «лучше» или "
         "«хуже».");

@@ -28,6 +28,9 @@ QString compactFact(const QString &fact);
 // What a grid's cell holds, in words.
 QString gridLegend(Exercise exercise);
 
+// The decimal separator of the interface's language: "4,5" in Russian.
+QChar decimalSeparator();
+
 // A pupil's name; "(без имени)" for a record that names nobody.
 QString shownPupil(const QString &pupil);
 

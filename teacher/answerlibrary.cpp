@@ -7,6 +7,7 @@
 #include "teacher/filework.h"
 #include "teacher/journallibrary.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -98,7 +99,8 @@ void AnswerLibrary::jobFinished(int job, QFutureWatcher<JobResult> *watcher)
     } catch (const std::exception &) {
         // Out of memory while the answers were put together: what was shown
         // stays, and the window says why nothing new came.
-        m_failure = QStringLiteral("Не удалось прочитать журналы ответов: не хватило памяти.");
+        m_failure = QCoreApplication::translate("zorvan::teacher::Texts",
+                                                "Не удалось прочитать журналы ответов: не хватило памяти.");
     }
     if (m_next) {
         start();

@@ -8,6 +8,7 @@
 #include "teacher/markcolours.h"
 #include "teacher/testsview.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSortFilterProxyModel>
@@ -32,7 +33,7 @@ ClassView::ClassView(QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->setVisible(false);
-    m_table->setAccessibleName(QStringLiteral("Таблица класса"));
+    m_table->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Таблица класса"));
     // The names as wide as they need, the figures sharing the rest.
     QHeaderView *header = m_table->horizontalHeader();
     header->setMinimumSectionSize(60);
@@ -43,7 +44,8 @@ ClassView::ClassView(QWidget *parent)
     m_failure->hide();
     auto *note = new QLabel(
         records::trendNote()
-        + QStringLiteral(" Enter или двойной щелчок по строке открывает страницу ученика."));
+        + QCoreApplication::translate("zorvan::teacher::Texts",
+                                      " Enter или двойной щелчок по строке открывает страницу ученика."));
     note->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -86,7 +88,8 @@ void ClassView::refresh()
     } catch (const std::bad_alloc &) {
         // The table cannot be made from so many records: the window stays,
         // and says why the table is empty.
-        m_failure->setText(QStringLiteral("Не хватило памяти, чтобы составить таблицу класса."));
+        m_failure->setText(QCoreApplication::translate("zorvan::teacher::Texts",
+                                                       "Не хватило памяти, чтобы составить таблицу класса."));
         m_failure->show();
     }
     m_model->setRows(std::move(rows), m_fluency, m_thresholdMs);

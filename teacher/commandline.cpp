@@ -6,6 +6,8 @@
 #include "records/csv.h"
 #include "teacher/reports.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 #include <new>
@@ -121,9 +123,11 @@ int runExport(const ExportRequest &request, std::FILE *errors)
     } catch (const std::bad_alloc &) {
         // Too many records for the memory there is: said, rather than the
         // program ending without a word.
-        print(errors,
-              QStringLiteral("Не хватило памяти, чтобы прочитать журналы и записать файлы: что не "
-                             "успело записаться, осталось как было."));
+        print(
+            errors,
+            QCoreApplication::translate("zorvan::teacher::Texts",
+                                        "Не хватило памяти, чтобы прочитать журналы и записать файлы: что не "
+                                        "успело записаться, осталось как было."));
         return 1;
     }
 }

@@ -9,6 +9,7 @@
 #include "teacher/testsview.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -61,16 +62,17 @@ FactsView::FactsView(QWidget *parent)
       m_whoTitle(new QLabel), m_who(new QListWidget)
 {
     auto *top = new QHBoxLayout;
-    auto *exerciseLabel = new QLabel(QStringLiteral("&Упражнение:"));
+    auto *exerciseLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Упражнение:"));
     exerciseLabel->setBuddy(m_exercise);
-    m_exercise->setAccessibleName(QStringLiteral("Упражнение"));
+    m_exercise->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение"));
     for (const Exercise exercise : allExercises)
         m_exercise->addItem(definition(exercise).caption, int(exercise));
-    auto *pupilLabel = new QLabel(QStringLiteral("У&ченик:"));
+    auto *pupilLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "У&ченик:"));
     pupilLabel->setBuddy(m_pupil);
-    m_pupil->setAccessibleName(QStringLiteral("Ученик или весь класс"));
+    m_pupil->setAccessibleName(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Ученик или весь класс"));
     m_pupil->setMinimumContentsLength(16);
-    fillPupils(m_pupil, {}, QStringLiteral("весь класс"));
+    fillPupils(m_pupil, {}, QCoreApplication::translate("zorvan::teacher::Texts", "весь класс"));
     top->addWidget(exerciseLabel);
     top->addWidget(m_exercise);
     top->addWidget(pupilLabel);
@@ -83,7 +85,7 @@ FactsView::FactsView(QWidget *parent)
     m_table->setModel(coloured);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setAccessibleName(QStringLiteral("Сетка ошибок"));
+    m_table->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Сетка ошибок"));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setWordWrap(true);
@@ -94,11 +96,11 @@ FactsView::FactsView(QWidget *parent)
     m_list->verticalHeader()->setVisible(false);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 8);
     m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->setAccessibleName(QStringLiteral("Примеры с ошибками"));
+    m_list->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Примеры с ошибками"));
     m_stack->addWidget(m_table);
     m_stack->addWidget(m_list);
 
-    m_who->setAccessibleName(QStringLiteral("Кто ошибся"));
+    m_who->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Кто ошибся"));
     m_whoTitle->setWordWrap(true);
     m_whoTitle->setTextFormat(Qt::PlainText); // it shows problems as the journals give them
     m_whoTitle->setBuddy(m_who);
@@ -134,7 +136,7 @@ FactsView::FactsView(QWidget *parent)
 void FactsView::setRecords(const QList<records::TestRecord> *records, const QStringList &pupils)
 {
     m_records = records;
-    fillPupils(m_pupil, pupils, QStringLiteral("весь класс"));
+    fillPupils(m_pupil, pupils, QCoreApplication::translate("zorvan::teacher::Texts", "весь класс"));
     refresh();
 }
 
@@ -172,15 +174,19 @@ void FactsView::refresh()
     const records::Selection selection{exercise, chosenPupil(m_pupil), m_period};
     m_grid = records::factsGrid(m_records ? *m_records : none, exercise, selection);
     m_perAnswers = m_fluency && records::logsCover(*m_fluency, m_records ? *m_records : none, selection);
-    QString summary = QStringLiteral("Тестов: %1, ошибок в них: %2").arg(m_grid.tests).arg(m_grid.misses);
+    QString summary = QCoreApplication::translate("zorvan::teacher::Texts", "Тестов: %1, ошибок в них: %2")
+                          .arg(m_grid.tests)
+                          .arg(m_grid.misses);
     if (m_perAnswers)
-        summary +=
-            QStringLiteral(" из %1 ответов (по журналу ответов)").arg(answersInTests(*m_fluency, selection));
+        summary += QCoreApplication::translate("zorvan::teacher::Texts",
+                                               " из %1 ответов (по журналу ответов)")
+                       .arg(answersInTests(*m_fluency, selection));
     else
         summary += records::averagePerTenTests(m_grid.misses, m_grid.tests);
     m_summary->setText(summary + u'.');
     m_who->clear();
-    m_whoTitle->setText(QStringLiteral("Выберите клетку или пример, чтобы увидеть, кто ошибся."));
+    m_whoTitle->setText(QCoreApplication::translate(
+        "zorvan::teacher::Texts", "Выберите клетку или пример, чтобы увидеть, кто ошибся."));
 
     const QSignalBlocker tableBlocker(m_table->selectionModel());
     const QSignalBlocker listBlocker(m_list->selectionModel());
@@ -192,9 +198,10 @@ void FactsView::refresh()
 
 void FactsView::showList()
 {
-    m_legend->setText(
-        QStringLiteral("Примеры, в которых ошибались, — чаще всего первыми. Журналы хранят только "
-                       "ошибки, а не все заданные примеры."));
+    m_legend->setText(QCoreApplication::translate(
+        "zorvan::teacher::Texts",
+        "Примеры, в которых ошибались, — чаще всего первыми. Журналы хранят только "
+        "ошибки, а не все заданные примеры."));
     m_stack->setCurrentWidget(m_list);
     m_listModel->setProblems(m_grid.listed);
 }
@@ -202,12 +209,14 @@ void FactsView::showList()
 void FactsView::showGrid()
 {
     const Exercise exercise = m_grid.exercise;
-    m_legend->setText(records::gridLegend(exercise) + QStringLiteral("; чем темнее, тем чаще."));
+    m_legend->setText(records::gridLegend(exercise)
+                      + QCoreApplication::translate("zorvan::teacher::Texts", "; чем темнее, тем чаще."));
     if (m_perAnswers)
-        m_legend->setText(
-            m_legend->text()
-            + QStringLiteral(" Журнал ответов начат не позже первого теста, поэтому ошибки даны из "
-                             "числа ответов на пример в тестах."));
+        m_legend->setText(m_legend->text()
+                          + QCoreApplication::translate(
+                              "zorvan::teacher::Texts",
+                              " Журнал ответов начат не позже первого теста, поэтому ошибки даны из "
+                              "числа ответов на пример в тестах."));
     m_stack->setCurrentWidget(m_table);
     m_gridModel->setGrid(m_grid, m_perAnswers ? m_fluency.get() : nullptr, chosenPupil(m_pupil));
 }
@@ -216,15 +225,21 @@ void FactsView::showWho(const records::Misses &misses, const QString &what)
 {
     m_who->clear();
     if (misses.count == 0) {
-        m_whoTitle->setText(QStringLiteral("В примере %1 никто не ошибся.").arg(what));
+        m_whoTitle->setText(
+            QCoreApplication::translate("zorvan::teacher::Texts", "В примере %1 никто не ошибся.").arg(what));
         return;
     }
-    m_whoTitle->setText(QStringLiteral("Кто ошибся в примере %1 (%2 р.):").arg(what).arg(misses.count));
+    m_whoTitle->setText(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Кто ошибся в примере %1 (%2 р.):")
+            .arg(what)
+            .arg(misses.count));
     QList<std::pair<QString, int>> who(misses.byPupil.keyValueBegin(), misses.byPupil.keyValueEnd());
     std::stable_sort(who.begin(), who.end(),
                      [](const auto &a, const auto &b) { return a.second > b.second; });
     for (const auto &[pupil, times] : who)
-        m_who->addItem(QStringLiteral("%1 — %2 р.").arg(records::shownPupil(pupil)).arg(times));
+        m_who->addItem(QCoreApplication::translate("zorvan::teacher::Texts", "%1 — %2 р.")
+                           .arg(records::shownPupil(pupil))
+                           .arg(times));
 }
 
 void FactsView::cellChosen(int row, int column)

@@ -7,6 +7,7 @@
 #include "teacher/testsview.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -44,24 +45,28 @@ FluencyView::FluencyView(QWidget *parent)
       m_table(new QTableView), m_whoTitle(new QLabel), m_who(new QListWidget)
 {
     auto *top = new QHBoxLayout;
-    auto *exerciseLabel = new QLabel(QStringLiteral("&Упражнение:"));
+    auto *exerciseLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Упражнение:"));
     exerciseLabel->setBuddy(m_exercise);
     m_exercise->setObjectName(QStringLiteral("fluencyExercise"));
-    m_exercise->setAccessibleName(QStringLiteral("Упражнение"));
+    m_exercise->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение"));
     for (const Exercise exercise : allExercises)
         m_exercise->addItem(definition(exercise).caption, int(exercise));
-    auto *pupilLabel = new QLabel(QStringLiteral("У&ченик:"));
+    auto *pupilLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "У&ченик:"));
     pupilLabel->setBuddy(m_pupil);
     m_pupil->setObjectName(QStringLiteral("fluencyPupil"));
-    m_pupil->setAccessibleName(QStringLiteral("Ученик или весь класс"));
+    m_pupil->setAccessibleName(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Ученик или весь класс"));
     m_pupil->setMinimumContentsLength(16);
-    fillPupils(m_pupil, {}, QStringLiteral("весь класс"));
-    auto *thresholdLabel = new QLabel(QStringLiteral("&Наизусть — быстрее:"));
+    fillPupils(m_pupil, {}, QCoreApplication::translate("zorvan::teacher::Texts", "весь класс"));
+    auto *thresholdLabel = new QLabel(
+        QCoreApplication::translate("zorvan::teacher::Texts", "&Наизусть — быстрее:"));
     thresholdLabel->setBuddy(m_threshold);
     m_threshold->setObjectName(QStringLiteral("fluencyThreshold"));
-    m_threshold->setAccessibleName(QStringLiteral("Порог «наизусть», секунд"));
+    m_threshold->setAccessibleName(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Порог «наизусть», секунд"));
     for (const int threshold : records::fluencyThresholds)
-        m_threshold->addItem(QStringLiteral("%1 с").arg(threshold / 1000), threshold);
+        m_threshold->addItem(
+            QCoreApplication::translate("zorvan::teacher::Texts", "%1 с").arg(threshold / 1000), threshold);
     m_summary->setObjectName(QStringLiteral("fluencySummary"));
     top->addWidget(exerciseLabel);
     top->addWidget(m_exercise);
@@ -76,13 +81,13 @@ FluencyView::FluencyView(QWidget *parent)
     colouring->setSourceModel(m_model);
     m_table->setModel(colouring);
     m_table->setObjectName(QStringLiteral("fluencyGrid"));
-    m_table->setAccessibleName(QStringLiteral("Сетка беглости"));
+    m_table->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Сетка беглости"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setWordWrap(true);
 
     m_who->setObjectName(QStringLiteral("fluencyWho"));
-    m_who->setAccessibleName(QStringLiteral("Ученики и их ответы"));
+    m_who->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Ученики и их ответы"));
     m_who->setWordWrap(true);
     m_who->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_whoTitle->setWordWrap(true);
@@ -123,7 +128,7 @@ void FluencyView::setFluency(std::shared_ptr<const records::Fluency> fluency)
     m_model->setFluency(std::move(fluency));
     {
         const QSignalBlocker blocker(m_pupil);
-        fillPupils(m_pupil, pupils, QStringLiteral("весь класс"));
+        fillPupils(m_pupil, pupils, QCoreApplication::translate("zorvan::teacher::Texts", "весь класс"));
     }
     refresh();
 }
@@ -157,7 +162,8 @@ void FluencyView::refresh()
     if (!grid)
         m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_who->clear();
-    m_whoTitle->setText(QStringLiteral("Выберите пример, чтобы увидеть ответы учеников."));
+    m_whoTitle->setText(QCoreApplication::translate("zorvan::teacher::Texts",
+                                                    "Выберите пример, чтобы увидеть ответы учеников."));
 }
 
 void FluencyView::showWho(const QModelIndex &index)
@@ -167,10 +173,12 @@ void FluencyView::showWho(const QModelIndex &index)
     const QString fact = cell.data().toString().section(u'\n', 0, 0);
     const QList<records::PupilFact> pupils = m_model->pupilsOf(cell);
     if (pupils.isEmpty()) {
-        m_whoTitle->setText(QStringLiteral("На пример %1 ответов нет.").arg(fact));
+        m_whoTitle->setText(
+            QCoreApplication::translate("zorvan::teacher::Texts", "На пример %1 ответов нет.").arg(fact));
         return;
     }
-    m_whoTitle->setText(QStringLiteral("Ответы на пример %1:").arg(fact));
+    m_whoTitle->setText(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Ответы на пример %1:").arg(fact));
     for (const records::PupilFact &pupil : pupils)
         m_who->addItem(records::pupilFactText(pupil));
 }

@@ -5,6 +5,7 @@
 
 #include "teacher/filework.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPromise>
 #include <QTimer>
@@ -18,7 +19,7 @@ namespace {
 
 QString notAnswering(const files::Folder &folder)
 {
-    return QStringLiteral("Папка «%1» не отвечает.").arg(QDir::toNativeSeparators(folder.shown));
+    return QCoreApplication::translate("zorvan::teacher::Texts", "Папка «%1» не отвечает.").arg(QDir::toNativeSeparators(folder.shown));
 }
 
 } // namespace
@@ -376,7 +377,8 @@ void JournalLibrary::readFinished(const QString &shown, int job, QFutureWatcher<
     } catch (const std::exception &) {
         // Out of memory while the journals were read: what was shown stays,
         // and the window says why nothing new came.
-        m_failure = QStringLiteral("Не удалось прочитать журналы: не хватило памяти.");
+        m_failure = QCoreApplication::translate("zorvan::teacher::Texts",
+                                                "Не удалось прочитать журналы: не хватило памяти.");
         Q_EMIT recordsChanged();
         startReads();
         return;
@@ -432,7 +434,8 @@ void JournalLibrary::mergeFinished()
     } catch (const std::exception &) {
         // Out of memory while the records were put together: what was
         // shown stays, and the window says why nothing new came.
-        m_failure = QStringLiteral("Не удалось прочитать журналы: не хватило памяти.");
+        m_failure = QCoreApplication::translate("zorvan::teacher::Texts",
+                                                "Не удалось прочитать журналы: не хватило памяти.");
     }
     ++m_done;
     if (m_mergeAgain)

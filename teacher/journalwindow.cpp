@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -48,7 +49,10 @@ namespace zorvan::teacher {
 
 namespace {
 
-const QString title = QStringLiteral("Журнал Zorvan");
+QString title()
+{
+    return QCoreApplication::translate("zorvan::teacher::Texts", "Журнал Zorvan");
+}
 
 QSettings journalSettings()
 {
@@ -110,7 +114,7 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
       m_problems(new QListWidget), m_status(new QLabel), m_progress(new QProgressBar),
       m_progressDelay(new QTimer(this))
 {
-    setWindowTitle(title);
+    setWindowTitle(title());
     setWindowIcon(windowIconPicture());
     setAcceptDrops(true);
 
@@ -123,12 +127,12 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
     };
     for (const auto &[object, name] : named)
         object->setObjectName(QString::fromLatin1(name));
-    m_tabs->addTab(m_tests, QStringLiteral("&Тесты"));
-    m_tabs->addTab(m_pupil, QStringLiteral("У&ченик"));
-    m_tabs->addTab(m_facts, QStringLiteral("&Ошибки в примерах"));
-    m_tabs->addTab(m_class, QStringLiteral("&Класс"));
-    m_tabs->addTab(m_fluency, QStringLiteral("&Беглость"));
-    m_tabs->setAccessibleName(QStringLiteral("Представления журнала"));
+    m_tabs->addTab(m_tests, QCoreApplication::translate("zorvan::teacher::Texts", "&Тесты"));
+    m_tabs->addTab(m_pupil, QCoreApplication::translate("zorvan::teacher::Texts", "У&ченик"));
+    m_tabs->addTab(m_facts, QCoreApplication::translate("zorvan::teacher::Texts", "&Ошибки в примерах"));
+    m_tabs->addTab(m_class, QCoreApplication::translate("zorvan::teacher::Texts", "&Класс"));
+    m_tabs->addTab(m_fluency, QCoreApplication::translate("zorvan::teacher::Texts", "&Беглость"));
+    m_tabs->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Представления журнала"));
 
     auto *right = new QWidget;
     auto *rightLayout = new QVBoxLayout(right);
@@ -145,7 +149,7 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
     setCentralWidget(splitter);
 
     m_progress->setFixedWidth(200);
-    m_progress->setAccessibleName(QStringLiteral("Чтение журналов"));
+    m_progress->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Чтение журналов"));
     m_progress->setFormat(QStringLiteral("%p%"));
     m_progress->hide();
     statusBar()->addWidget(m_status, 1);
@@ -160,7 +164,7 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
     connect(m_library, &JournalLibrary::readingStarted, this, [this] {
         if (!m_progressDelay->isActive() && !m_progress->isVisible())
             m_progressDelay->start();
-        m_status->setText(QStringLiteral("Чтение журналов…"));
+        m_status->setText(QCoreApplication::translate("zorvan::teacher::Texts", "Чтение журналов…"));
     });
     connect(m_library, &JournalLibrary::readingProgress, this, [this](int done, int total) {
         m_progress->setRange(0, total);
@@ -184,8 +188,10 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
         m_tabs->setCurrentWidget(m_pupil);
     });
     connect(m_pupil, &PupilView::printSheetRequested, this, [this] { printReport(practiceSheet()); });
-    connect(m_pupil, &PupilView::sheetPdfRequested, this,
-            [this] { askPdf(practiceSheet(), QStringLiteral("Лист для тренировки.pdf")); });
+    connect(m_pupil, &PupilView::sheetPdfRequested, this, [this] {
+        askPdf(practiceSheet(),
+               QCoreApplication::translate("zorvan::teacher::Texts", "Лист для тренировки.pdf"));
+    });
 
     const QSettings settings = journalSettings();
     m_fluency->setThreshold(settings.value(thresholdKey, records::defaultFluencyThreshold).toInt());
@@ -205,16 +211,20 @@ QWidget *JournalWindow::makeFolderPanel()
     auto *panel = new QWidget;
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *foldersLabel = new QLabel(QStringLiteral("&Папки с журналами:"));
+    auto *foldersLabel = new QLabel(
+        QCoreApplication::translate("zorvan::teacher::Texts", "&Папки с журналами:"));
     foldersLabel->setBuddy(m_folderList);
-    m_folderList->setAccessibleName(QStringLiteral("Папки с журналами"));
-    m_folderList->setToolTip(QStringLiteral("Папки можно перетащить сюда из файлового менеджера."));
+    m_folderList->setAccessibleName(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Папки с журналами"));
+    m_folderList->setToolTip(QCoreApplication::translate(
+        "zorvan::teacher::Texts", "Папки можно перетащить сюда из файлового менеджера."));
     m_folderList->setTextElideMode(Qt::ElideMiddle);
     m_folderList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *add = new QPushButton(QStringLiteral("&Добавить папку…"));
-    add->setAccessibleName(QStringLiteral("Добавить папку"));
-    m_removeFolder->setText(QStringLiteral("&Убрать папку"));
-    m_removeFolder->setAccessibleName(QStringLiteral("Убрать выбранную папку"));
+    auto *add = new QPushButton(QCoreApplication::translate("zorvan::teacher::Texts", "&Добавить папку…"));
+    add->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Добавить папку"));
+    m_removeFolder->setText(QCoreApplication::translate("zorvan::teacher::Texts", "&Убрать папку"));
+    m_removeFolder->setAccessibleName(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Убрать выбранную папку"));
     connect(add, &QPushButton::clicked, this, &JournalWindow::chooseFolder);
     connect(m_removeFolder, &QPushButton::clicked, this, &JournalWindow::removeChosenFolder);
     auto *deleteKey = new QShortcut(QKeySequence::Delete, m_folderList);
@@ -226,9 +236,11 @@ QWidget *JournalWindow::makeFolderPanel()
     buttons->addWidget(add);
     buttons->addWidget(m_removeFolder);
 
-    auto *problemsLabel = new QLabel(QStringLiteral("&Замечания о журналах:"));
+    auto *problemsLabel = new QLabel(
+        QCoreApplication::translate("zorvan::teacher::Texts", "&Замечания о журналах:"));
     problemsLabel->setBuddy(m_problems);
-    m_problems->setAccessibleName(QStringLiteral("Замечания о журналах"));
+    m_problems->setAccessibleName(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Замечания о журналах"));
     m_problems->setWordWrap(true);
 
     layout->addWidget(foldersLabel);
@@ -242,41 +254,54 @@ QWidget *JournalWindow::makeFolderPanel()
 
 void JournalWindow::makeMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&Файл"));
-    QAction *open = file->addAction(QStringLiteral("&Открыть папку…"), this, &JournalWindow::chooseFolder);
+    QMenu *file = menuBar()->addMenu(QCoreApplication::translate("zorvan::teacher::Texts", "&Файл"));
+    QAction *open = file->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "&Открыть папку…"),
+                                    this, &JournalWindow::chooseFolder);
     open->setShortcut(QKeySequence::Open);
     // The watcher hears nothing from a network share: the teacher asks.
-    QAction *reload = file->addAction(QStringLiteral("О&бновить"), m_library, &JournalLibrary::reload);
+    QAction *reload = file->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "О&бновить"),
+                                      m_library, &JournalLibrary::reload);
     reload->setShortcut(QKeySequence(Qt::Key_F5));
-    reload->setStatusTip(QStringLiteral("Прочитать все журналы заново"));
+    reload->setStatusTip(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Прочитать все журналы заново"));
     file->addSeparator();
-    QAction *exportTests = file->addAction(QStringLiteral("&Экспорт тестов в CSV…"), this,
-                                           &JournalWindow::askExportTests);
+    QAction *exportTests = file->addAction(
+        QCoreApplication::translate("zorvan::teacher::Texts", "&Экспорт тестов в CSV…"), this,
+        &JournalWindow::askExportTests);
     exportTests->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    file->addAction(QStringLiteral("Экспорт &таблицы класса в CSV…"), this,
-                    &JournalWindow::askExportClassTable);
+    file->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "Экспорт &таблицы класса в CSV…"),
+                    this, &JournalWindow::askExportClassTable);
     file->addSeparator();
-    QAction *print = file->addAction(QStringLiteral("&Печать…"), this,
+    QAction *print = file->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "&Печать…"), this,
                                      [this] { printReport(currentReport()); });
     print->setShortcut(QKeySequence::Print);
-    QAction *pdf = file->addAction(QStringLiteral("Сохранить в P&DF…"), this,
-                                   [this] { askPdf(currentReport(), QStringLiteral("Журнал Zorvan.pdf")); });
+    QAction *pdf = file->addAction(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Сохранить в P&DF…"), this, [this] {
+            askPdf(currentReport(),
+                   QCoreApplication::translate("zorvan::teacher::Texts", "Журнал Zorvan.pdf"));
+        });
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    file->addAction(QStringLiteral("Весь &отчёт в PDF…"), this,
-                    [this] { askPdf(wholeReport(), QStringLiteral("Журнал Zorvan — отчёт.pdf")); });
+    file->addAction(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Весь &отчёт в PDF…"), this, [this] {
+            askPdf(wholeReport(),
+                   QCoreApplication::translate("zorvan::teacher::Texts", "Журнал Zorvan — отчёт.pdf"));
+        });
     file->addSeparator();
-    QAction *quit = file->addAction(QStringLiteral("В&ыход"), this, &QWidget::close);
+    QAction *quit = file->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "В&ыход"), this,
+                                    &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Справка"));
-    help->addAction(QStringLiteral("&О программе"), this, [this] {
-        m_messages.show(
-            this,
-            QStringLiteral("Журнал Zorvan %1\n\nПросмотр журналов тестов программы Zorvan: результаты "
-                           "по ученикам и по классу, ошибки в примерах, печать и экспорт. Журналы "
-                           "только читаются и никогда не изменяются.")
-                .arg(QStringLiteral(ZORVAN_VERSION)),
-            QStringLiteral("О программе"), MessageIcon::Information);
+    QMenu *help = menuBar()->addMenu(QCoreApplication::translate("zorvan::teacher::Texts", "&Справка"));
+    help->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "&О программе"), this, [this] {
+        m_messages.show(this,
+                        QCoreApplication::translate(
+                            "zorvan::teacher::Texts",
+                            "Журнал Zorvan %1\n\nПросмотр журналов тестов программы Zorvan: результаты "
+                            "по ученикам и по классу, ошибки в примерах, печать и экспорт. Журналы "
+                            "только читаются и никогда не изменяются.")
+                            .arg(QStringLiteral(ZORVAN_VERSION)),
+                        QCoreApplication::translate("zorvan::teacher::Texts", "О программе"),
+                        MessageIcon::Information);
     });
 }
 
@@ -324,15 +349,15 @@ void JournalWindow::updateFolderList()
     }
     m_folderList->setCurrentRow(std::min(row, m_folderList->count() - 1));
     m_removeFolder->setEnabled(m_folderList->currentRow() >= 0);
-    setWindowTitle(folders.size() == 1
-                       ? QStringLiteral("%1 — %2").arg(title, QDir::toNativeSeparators(folders.first().shown))
-                       : title);
+    setWindowTitle(folders.size() == 1 ? QStringLiteral("%1 — %2").arg(
+                       title(), QDir::toNativeSeparators(folders.first().shown))
+                                       : title());
 }
 
 void JournalWindow::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this,
-                                                             QStringLiteral("Открыть папку с журналами"));
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QCoreApplication::translate("zorvan::teacher::Texts", "Открыть папку с журналами"));
     if (!folder.isEmpty())
         openFolder(files::Folder::at(folder));
 }
@@ -376,15 +401,16 @@ void JournalWindow::showProblems()
     m_problems->clear();
     m_problems->addItems(problems);
     if (problems.isEmpty())
-        m_problems->addItem(QStringLiteral("Замечаний нет."));
-    m_status->setText(QStringLiteral("Тестов: %1. Учеников: %2. Папок: %3.%4")
-                          .arg(records.size())
-                          .arg(m_pupilCount)
-                          .arg(m_library->folders().size())
-                          .arg(problems.isEmpty()
-                                   ? QString()
-                                   : QStringLiteral(" Замечаний о журналах: %1.")
-                                         .arg(m_library->problemCount() + m_answers->problemCount())));
+        m_problems->addItem(QCoreApplication::translate("zorvan::teacher::Texts", "Замечаний нет."));
+    m_status->setText(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Тестов: %1. Учеников: %2. Папок: %3.%4")
+            .arg(records.size())
+            .arg(m_pupilCount)
+            .arg(m_library->folders().size())
+            .arg(problems.isEmpty()
+                     ? QString()
+                     : QCoreApplication::translate("zorvan::teacher::Texts", " Замечаний о журналах: %1.")
+                           .arg(m_library->problemCount() + m_answers->problemCount())));
 }
 
 void JournalWindow::periodChanged()
@@ -456,12 +482,14 @@ void JournalWindow::printReport(const Report &report)
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
+    dialog.setWindowTitle(QCoreApplication::translate("zorvan::teacher::Texts", "Печать"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (report.paint(printer) == 0)
-        m_messages.show(this, QStringLiteral("Не удалось напечатать: принтер недоступен."), title,
-                        MessageIcon::Warning);
+        m_messages.show(this,
+                        QCoreApplication::translate("zorvan::teacher::Texts",
+                                                    "Не удалось напечатать: принтер недоступен."),
+                        title(), MessageIcon::Warning);
 }
 
 QString JournalWindow::askSavePath(const QString &caption, const QString &suggestedName,
@@ -474,8 +502,8 @@ QString JournalWindow::askSavePath(const QString &caption, const QString &sugges
 
 void JournalWindow::askPdf(const Report &report, const QString &suggestedName)
 {
-    const QString path = askSavePath(QStringLiteral("Сохранить в PDF"), suggestedName,
-                                     QStringLiteral("PDF (*.pdf)"));
+    const QString path = askSavePath(QCoreApplication::translate("zorvan::teacher::Texts", "Сохранить в PDF"),
+                                     suggestedName, QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty())
         savePdf(report, path);
 }
@@ -489,16 +517,19 @@ void JournalWindow::savePdf(const Report &report, const QString &path)
 
 void JournalWindow::askExportTests()
 {
-    const QString path = askSavePath(QStringLiteral("Экспорт тестов в CSV"), QStringLiteral("Тесты.csv"),
-                                     QStringLiteral("CSV (*.csv)"));
+    const QString path = askSavePath(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Экспорт тестов в CSV"),
+        QCoreApplication::translate("zorvan::teacher::Texts", "Тесты.csv"), QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty())
         exportTests(path);
 }
 
 void JournalWindow::askExportClassTable()
 {
-    const QString path = askSavePath(QStringLiteral("Экспорт таблицы класса в CSV"),
-                                     QStringLiteral("Таблица класса.csv"), QStringLiteral("CSV (*.csv)"));
+    const QString path = askSavePath(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Экспорт таблицы класса в CSV"),
+        QCoreApplication::translate("zorvan::teacher::Texts", "Таблица класса.csv"),
+        QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty())
         exportClassTable(path);
 }
@@ -519,17 +550,17 @@ void JournalWindow::saveInBackground(const QString &path, std::function<QString(
 {
     // QFileInfo makes the path whole without asking the disk.
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    statusBar()->showMessage(QStringLiteral("Сохранение файла «%1»…").arg(shown));
+    statusBar()->showMessage(QCoreApplication::translate("zorvan::teacher::Texts", "Сохранение файла «%1»…").arg(shown));
     auto *saving = new QFutureWatcher<QString>(this);
     connect(saving, &QFutureWatcher<QString>::finished, this, [this, saving, shown] {
         saving->deleteLater();
         const QString error = saving->result();
         if (error.isEmpty()) {
-            statusBar()->showMessage(QStringLiteral("Файл «%1» сохранён.").arg(shown), 10000);
+            statusBar()->showMessage(QCoreApplication::translate("zorvan::teacher::Texts", "Файл «%1» сохранён.").arg(shown), 10000);
             return;
         }
         statusBar()->clearMessage();
-        m_messages.show(this, error, title, MessageIcon::Warning);
+        m_messages.show(this, error, title(), MessageIcon::Warning);
     });
     saving->setFuture(QtConcurrent::run(&fileSystemPool(), std::move(save)));
 }
@@ -569,10 +600,10 @@ void JournalWindow::openDropped(const QStringList &paths)
             openFolder(files::Folder::at(folder));
         QStringList refused;
         for (const QString &path : dropped.refused)
-            refused << QStringLiteral("Не удалось открыть «%1»: такой папки или файла нет.")
+            refused << QCoreApplication::translate("zorvan::teacher::Texts", "Не удалось открыть «%1»: такой папки или файла нет.")
                            .arg(QDir::toNativeSeparators(path));
         if (!refused.isEmpty())
-            m_messages.show(this, refused.join(u'\n'), title, MessageIcon::Warning);
+            m_messages.show(this, refused.join(u'\n'), title(), MessageIcon::Warning);
     });
     sorting->setFuture(QtConcurrent::run(&fileSystemPool(), [paths] { return sortDropped(paths); }));
 }

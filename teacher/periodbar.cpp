@@ -4,6 +4,7 @@
 #include "teacher/periodbar.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -26,22 +27,24 @@ PeriodBar::PeriodBar(QWidget *parent)
     connect(m_newDay, &QTimer::timeout, this, &PeriodBar::update);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *label = new QLabel(QStringLiteral("&Период:"));
+    auto *label = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Период:"));
     label->setBuddy(m_choice);
-    m_choice->addItems({QStringLiteral("за всё время"), QStringLiteral("последние 7 дней"),
-                        QStringLiteral("последние 30 дней"), QStringLiteral("учебный год (с 1 сентября)"),
-                        QStringLiteral("с … по …")});
-    m_choice->setAccessibleName(QStringLiteral("Период"));
+    m_choice->addItems({QCoreApplication::translate("zorvan::teacher::Texts", "за всё время"),
+                        QCoreApplication::translate("zorvan::teacher::Texts", "последние 7 дней"),
+                        QCoreApplication::translate("zorvan::teacher::Texts", "последние 30 дней"),
+                        QCoreApplication::translate("zorvan::teacher::Texts", "учебный год (с 1 сентября)"),
+                        QCoreApplication::translate("zorvan::teacher::Texts", "с … по …")});
+    m_choice->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Период"));
     for (QDateEdit *edit : {m_from, m_to}) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         edit->setDate(QDate::currentDate());
     }
-    m_from->setAccessibleName(QStringLiteral("Начало периода"));
-    m_to->setAccessibleName(QStringLiteral("Конец периода"));
-    auto *fromLabel = new QLabel(QStringLiteral("&с"));
+    m_from->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Начало периода"));
+    m_to->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Конец периода"));
+    auto *fromLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&с"));
     fromLabel->setBuddy(m_from);
-    auto *toLabel = new QLabel(QStringLiteral("п&о"));
+    auto *toLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "п&о"));
     toLabel->setBuddy(m_to);
     layout->addWidget(label);
     layout->addWidget(m_choice);

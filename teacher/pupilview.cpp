@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,13 +27,14 @@ namespace zorvan::teacher {
 PupilView::PupilView(QWidget *parent)
     : QWidget(parent), m_pupil(new QComboBox), m_figures(new QLabel), m_chart(new QChartView),
       m_missedModel(new records::MissedProblemsModel(this)), m_missed(new QTableView),
-      m_sheetExercise(new QComboBox), m_printSheet(new QPushButton(QStringLiteral("&Печать листа…"))),
-      m_sheetPdf(new QPushButton(QStringLiteral("Лист в PD&F…")))
+      m_sheetExercise(new QComboBox),
+      m_printSheet(new QPushButton(QCoreApplication::translate("zorvan::teacher::Texts", "&Печать листа…"))),
+      m_sheetPdf(new QPushButton(QCoreApplication::translate("zorvan::teacher::Texts", "Лист в PD&F…")))
 {
     auto *top = new QHBoxLayout;
-    auto *pupilLabel = new QLabel(QStringLiteral("&Ученик:"));
+    auto *pupilLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Ученик:"));
     pupilLabel->setBuddy(m_pupil);
-    m_pupil->setAccessibleName(QStringLiteral("Ученик"));
+    m_pupil->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Ученик"));
     m_pupil->setMinimumContentsLength(20);
     top->addWidget(pupilLabel);
     top->addWidget(m_pupil);
@@ -40,7 +42,7 @@ PupilView::PupilView(QWidget *parent)
 
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumHeight(260);
-    m_chart->setAccessibleName(QStringLiteral("График оценок"));
+    m_chart->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "График оценок"));
     m_chart->setFocusPolicy(Qt::NoFocus);
 
     m_missed->setModel(m_missedModel);
@@ -52,22 +54,29 @@ PupilView::PupilView(QWidget *parent)
     m_missed->horizontalHeader()->setSectionResizeMode(Column::ExerciseColumn, QHeaderView::Stretch);
     m_missed->horizontalHeader()->setSectionResizeMode(Column::Misses, QHeaderView::ResizeToContents);
     m_missed->verticalHeader()->setDefaultSectionSize(m_missed->fontMetrics().height() + 6);
-    m_missed->setAccessibleName(QStringLiteral("Чаще всего ошибки в примерах"));
+    m_missed->setAccessibleName(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Чаще всего ошибки в примерах"));
 
-    auto *missedBox = new QGroupBox(QStringLiteral("Чаще всего ошибки в примерах"));
+    auto *missedBox = new QGroupBox(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Чаще всего ошибки в примерах"));
     auto *missedLayout = new QVBoxLayout(missedBox);
     missedLayout->addWidget(m_missed);
 
-    auto *sheetBox = new QGroupBox(QStringLiteral("Лист для тренировки: %1 примеров с ответами на обороте")
-                                       .arg(records::practiceSheetSize));
+    auto *sheetBox = new QGroupBox(
+        QCoreApplication::translate("zorvan::teacher::Texts",
+                                    "Лист для тренировки: %1 примеров с ответами на обороте")
+            .arg(records::practiceSheetSize));
     auto *sheetLayout = new QHBoxLayout(sheetBox);
-    auto *sheetLabel = new QLabel(QStringLiteral("У&пражнение:"));
+    auto *sheetLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "У&пражнение:"));
     sheetLabel->setBuddy(m_sheetExercise);
-    m_sheetExercise->setAccessibleName(QStringLiteral("Упражнение листа для тренировки"));
+    m_sheetExercise->setAccessibleName(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение листа для тренировки"));
     for (const Exercise exercise : allExercises)
         m_sheetExercise->addItem(definition(exercise).caption, int(exercise));
-    m_printSheet->setAccessibleName(QStringLiteral("Печать листа для тренировки"));
-    m_sheetPdf->setAccessibleName(QStringLiteral("Сохранить лист для тренировки в PDF"));
+    m_printSheet->setAccessibleName(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Печать листа для тренировки"));
+    m_sheetPdf->setAccessibleName(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Сохранить лист для тренировки в PDF"));
     sheetLayout->addWidget(sheetLabel);
     sheetLayout->addWidget(m_sheetExercise);
     sheetLayout->addWidget(m_printSheet);
@@ -137,9 +146,12 @@ void PupilView::refresh()
     m_printSheet->setEnabled(pupil.has_value());
     m_sheetPdf->setEnabled(pupil.has_value());
     if (!pupil)
-        m_figures->setText(QStringLiteral("Учеников нет: откройте папку с журналами."));
+        m_figures->setText(QCoreApplication::translate("zorvan::teacher::Texts",
+                                                       "Учеников нет: откройте папку с журналами."));
     else {
-        QString figures = QStringLiteral("Тестов: %1.   Средняя оценка: %2.   Среднее время: %3.")
+        QString figures = QCoreApplication::translate(
+                              "zorvan::teacher::Texts",
+                              "Тестов: %1.   Средняя оценка: %2.   Среднее время: %3.")
                               .arg(m_summary.tests)
                               .arg(records::averageText(m_summary.averageMark),
                                    m_summary.tests > 0 ? records::durationText(m_summary.averageSeconds)

@@ -12,6 +12,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,9 @@ const QString tableStart = QStringLiteral(
 QString missedTable(const QList<records::MissedProblem> &problems)
 {
     QString html = tableStart
-        + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th>Пример</th><th>Упражнение</th><th>Ошибок</th></tr>");
+        + QCoreApplication::translate(
+                       "zorvan::teacher::Texts",
+                       "<tr bgcolor=\"#eeeeee\"><th>Пример</th><th>Упражнение</th><th>Ошибок</th></tr>");
     for (const records::MissedProblem &problem : problems) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"center\">%3</td></tr>")
                     .arg(escaped(records::shownProblem(problem.exercise, problem.text)),
@@ -86,13 +89,14 @@ QString gridTable(const records::FactsGrid &grid, const records::Fluency *answer
             const QString problem = records::compactFact(records::shownGridFact(grid.exercise, row, column));
             QString misses = cell.count > 0 ? QStringLiteral("<br><b>%1</b>").arg(cell.count) : QString();
             if (answers) {
-                misses = QStringLiteral("<br><b>%1</b> из %2")
+                misses = QCoreApplication::translate("zorvan::teacher::Texts", "<br><b>%1</b> из %2")
                              .arg(cell.count)
                              .arg(answers->testAnswers(grid.exercise,
                                                        records::gridFact(grid.exercise, row, column), pupil));
             }
             if (cell.count > 0)
-                misses += QStringLiteral(" (%1 уч.)").arg(cell.pupils());
+                misses +=
+                    QCoreApplication::translate("zorvan::teacher::Texts", " (%1 уч.)").arg(cell.pupils());
             html += QStringLiteral("<td align=\"center\" bgcolor=\"%1\"><font color=\"%2\">%3%4</font></td>")
                         .arg(colours.background.name(), colours.text.name(), problem, misses);
         }
@@ -105,8 +109,10 @@ QString gridTable(const records::FactsGrid &grid, const records::Fluency *answer
 QString problemsTable(const QList<records::MissedProblem> &problems)
 {
     QString table = tableStart
-        + QStringLiteral("<tr bgcolor=\"#eeeeee\"><th>Пример</th><th>Ошибок</th><th>Учеников</th>"
-                         "<th>Кто ошибся</th></tr>");
+        + QCoreApplication::translate(
+                        "zorvan::teacher::Texts",
+                        "<tr bgcolor=\"#eeeeee\"><th>Пример</th><th>Ошибок</th><th>Учеников</th>"
+                        "<th>Кто ошибся</th></tr>");
     for (const records::MissedProblem &problem : problems) {
         QStringList who;
         for (auto it = problem.misses.byPupil.cbegin(); it != problem.misses.byPupil.cend(); ++it)
@@ -214,16 +220,18 @@ QString Report::heading() const
     for (const QString &folder : m_folders)
         shown << QDir::toNativeSeparators(folder);
     const QString folders = shown.isEmpty() ? QStringLiteral("—") : shown.join(QStringLiteral("; "));
-    return QStringLiteral("%1: %2. Период: %3")
-        .arg(m_folders.size() > 1 ? QStringLiteral("Папки класса") : QStringLiteral("Папка класса"), folders,
-             m_period.text());
+    return QCoreApplication::translate("zorvan::teacher::Texts", "%1: %2. Период: %3")
+        .arg(m_folders.size() > 1 ? QCoreApplication::translate("zorvan::teacher::Texts", "Папки класса")
+                                  : QCoreApplication::translate("zorvan::teacher::Texts", "Папка класса"),
+             folders, m_period.text());
 }
 
 void Report::addClassTable(const QList<records::ClassRow> &rows)
 {
     QString html =
-        QStringLiteral("<h2>Таблица класса</h2>") + tableStart
-        + QStringLiteral(
+        QCoreApplication::translate("zorvan::teacher::Texts", "<h2>Таблица класса</h2>") + tableStart
+        + QCoreApplication::translate(
+            "zorvan::teacher::Texts",
             "<tr bgcolor=\"#eeeeee\"><th rowspan=\"2\" width=\"22%\">Ученик</th><th colspan=\"3\">Тестов</th>"
             "<th rowspan=\"2\">Последняя<br>оценка</th><th rowspan=\"2\">Средняя<br>оценка</th>"
             "<th rowspan=\"2\">Тенденция</th><th rowspan=\"2\">Последний<br>тест</th></tr>"
@@ -239,7 +247,7 @@ void Report::addClassTable(const QList<records::ClassRow> &rows)
     }
     html += QStringLiteral("</table>");
     if (rows.isEmpty())
-        html += QStringLiteral("<p>За этот период тестов нет.</p>");
+        html += QCoreApplication::translate("zorvan::teacher::Texts", "<p>За этот период тестов нет.</p>");
     html += QStringLiteral("<p><small>%1</small></p>").arg(records::trendNote());
     m_sections.append({html, {}});
 }
@@ -247,17 +255,19 @@ void Report::addClassTable(const QList<records::ClassRow> &rows)
 void Report::addPupilPage(const records::PupilSummary &summary, const QString &fluency)
 {
     const QUrl chart(QStringLiteral("chart:%1").arg(m_sections.size()));
-    QString html = QStringLiteral("<h2>Ученик: %1</h2>").arg(escaped(records::shownPupil(summary.pupil)));
-    html += QStringLiteral("<p>Тестов: %1. Средняя оценка: %2. Среднее время: %3.</p>")
+    QString html = QCoreApplication::translate("zorvan::teacher::Texts", "<h2>Ученик: %1</h2>")
+                       .arg(escaped(records::shownPupil(summary.pupil)));
+    html += QCoreApplication::translate("zorvan::teacher::Texts",
+                                        "<p>Тестов: %1. Средняя оценка: %2. Среднее время: %3.</p>")
                 .arg(summary.tests)
                 .arg(records::averageText(summary.averageMark),
                      summary.tests > 0 ? records::durationText(summary.averageSeconds) : QStringLiteral("—"));
     if (!fluency.isEmpty())
         html += QStringLiteral("<p>%1.</p>").arg(escaped(fluency));
     html += QStringLiteral("<p><img src=\"%1\" width=\"640\" height=\"320\"></p>").arg(chart.toString());
-    html += QStringLiteral("<h3>Чаще всего ошибки в примерах</h3>");
+    html += QCoreApplication::translate("zorvan::teacher::Texts", "<h3>Чаще всего ошибки в примерах</h3>");
     if (summary.mostMissed.isEmpty())
-        html += QStringLiteral("<p>Ошибок нет.</p>");
+        html += QCoreApplication::translate("zorvan::teacher::Texts", "<p>Ошибок нет.</p>");
     else
         html += missedTable(summary.mostMissed);
     m_sections.append({html, {{chart, [summary] { return marksChartImage(summary, QSize(640, 320), 3); }}}});
@@ -266,14 +276,18 @@ void Report::addPupilPage(const records::PupilSummary &summary, const QString &f
 void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QString> &pupil,
                           const records::Fluency *answers)
 {
-    const QString who = pupil ? QStringLiteral("ученик %1").arg(escaped(records::shownPupil(*pupil)))
-                              : QStringLiteral("весь класс");
-    QString html = QStringLiteral("<h2>Ошибки в примерах: %1</h2><p>%2. Тестов: %3, ошибок в них: %4")
+    const QString who = pupil ? QCoreApplication::translate("zorvan::teacher::Texts", "ученик %1")
+                                    .arg(escaped(records::shownPupil(*pupil)))
+                              : QCoreApplication::translate("zorvan::teacher::Texts", "весь класс");
+    QString html = QCoreApplication::translate(
+                       "zorvan::teacher::Texts",
+                       "<h2>Ошибки в примерах: %1</h2><p>%2. Тестов: %3, ошибок в них: %4")
                        .arg(escaped(definition(grid.exercise).caption), who)
                        .arg(grid.tests)
                        .arg(grid.misses);
     if (answers && grid.rows > 0)
-        html += QStringLiteral(
+        html += QCoreApplication::translate(
+            "zorvan::teacher::Texts",
             "; в клетке — ошибки из числа ответов на пример в тестах (по журналу ответов)");
     else
         html += records::averagePerTenTests(grid.misses, grid.tests);
@@ -281,14 +295,17 @@ void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QS
     if (grid.rows > 0) {
         html += gridTable(grid, answers, pupil);
         if (!grid.listed.isEmpty())
-            html += QStringLiteral("<h3>Примеры вне таблицы</h3>") + missedTable(grid.listed);
+            html += QCoreApplication::translate("zorvan::teacher::Texts", "<h3>Примеры вне таблицы</h3>")
+                + missedTable(grid.listed);
     } else if (grid.listed.isEmpty()) {
-        html += QStringLiteral("<p>Ошибок нет.</p>");
+        html += QCoreApplication::translate("zorvan::teacher::Texts", "<p>Ошибок нет.</p>");
     } else {
         // On paper, the problems missed most; the window lists them all.
         constexpr qsizetype printed = 35;
         if (grid.listed.size() > printed)
-            html += QStringLiteral("<p>Здесь %1 примеров, в которых ошибались чаще всего, из %2.</p>")
+            html += QCoreApplication::translate(
+                        "zorvan::teacher::Texts",
+                        "<p>Здесь %1 примеров, в которых ошибались чаще всего, из %2.</p>")
                         .arg(printed)
                         .arg(grid.listed.size());
         html += problemsTable(grid.listed.mid(0, printed));
@@ -302,8 +319,11 @@ void Report::addPracticeSheet(const QString &pupil, Exercise exercise,
     const QString title = QStringLiteral("%1 — %2").arg(escaped(definition(exercise).caption),
                                                         escaped(records::shownPupil(pupil)));
     const auto page = [&](bool answers) {
-        QString html = QStringLiteral("<h2>Лист для тренировки: %1%2</h2>")
-                           .arg(title, answers ? QStringLiteral(" (ответы)") : QString());
+        QString html = QCoreApplication::translate("zorvan::teacher::Texts",
+                                                   "<h2>Лист для тренировки: %1%2</h2>")
+                           .arg(title,
+                                answers ? QCoreApplication::translate("zorvan::teacher::Texts", " (ответы)")
+                                        : QString());
         html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"14\">");
         const qsizetype rows = (sheet.size() + 2) / 3;
         for (qsizetype row = 0; row < rows; ++row) {
@@ -331,10 +351,11 @@ void Report::addPracticeSheet(const QString &pupil, Exercise exercise,
 
 void Report::addFluencyPage(const records::FluencyModel &model)
 {
-    const QString who = model.pupil()
-        ? QStringLiteral("ученик %1").arg(escaped(records::shownPupil(*model.pupil())))
-        : QStringLiteral("весь класс");
-    QString html = QStringLiteral("<h2>Беглость: %1</h2><p>%2. Наизусть — быстрее %3 с")
+    const QString who = model.pupil() ? QCoreApplication::translate("zorvan::teacher::Texts", "ученик %1")
+                                            .arg(escaped(records::shownPupil(*model.pupil())))
+                                      : QCoreApplication::translate("zorvan::teacher::Texts", "весь класс");
+    QString html = QCoreApplication::translate("zorvan::teacher::Texts",
+                                               "<h2>Беглость: %1</h2><p>%2. Наизусть — быстрее %3 с")
                        .arg(escaped(definition(model.exercise()).caption), who)
                        .arg(model.threshold() / 1000);
     if (model.pupil())
@@ -342,7 +363,7 @@ void Report::addFluencyPage(const records::FluencyModel &model)
     html += QStringLiteral(".</p><p><small>%1</small></p>").arg(escaped(model.legend()));
     html += model.isGrid() ? fluencyGrid(model) : fluencyList(model);
     if (model.rowCount() == 0)
-        html += QStringLiteral("<p>Ответов нет.</p>");
+        html += QCoreApplication::translate("zorvan::teacher::Texts", "<p>Ответов нет.</p>");
     m_sections.append({html, {}});
 }
 
@@ -413,10 +434,13 @@ int Report::paint(QPagedPaintDevice &printer) const
             const double numberWidth = 90;
             painter.drawText(QRectF(0, 0, body.width() - numberWidth, headingHeight - 8),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                             QStringLiteral("Журнал Zorvan. ") + heading());
+                             QCoreApplication::translate("zorvan::teacher::Texts", "Журнал Zorvan. ")
+                                 + heading());
             painter.drawText(QRectF(body.width() - numberWidth, 0, numberWidth, headingHeight - 8),
                              Qt::AlignRight | Qt::AlignTop,
-                             QStringLiteral("Стр. %1 из %2").arg(pageNumber).arg(totalPages));
+                             QCoreApplication::translate("zorvan::teacher::Texts", "Стр. %1 из %2")
+                                 .arg(pageNumber)
+                                 .arg(totalPages));
             painter.drawLine(QPointF(0, headingHeight - 6), QPointF(body.width(), headingHeight - 6));
             painter.translate(0, headingHeight - i * textSize.height());
             QAbstractTextDocumentLayout::PaintContext context;
@@ -448,7 +472,11 @@ QString comparableName(const QString &name)
     return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
-const QString journalReason = QStringLiteral("это журнал учеников, программа его только читает");
+QString journalReason()
+{
+    return QCoreApplication::translate("zorvan::teacher::Texts",
+                                       "это журнал учеников, программа его только читает");
+}
 
 // Why `name` must not be written over: the pupils' journals and their
 // locks are theirs alone.
@@ -458,9 +486,10 @@ QString journalObstacle(const QString &name)
     for (const char16_t *journal : files::journalNames) {
         const QString journalName = QString::fromUtf16(journal);
         if (compared == comparableName(journalName))
-            return journalReason;
+            return journalReason();
         if (compared == comparableName(files::journalLockFileName(journalName)))
-            return QStringLiteral("это файл блокировки журнала учеников, его нельзя заменять");
+            return QCoreApplication::translate("zorvan::teacher::Texts",
+                                               "это файл блокировки журнала учеников, его нельзя заменять");
     }
     return {};
 }
@@ -495,28 +524,34 @@ QString obstacleTo(const QString &path)
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (!folder.exists())
-        return QStringLiteral("папка не найдена");
+        return QCoreApplication::translate("zorvan::teacher::Texts", "папка не найдена");
     if (!folder.isDir())
-        return QStringLiteral("«%1» — это не папка").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+        return QCoreApplication::translate("zorvan::teacher::Texts", "«%1» — это не папка")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     if (file.isDir())
-        return QStringLiteral("под этим именем находится папка, а не файл");
+        return QCoreApplication::translate("zorvan::teacher::Texts",
+                                           "под этим именем находится папка, а не файл");
     if (QString journal = journalObstacle(writtenName(file)); !journal.isEmpty())
         return journal;
     if (file.exists() && isAJournal(path, files::Folder::at(folder.absoluteFilePath())))
-        return journalReason;
+        return journalReason();
     if (file.isSymLink() && !file.exists())
-        return QStringLiteral("это символическая ссылка на «%1», а такого файла нет")
+        return QCoreApplication::translate("zorvan::teacher::Texts",
+                                           "это символическая ссылка на «%1», а такого файла нет")
             .arg(QDir::toNativeSeparators(file.symLinkTarget()));
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        return QStringLiteral("нет прав на запись");
+        return QCoreApplication::translate("zorvan::teacher::Texts", "нет прав на запись");
     return {};
 }
 
-const QString writingFailed = QStringLiteral("запись не удалась (диск полон или недоступен)");
+QString writingFailed()
+{
+    return QCoreApplication::translate("zorvan::teacher::Texts", "запись не удалась (диск полон или недоступен)");
+}
 
 QString cannotSave(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Не удалось сохранить файл «%1»: %2.")
+    return QCoreApplication::translate("zorvan::teacher::Texts", "Не удалось сохранить файл «%1»: %2.")
         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
 }
 
@@ -538,7 +573,7 @@ QString saveFile(const QString &path, const std::function<bool(const PieceWriter
     };
     if (file.open(QIODevice::WriteOnly) && contents(write) && file.commit())
         return {};
-    return cannotSave(path, writingFailed);
+    return cannotSave(path, writingFailed());
 }
 
 QByteArray pdfBytes(const Report &report)
@@ -547,8 +582,8 @@ QByteArray pdfBytes(const Report &report)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(1200);
-    writer.setCreator(QStringLiteral("Журнал Zorvan"));
-    writer.setTitle(QStringLiteral("Журнал Zorvan"));
+    writer.setCreator(QCoreApplication::translate("zorvan::teacher::Texts", "Журнал Zorvan"));
+    writer.setTitle(QCoreApplication::translate("zorvan::teacher::Texts", "Журнал Zorvan"));
     // The painter is done with the pages, and the file written, once paint() returns.
     if (report.paint(writer) == 0)
         return {};
@@ -557,7 +592,7 @@ QByteArray pdfBytes(const Report &report)
 
 QString savePdfBytes(const QString &path, const QByteArray &pdf)
 {
-    return pdf.isEmpty() ? cannotSave(path, writingFailed) : saveFile(path, pdf);
+    return pdf.isEmpty() ? cannotSave(path, writingFailed()) : saveFile(path, pdf);
 }
 
 QString writePdf(const Report &report, const QString &path)

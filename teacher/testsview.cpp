@@ -7,6 +7,7 @@
 #include "teacher/markcolours.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,21 +46,22 @@ TestsView::TestsView(QWidget *parent)
     m_filter->setSourceModel(m_model);
 
     auto *filters = new QHBoxLayout;
-    auto *pupilLabel = new QLabel(QStringLiteral("&Ученик:"));
+    auto *pupilLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Ученик:"));
     pupilLabel->setBuddy(m_pupil);
-    m_pupil->setAccessibleName(QStringLiteral("Ученик"));
+    m_pupil->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Ученик"));
     m_pupil->setMinimumContentsLength(16);
-    fillPupils(m_pupil, {}, QStringLiteral("все ученики"));
-    auto *exerciseLabel = new QLabel(QStringLiteral("&Упражнение:"));
+    fillPupils(m_pupil, {}, QCoreApplication::translate("zorvan::teacher::Texts", "все ученики"));
+    auto *exerciseLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Упражнение:"));
     exerciseLabel->setBuddy(m_exercise);
-    m_exercise->setAccessibleName(QStringLiteral("Упражнение"));
-    m_exercise->addItem(QStringLiteral("все упражнения"));
+    m_exercise->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение"));
+    m_exercise->addItem(QCoreApplication::translate("zorvan::teacher::Texts", "все упражнения"));
     for (const Exercise exercise : allExercises)
         m_exercise->addItem(definition(exercise).caption, int(exercise));
-    auto *textLabel = new QLabel(QStringLiteral("&Найти:"));
+    auto *textLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Найти:"));
     textLabel->setBuddy(m_text);
-    m_text->setAccessibleName(QStringLiteral("Найти в таблице"));
-    m_text->setPlaceholderText(QStringLiteral("имя, пример, дата, папка"));
+    m_text->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Найти в таблице"));
+    m_text->setPlaceholderText(
+        QCoreApplication::translate("zorvan::teacher::Texts", "имя, пример, дата, папка"));
     m_text->setClearButtonEnabled(true);
     filters->addWidget(pupilLabel);
     filters->addWidget(m_pupil);
@@ -77,7 +79,7 @@ TestsView::TestsView(QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->setWordWrap(false);
-    m_table->setAccessibleName(QStringLiteral("Таблица тестов"));
+    m_table->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Таблица тестов"));
     m_table->verticalHeader()->setVisible(false);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -101,7 +103,7 @@ TestsView::TestsView(QWidget *parent)
 
 void TestsView::setRecords(const QList<records::TestRecord> &records, const QStringList &pupils)
 {
-    fillPupils(m_pupil, pupils, QStringLiteral("все ученики"));
+    fillPupils(m_pupil, pupils, QCoreApplication::translate("zorvan::teacher::Texts", "все ученики"));
     m_filter->setPupil(chosenPupil(m_pupil));
     m_model->setRecords(records);
     updateCount();
@@ -128,7 +130,9 @@ void TestsView::exerciseChosen()
 
 void TestsView::updateCount()
 {
-    m_count->setText(QStringLiteral("Тестов: %1 из %2").arg(m_filter->rowCount()).arg(m_model->rowCount()));
+    m_count->setText(QCoreApplication::translate("zorvan::teacher::Texts", "Тестов: %1 из %2")
+                         .arg(m_filter->rowCount())
+                         .arg(m_model->rowCount()));
 }
 
 } // namespace zorvan::teacher

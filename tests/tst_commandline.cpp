@@ -5,6 +5,8 @@
 // Russian with no screen at all, and every mistake refused with a message
 // that names it.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,13 +20,19 @@ struct Run
     QString err;
 };
 
-// The program with no display and its settings in a folder of its own.
-Run run(const QStringList &arguments, const QTemporaryDir &home)
+// The program with no display and its settings in a folder of its own;
+// in the locale `lang` when one is given.
+Run run(const QStringList &arguments, const QTemporaryDir &home, const QString &lang = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    if (!lang.isEmpty()) {
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), lang);
+    }
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("etc")));
@@ -48,6 +56,8 @@ private Q_SLOTS:
     void mistakesAreRefused_data();
     void mistakesAreRefused();
     void aScaleTooLargeForTheScreenIsBroughtDown();
+    void language_data();
+    void language();
 };
 
 void CommandLineTest::helpAndVersionNeedNoScreen()
@@ -141,6 +151,47 @@ void CommandLineTest::aScaleTooLargeForTheScreenIsBroughtDown()
     QCOMPARE(told,
              QStringLiteral("zorvan: в масштабе 4 окна не помещаются на экране 800 × 800; "
                             "взят наибольший масштаб, при котором помещаются: 1.8.\n"));
+}
+
+void CommandLineTest::language_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QByteArray>("setting"); // the Language line of Zorvan.conf
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("mistake");
+    const QString russianUsage = QStringLiteral("Использование: zorvan [параметры]\n");
+    const QString englishUsage = QStringLiteral("Usage: zorvan [options]\n");
+    const QString russianMistake = QStringLiteral(
+        "zorvan: неизвестный параметр «colour».\nСправка: zorvan --help\n");
+    const QString englishMistake = QStringLiteral("zorvan: unknown option “colour”.\nHelp: zorvan --help\n");
+    QTest::newRow("C") << "C" << QByteArray() << russianUsage << russianMistake;
+    QTest::newRow("Russian") << "ru_RU.UTF-8" << QByteArray() << russianUsage << russianMistake;
+    QTest::newRow("English") << "en_US.UTF-8" << QByteArray() << englishUsage << englishMistake;
+    QTest::newRow("German") << "de_DE.UTF-8" << QByteArray() << russianUsage << russianMistake;
+    QTest::newRow("English by the setting")
+        << "ru_RU.UTF-8" << QByteArray("Language=en\n") << englishUsage << englishMistake;
+    QTest::newRow("Russian by the setting")
+        << "en_US.UTF-8" << QByteArray("Language=ru\n") << russianUsage << russianMistake;
+}
+
+void CommandLineTest::language()
+{
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, setting);
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/Zorvan")));
+    QFile conf(home.filePath(QStringLiteral("config/Zorvan/Zorvan.conf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[General]\n" + setting);
+    conf.close();
+
+    const Run help = run({QStringLiteral("--help")}, home, lang);
+    QCOMPARE(help.status, 0);
+    QFETCH(QString, usage);
+    QVERIFY2(help.out.startsWith(usage), qPrintable(help.out));
+    const Run mistake = run({QStringLiteral("--colour")}, home, lang);
+    QCOMPARE(mistake.status, 2);
+    QTEST(mistake.err, "mistake");
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -26,11 +26,18 @@ struct Run
 };
 
 // The program with the given arguments, its settings and data folders in
-// `home`, and no display unless `display`.
-Run run(const QStringList &arguments, const QString &home, bool display = false)
+// `home`, and no display unless `display`; in the locale `lang` when one is
+// given.
+Run run(const QStringList &arguments, const QString &home, bool display = false,
+        const QString &lang = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!lang.isEmpty()) {
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), lang);
+    }
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
@@ -105,6 +112,7 @@ private Q_SLOTS:
     void commandLineMistakes_data();
     void commandLineMistakes();
     void classFolderByDefault();
+    void inEnglish();
 };
 
 void JournalCliTest::init()
@@ -487,6 +495,27 @@ void JournalCliTest::classFolderByDefault()
         m_home->path());
     QCOMPARE(missing.status, 1);
     QVERIFY2(missing.err.contains(QStringLiteral("параметр --folder")), qPrintable(missing.err));
+}
+
+// Under an English locale the help and the exports' column names are in
+// English, and the journals are read as they are in Russian.
+void JournalCliTest::inEnglish()
+{
+    const QString english = QStringLiteral("en_US.UTF-8");
+    const Run help = run({QStringLiteral("--help")}, m_home->path(), false, english);
+    QCOMPARE(help.status, 0);
+    QVERIFY2(help.out.startsWith(QStringLiteral("Usage: zorvan-journal [options] [FOLDER…]\n")),
+             qPrintable(help.out));
+
+    const QString csv = m_home->filePath(QStringLiteral("tests.csv"));
+    const Run result = run({QStringLiteral("--csv"), csv, folderA}, m_home->path(), false, english);
+    QCOMPARE(result.status, 0);
+    const QStringList lines = QString::fromUtf8(readAll(csv)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(0),
+             QStringLiteral("Date;Pupil;Exercise;Errors;Score, %;Time;Grade;Errors in problems;Folder"));
+    QCOMPARE(lines.value(1),
+             QStringLiteral("12.03.2008;Маша;Multiplication table;3;90;0:04:07;3;2 x 3, 7 x 8, 9 x 6;%1")
+                 .arg(folderA));
 }
 
 QTEST_GUILESS_MAIN(JournalCliTest)

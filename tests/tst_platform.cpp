@@ -9,6 +9,7 @@
 #include "platform/classfolder.h"
 #include "platform/computerfolder.h"
 #include "platform/environment.h"
+#include "platform/language.h"
 #include "platform/programfolder.h"
 #include "platform/scale.h"
 #include "support/fsfaults.h"
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void classFolder();
     void scale_data();
     void scale();
+    void language_data();
+    void language();
     void scaleThatFits_data();
     void scaleThatFits();
     void dataHome_data();
@@ -356,6 +359,46 @@ void PlatformTest::scale()
     QFETCH(QString, setting);
     const ScaleChoice choice = chooseScale(option, setting);
     QTEST(choice.scale, "scale");
+    QTEST(choice.problem, "problem");
+}
+
+void PlatformTest::language_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("uiLanguages"); // as QLocale gives them
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("problem");
+    const QStringList english{QStringLiteral("en-US"), QStringLiteral("en-Latn-US"), QStringLiteral("en")};
+    const QStringList russian{QStringLiteral("ru-RU"), QStringLiteral("ru-Cyrl-RU"), QStringLiteral("ru")};
+    QTest::newRow("the C locale") << "" << QStringList{QStringLiteral("C")} << "ru"
+                                  << "";
+    QTest::newRow("a Russian locale") << "" << russian << "ru"
+                                      << "";
+    QTest::newRow("an English locale") << "" << english << "en"
+                                       << "";
+    QTest::newRow("a language the programs lack")
+        << "" << QStringList{QStringLiteral("de-DE"), QStringLiteral("de")} << "ru"
+        << "";
+    QTest::newRow("the first the programs speak")
+        << "" << QStringList{QStringLiteral("de-DE"), QStringLiteral("de"), QStringLiteral("en-GB")} << "en"
+        << "";
+    QTest::newRow("the setting over a Russian locale") << "en" << russian << "en"
+                                                       << "";
+    QTest::newRow("the setting over an English locale") << " RU " << english << "ru"
+                                                        << "";
+    QTest::newRow("a setting with a country") << "en_GB" << russian << "en"
+                                              << "";
+    QTest::newRow("a setting the programs lack")
+        << "fr" << english << "en"
+        << "язык «fr» (настройка Language) не подходит: нужно ru или en";
+}
+
+void PlatformTest::language()
+{
+    QFETCH(QString, setting);
+    QFETCH(QStringList, uiLanguages);
+    const LanguageChoice choice = chooseLanguage(setting, uiLanguages);
+    QTEST(choice.language, "language");
     QTEST(choice.problem, "problem");
 }
 

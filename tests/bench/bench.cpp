@@ -19,6 +19,8 @@
 #include "gui/exercisewindow.h"
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
+#include "platform/classfolder.h"
+#include "platform/language.h"
 #include "records/fluency.h"
 #include "records/records.h"
 #include "support/session.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
@@ -120,10 +123,14 @@ int startupChild(const QString &which)
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<QMainWindow> window;
-    if (which == u"main")
+    if (which == u"main") {
+        // As the program starts: its translations too, in the language the
+        // setting or the locale asks for.
+        installTranslations(chooseLanguage(sharedSetting(languageKey), QLocale().uiLanguages()).language);
         window = std::make_unique<MainWindow>(state, platform, platform);
-    else
+    } else {
         window = bareWindow();
+    }
     window->show();
     waitUntilExposed(window.get());
     std::printf("%lld\n", static_cast<long long>(timer.nsecsElapsed()));
