@@ -19,7 +19,8 @@ namespace {
 
 QString notAnswering(const files::Folder &folder)
 {
-    return QCoreApplication::translate("zorvan::teacher::Texts", "Папка «%1» не отвечает.").arg(QDir::toNativeSeparators(folder.shown));
+    return QCoreApplication::translate("zorvan::teacher::Texts", "Папка «%1» не отвечает.")
+        .arg(QDir::toNativeSeparators(folder.shown));
 }
 
 } // namespace

@@ -550,13 +550,16 @@ void JournalWindow::saveInBackground(const QString &path, std::function<QString(
 {
     // QFileInfo makes the path whole without asking the disk.
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    statusBar()->showMessage(QCoreApplication::translate("zorvan::teacher::Texts", "Сохранение файла «%1»…").arg(shown));
+    statusBar()->showMessage(
+        QCoreApplication::translate("zorvan::teacher::Texts", "Сохранение файла «%1»…").arg(shown));
     auto *saving = new QFutureWatcher<QString>(this);
     connect(saving, &QFutureWatcher<QString>::finished, this, [this, saving, shown] {
         saving->deleteLater();
         const QString error = saving->result();
         if (error.isEmpty()) {
-            statusBar()->showMessage(QCoreApplication::translate("zorvan::teacher::Texts", "Файл «%1» сохранён.").arg(shown), 10000);
+            statusBar()->showMessage(
+                QCoreApplication::translate("zorvan::teacher::Texts", "Файл «%1» сохранён.").arg(shown),
+                10000);
             return;
         }
         statusBar()->clearMessage();
@@ -600,7 +603,8 @@ void JournalWindow::openDropped(const QStringList &paths)
             openFolder(files::Folder::at(folder));
         QStringList refused;
         for (const QString &path : dropped.refused)
-            refused << QCoreApplication::translate("zorvan::teacher::Texts", "Не удалось открыть «%1»: такой папки или файла нет.")
+            refused << QCoreApplication::translate("zorvan::teacher::Texts",
+                                                   "Не удалось открыть «%1»: такой папки или файла нет.")
                            .arg(QDir::toNativeSeparators(path));
         if (!refused.isEmpty())
             m_messages.show(this, refused.join(u'\n'), title(), MessageIcon::Warning);

@@ -546,7 +546,8 @@ QString obstacleTo(const QString &path)
 
 QString writingFailed()
 {
-    return QCoreApplication::translate("zorvan::teacher::Texts", "запись не удалась (диск полон или недоступен)");
+    return QCoreApplication::translate("zorvan::teacher::Texts",
+                                       "запись не удалась (диск полон или недоступен)");
 }
 
 QString cannotSave(const QString &path, const QString &reason)

@@ -1900,5 +1900,17 @@ Views the test journals of Zorvan: results by pupil and by class, errors in prob
         <source>Тестов: %1 из %2</source>
         <translation>Tests: %1 of %2</translation>
     </message>
+    <message>
+        <source>Сохранение файла «%1»…</source>
+        <translation>Saving “%1”…</translation>
+    </message>
+    <message>
+        <source>Файл «%1» сохранён.</source>
+        <translation>“%1” saved.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть «%1»: такой папки или файла нет.</source>
+        <translation>Could not open “%1”: there is no such folder or file.</translation>
+    </message>
 </context>
 </TS>
