@@ -16,7 +16,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <cstdio>
 #include <memory>
@@ -256,8 +255,7 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const zorvan::LanguageChoice language = zorvan::chooseLanguage(zorvan::sharedSetting(zorvan::languageKey),
-                                                                   QLocale().uiLanguages());
+    const zorvan::LanguageChoice language = zorvan::usersLanguage();
     Options options;
     {
         // Translations need an application object: the command line gets

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLocale>
 #include <QScreen>
 
 #include <cstdio>
@@ -125,8 +124,7 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const zorvan::LanguageChoice language = zorvan::chooseLanguage(zorvan::sharedSetting(zorvan::languageKey),
-                                                                   QLocale().uiLanguages());
+    const zorvan::LanguageChoice language = zorvan::usersLanguage();
     Start start = readStart(arguments);
     if (!start.out.isEmpty() || !start.err.isEmpty() || !language.problem.isEmpty()) {
         // Translations need an application object: the terminal's texts get

@@ -3,7 +3,10 @@
 
 #include "platform/language.h"
 
+#include "platform/classfolder.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace zorvan {
 
@@ -41,6 +44,11 @@ LanguageChoice chooseLanguage(const QString &setting, const QStringList &uiLangu
             return LanguageChoice{language, {}};
     }
     return LanguageChoice{};
+}
+
+LanguageChoice usersLanguage()
+{
+    return chooseLanguage(sharedSetting(languageKey), QLocale().uiLanguages());
 }
 
 } // namespace zorvan

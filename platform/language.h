@@ -25,4 +25,8 @@ struct LanguageChoice
 // the programs speak; else Russian, also for the C locale.
 LanguageChoice chooseLanguage(const QString &setting, const QStringList &uiLanguages);
 
+// chooseLanguage() for this user: their Language setting in Zorvan.conf and
+// their locale's interface languages, as both programs start.
+LanguageChoice usersLanguage();
+
 } // namespace zorvan

@@ -19,7 +19,6 @@
 #include "gui/exercisewindow.h"
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
-#include "platform/classfolder.h"
 #include "platform/language.h"
 #include "records/fluency.h"
 #include "records/records.h"
@@ -126,7 +125,7 @@ int startupChild(const QString &which)
     if (which == u"main") {
         // As the program starts: its translations too, in the language the
         // setting or the locale asks for.
-        installTranslations(chooseLanguage(sharedSetting(languageKey), QLocale().uiLanguages()).language);
+        installTranslations(usersLanguage().language);
         window = std::make_unique<MainWindow>(state, platform, platform);
     } else {
         window = bareWindow();
