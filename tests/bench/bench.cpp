@@ -754,51 +754,29 @@ int main(int argc, char *argv[])
     if (arguments.size() == 3 && arguments.at(1) == u"--startup-child")
         return startupChild(arguments.at(2));
     testing::quietHeadlessPlatform();
-    if (arguments.contains(QStringLiteral("--journal-only"))) {
-        // The teacher's program's figures alone.
-        journalReading();
-        journalMemory();
-        journalExportTime();
-        journalWindow();
-        answerLogReading();
-        answerLogWindow();
-        return 0;
+    // An option runs its figures alone; without one, every figure is run.
+    using Figure = void (*)();
+    const std::vector<std::pair<QLatin1StringView, std::vector<Figure>>> alone{
+        {QLatin1StringView("--journal-only"), // the teacher's program's figures
+         {journalReading, journalMemory, journalExportTime, journalWindow, answerLogReading,
+          answerLogWindow}},
+        {QLatin1StringView("--journal-window-only"), {journalWindow}},
+        {QLatin1StringView("--answer-window-only"), {answerLogWindow}},
+        {QLatin1StringView("--startup-only"), {startup}},
+        {QLatin1StringView("--enter-only"), {enterInTraining}},
+        {QLatin1StringView("--journal-memory-only"), {journalMemory, journalExportTime}},
+        {QLatin1StringView("--answer-log-only"), {answerLogReading}},
+    };
+    std::vector<Figure> figures{startup,          openMultiplication, enterInTraining,   journalAppend,
+                                journalReading,   journalMemory,      journalExportTime, journalWindow,
+                                answerLogReading, answerLogWindow};
+    for (const auto &[option, some] : alone) {
+        if (arguments.contains(option)) {
+            figures = some;
+            break;
+        }
     }
-    if (arguments.contains(QStringLiteral("--journal-window-only"))) {
-        journalWindow();
-        return 0;
-    }
-    if (arguments.contains(QStringLiteral("--answer-window-only"))) {
-        answerLogWindow();
-        return 0;
-    }
-    if (arguments.contains(QStringLiteral("--startup-only"))) {
-        startup();
-        return 0;
-    }
-    if (arguments.contains(QStringLiteral("--enter-only"))) {
-        enterInTraining();
-        return 0;
-    }
-    if (arguments.contains(QStringLiteral("--journal-memory-only"))) {
-        journalMemory();
-        journalExportTime();
-        return 0;
-    }
-    if (arguments.contains(QStringLiteral("--answer-log-only"))) {
-        answerLogReading();
-        return 0;
-    }
-
-    startup();
-    openMultiplication();
-    enterInTraining();
-    journalAppend();
-    journalReading();
-    journalMemory();
-    journalExportTime();
-    journalWindow();
-    answerLogReading();
-    answerLogWindow();
+    for (const Figure figure : figures)
+        figure();
     return 0;
 }
