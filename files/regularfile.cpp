@@ -74,9 +74,6 @@ QString readRegularFile(int fd, const FileKind &kind, const QString &path,
 FileBytes readRegularFile(int fd, const FileKind &kind, const QString &path)
 {
     FileBytes file;
-    struct stat status = {};
-    if (::fstat(fd, &status) == 0 && status.st_size <= kind.largest)
-        file.bytes.reserve(qsizetype(status.st_size));
     file.error = readRegularFile(fd, kind, path, [&file](QByteArrayView piece) { file.bytes.append(piece); });
     if (!file.error.isEmpty())
         file.bytes.clear();
