@@ -8,7 +8,7 @@ set -eu
 # Every build of the programs: the compiler, Qt (the teacher's program needs
 # Qt Charts, which needs Qt's OpenGL libraries to build), Qt's translation
 # tools (lupdate and lrelease, and their CMake commands) and the fonts.
-packages="g++ make cmake qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev"
+packages="g++ cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev"
 packages="$packages qt6-l10n-tools qt6-tools-dev"
 packages="$packages fonts-liberation2 fonts-crosextra-carlito $*"
 
