@@ -120,8 +120,9 @@ NetworkInterface::Kind interfaceKind(const QString &path)
         return Kind::Passing;
     if (!folder.exists(QStringLiteral("device")))
         return Kind::Virtual;
-    const bool onUsb = QFileInfo(folder.filePath(QStringLiteral("device/subsystem"))).canonicalFilePath().endsWith(
-        QStringLiteral("/usb"));
+    const bool onUsb = QFileInfo(folder.filePath(QStringLiteral("device/subsystem")))
+                           .canonicalFilePath()
+                           .endsWith(QStringLiteral("/usb"));
     if (onUsb || folder.exists(QStringLiteral("wireless")) || folder.exists(QStringLiteral("phy80211")))
         return Kind::Removable;
     return Kind::Builtin;
@@ -183,9 +184,11 @@ QList<NetworkInterface> networkInterfaces(const QString &sysClassNet)
 {
     QList<NetworkInterface> interfaces;
     const QDir folder(sysClassNet);
-    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+    for (const QString &name :
+         folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
         const QString path = folder.filePath(name);
-        interfaces << NetworkInterface{name, firstLineOf(path + QStringLiteral("/address")), interfaceKind(path)};
+        interfaces << NetworkInterface{name, firstLineOf(path + QStringLiteral("/address")),
+                                       interfaceKind(path)};
     }
     return interfaces;
 }
@@ -283,7 +286,8 @@ WritersFile readWritersFile(const files::Folder &folder)
         if (words.at(0) == "writer" && utcTime(words.at(2)).isValid()) {
             read.boot = words.at(1);
             read.written = utcTime(words.at(2));
-        } else if (words.at(0) == "shared" && utcTime(words.at(1)).isValid() && utcTime(words.at(2)).isValid()) {
+        } else if (words.at(0) == "shared" && utcTime(words.at(1)).isValid()
+                   && utcTime(words.at(2)).isValid()) {
             read.sharing = FolderSharing{utcTime(words.at(1)), utcTime(words.at(2))};
         }
     }
@@ -325,16 +329,20 @@ bool noteWriting(const files::Folder &computerFolder, const BootStamp &self, con
     const bool another = !file.boot.isEmpty() && file.boot != self.id
         && file.written > self.started.addDuration(clockSlack);
     if (another) {
-        if (!file.sharing.firstSeen.isValid())
+        // `now` is when the caller saved, which may be a moment before a
+        // later save of another thread's.
+        if (!file.sharing.firstSeen.isValid() || now < file.sharing.firstSeen)
             file.sharing.firstSeen = now;
-        file.sharing.lastSeen = now;
+        if (!file.sharing.lastSeen.isValid() || now > file.sharing.lastSeen)
+            file.sharing.lastSeen = now;
     }
     const bool current = file.boot == self.id && file.written <= now
         && file.written.addDuration(writerRefresh) > now;
     if (another || !current) {
         QByteArray bytes = "writer " + self.id + ' ' + utcText(now) + '\n';
         if (file.sharing.isShared())
-            bytes += "shared " + utcText(file.sharing.firstSeen) + ' ' + utcText(file.sharing.lastSeen) + '\n';
+            bytes += "shared " + utcText(file.sharing.firstSeen) + ' ' + utcText(file.sharing.lastSeen)
+                + '\n';
         writeWritersFile(computerFolder, bytes);
     }
     return another;

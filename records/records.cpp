@@ -152,8 +152,8 @@ QString sharingNote(const files::Folder &computerFolder)
                "В папку «%1» записывали результаты два компьютера сразу (замечено с %2 по %3): часть тестов "
                "и ответов могла потеряться. Скорее всего, оба установлены с одного образа диска и у них "
                "одинаковые имя, идентификатор и сетевой адрес.")
-        .arg(QDir::toNativeSeparators(computerFolder.shown),
-             sharing.firstSeen.toLocalTime().toString(format), sharing.lastSeen.toLocalTime().toString(format));
+        .arg(QDir::toNativeSeparators(computerFolder.shown), sharing.firstSeen.toLocalTime().toString(format),
+             sharing.lastSeen.toLocalTime().toString(format));
 }
 
 } // namespace

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void unsavedResultIsReported_data();
     void unsavedResultIsReported();
     void journalsGoToTheComputerFolder();
+    void anotherComputerInTheFolderIsTold();
     void aComputerFolderThatCannotBeMadeIsReported_data();
     void aComputerFolderThatCannotBeMadeIsReported();
     void problemsInWords_data();
@@ -509,6 +510,43 @@ void DrillModelTest::journalsGoToTheComputerFolder()
     const std::optional<TestResult> next = takeATest(run);
     QVERIFY(next && next->saved);
     QCOMPARE(readAll(journal).count("-------\r\n"), 2);
+}
+
+void DrillModelTest::anotherComputerInTheFolderIsTold()
+{
+    Run run(Exercise::Multiplication);
+    run.environment.computerFolder = QStringLiteral("pc-12-3f9a1c-525400a1b2c3");
+    run.drill.load();
+    // This computer alone, on each of its starts: nothing to tell.
+    std::optional<TestResult> result = takeATest(run);
+    QVERIFY(result && result->saved);
+    QCOMPARE(result->sharedWarning, QString());
+    const QDateTime now = timeNow(run.environment);
+    run.environment.bootStamp = BootStamp{"restarted", now.addSecs(60)};
+    run.environment.passTime(120);
+    result = takeATest(run);
+    QVERIFY(result && result->saved);
+    QCOMPARE(result->sharedWarning, QString());
+    // The test's answers follow its record into the folder, in a thread of
+    // their own.
+    run.answerLog.waitForAppends();
+
+    // A clone of it, running since 07:00, saves into the same folder a
+    // quarter of an hour later; this computer's next record is followed by
+    // the warning.
+    run.environment.passTime(15 * 60);
+    const files::Folder folder = run.environment.journalFolder();
+    QVERIFY(noteWriting(folder, BootStamp{"clone", now.addSecs(-3 * 3600)}, timeNow(run.environment)));
+    run.environment.passTime(60);
+    result = takeATest(run);
+    QVERIFY(result && result->saved);
+    QCOMPARE(
+        result->sharedWarning,
+        QStringLiteral("В папку «%1» записывает результаты ещё один компьютер с теми же именем и сетевым "
+                       "адресом (скорее всего, оба установлены с одного образа диска). Результаты двух "
+                       "компьютеров в одной папке могут теряться. Сообщите об этом учителю.")
+            .arg(folder.shown));
+    QVERIFY(folderSharing(folder).isShared());
 }
 
 void DrillModelTest::aComputerFolderThatCannotBeMadeIsReported_data()

@@ -703,8 +703,8 @@ void PlatformTest::interfacesAsTheSystemShowsThem()
         QByteArray address;
         QByteArray type;
         QByteArray assigned;
-        QString device;   // the folder in devices/ it sits on
-        QString beside;   // a file or folder that tells more
+        QString device; // the folder in devices/ it sits on
+        QString beside; // a file or folder that tells more
         Kind kind;
     };
     const QList<Shown> shown{
@@ -712,9 +712,20 @@ void PlatformTest::interfacesAsTheSystemShowsThem()
         {QStringLiteral("enp3s0"), "52:54:00:a1:b2:c3", "1", "0", QStringLiteral("pci0"), {}, Kind::Builtin},
         {QStringLiteral("wlp2s0"), "00:1a:2b:3c:4d:5e", "1", "0", QStringLiteral("pci0"),
          QStringLiteral("wireless/"), Kind::Removable},
-        {QStringLiteral("enx001122334455"), "00:11:22:33:44:55", "1", "0", QStringLiteral("usb1"), {},
+        {QStringLiteral("enx001122334455"),
+         "00:11:22:33:44:55",
+         "1",
+         "0",
+         QStringLiteral("usb1"),
+         {},
          Kind::Removable},
-        {QStringLiteral("docker0"), "02:42:11:22:33:44", "1", "3", {}, QStringLiteral("bridge/"), Kind::Passing},
+        {QStringLiteral("docker0"),
+         "02:42:11:22:33:44",
+         "1",
+         "3",
+         {},
+         QStringLiteral("bridge/"),
+         Kind::Passing},
         {QStringLiteral("tun0"), "", "65534", "0", {}, QStringLiteral("tun_flags"), Kind::Passing},
         {QStringLiteral("veth1a2b"), "0a:1b:2c:3d:4e:5f", "1", "1", {}, {}, Kind::Passing},
         {QStringLiteral("bond0"), "52:54:00:a1:b2:c3", "1", "2", {}, {}, Kind::Passing},
@@ -745,7 +756,8 @@ void PlatformTest::interfacesAsTheSystemShowsThem()
         QCOMPARE(found.at(i).address, expected.at(i).address);
         QCOMPARE(found.at(i).kind, expected.at(i).kind);
     }
-    QCOMPARE(computerFolderName(QStringLiteral("pc-12"), "3f9a1c", found), QStringLiteral("pc-12-3f9a1c-525400a1b2c3"));
+    QCOMPARE(computerFolderName(QStringLiteral("pc-12"), "3f9a1c", found),
+             QStringLiteral("pc-12-3f9a1c-525400a1b2c3"));
     // This computer's own: the same on every asking.
     QCOMPARE(computerFolderName(QStringLiteral("pc-12"), "3f9a1c", networkInterfaces()),
              computerFolderName(QStringLiteral("pc-12"), "3f9a1c", networkInterfaces()));
@@ -758,7 +770,8 @@ void PlatformTest::secondComputerNoticed_data()
     QTest::addColumn<QString>("shared"); // the shared line it keeps afterwards, if any
     // This start began at 08:00 and writes at 10:00 (UTC).
     QTest::newRow("the first writing") << QByteArray("-") << false << "";
-    QTest::newRow("this start wrote before") << QByteArray("writer this 2026-12-14T09:59:30Z\n") << false << "";
+    QTest::newRow("this start wrote before")
+        << QByteArray("writer this 2026-12-14T09:59:30Z\n") << false << "";
     QTest::newRow("an earlier start of this computer")
         << QByteArray("writer earlier 2026-12-14T07:58:00Z\n") << false << "";
     QTest::newRow("another start, within the clocks' slack")
@@ -798,9 +811,10 @@ void PlatformTest::secondComputerNoticed()
     // The file names this start as the last writer, and keeps what it knew
     // of a second computer. A time of this start's less than a minute old
     // is left as it is: no write for every record.
-    QCOMPARE(lines.value(0), before.startsWith("writer this 2026-12-14T09:59")
-                                 ? QStringLiteral("writer this 2026-12-14T09:59:30Z")
-                                 : QStringLiteral("writer this 2026-12-14T10:00:00Z"));
+    QCOMPARE(lines.value(0),
+             before.startsWith("writer this 2026-12-14T09:59")
+                 ? QStringLiteral("writer this 2026-12-14T09:59:30Z")
+                 : QStringLiteral("writer this 2026-12-14T10:00:00Z"));
     QCOMPARE(lines.value(1), shared);
     const FolderSharing sharing = folderSharing(computer);
     QCOMPARE(sharing.isShared(), !shared.isEmpty());

@@ -12,6 +12,7 @@
 #include "records/testsmodel.h"
 #include "support/journalfixtures.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
@@ -121,17 +122,22 @@ void RecordsTest::readsAFolder()
 void RecordsTest::readsComputerFolders()
 {
     // A class folder on a file server: journals written at its root before
-    // computer folders, and two computers' folders. A folder of another
-    // name, and a file with a computer folder's name, are not the class's.
+    // computer folders, and two computers' folders, one named before network
+    // cards counted. A folder of another name, and a file with a computer
+    // folder's name, are not the class's.
     QTemporaryDir temporary;
     const QString root = temporary.path();
     const QString first = root + QStringLiteral("/pc-1-3f9a1c");
-    const QString second = root + QStringLiteral("/pc-2-000000");
+    const QString second = root + QStringLiteral("/pc-2-000000-525400a1b2c3");
     copyFixture("class-b", root);
     copyFixture("class-a", first);
     copyFixture("class-b", second);
     copyFixture("class-a", root + QStringLiteral("/Копия журналов"));
     QVERIFY(writeAll(root + QStringLiteral("/pc-3-abcdef"), "x"));
+    // Two clones were seen writing into the second computer's folder.
+    QVERIFY(
+        writeAll(second + QStringLiteral("/Компьютер.txt"),
+                 "writer 5b0c29e4 2008-03-17T09:41:07Z\nshared 2008-03-17T09:12:00Z 2008-03-17T09:41:00Z\n"));
 
     const FolderRead read = readFolder(files::Folder::at(root));
     QCOMPARE(read.error, QString());
@@ -143,11 +149,24 @@ void RecordsTest::readsComputerFolders()
     // 17 March at the root and on the second computer: in folder order.
     QCOMPARE(read.records.at(read.records.size() - 2).folder, root);
     QCOMPARE(read.records.last().folder, second);
-    QCOMPARE(problemLines(read.journals),
-             QStringList{
-                 QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
-                                "примеров, сколько ошибок в записи.")
-                     .arg(first)});
+    const auto local = [](const char *utc) {
+        return QDateTime::fromString(QString::fromLatin1(utc), Qt::ISODate)
+            .toLocalTime()
+            .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    };
+    // The note on the clones once, for the three journals of their folder.
+    QCOMPARE(
+        problemLines(read.journals),
+        (QStringList{
+            QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
+                           "примеров, сколько ошибок в записи.")
+                .arg(first),
+            QStringLiteral("В папку «%1» записывали результаты два компьютера сразу (замечено с %2 по %3): "
+                           "часть тестов и ответов могла потеряться. Скорее всего, оба установлены с одного "
+                           "образа диска и у них одинаковые имя, идентификатор и сетевой адрес.")
+                .arg(second, local("2008-03-17T09:12:00Z"), local("2008-03-17T09:41:00Z")),
+        }));
+    QCOMPARE(problemCount(read.journals), 2);
 }
 
 void RecordsTest::searchableFolderWithoutListing()

@@ -133,6 +133,10 @@ Help: zorvan --help
         <source>настройка ComputerFolders «%1» не подходит: нужно auto, yes или no</source>
         <translation>the ComputerFolders setting “%1” will not do: it must be auto, yes or no</translation>
     </message>
+    <message>
+        <source>В папку «%1» записывает результаты ещё один компьютер с теми же именем и сетевым адресом (скорее всего, оба установлены с одного образа диска). Результаты двух компьютеров в одной папке могут теряться. Сообщите об этом учителю.</source>
+        <translation>Another computer with the same name and network address is saving results in the folder “%1” (most likely both were installed from one disk image). Results of two computers in one folder may be lost. Please tell your teacher.</translation>
+    </message>
 </context>
 <context>
     <name>zorvan::Drill</name>
@@ -1304,6 +1308,10 @@ addition</translation>
         <source>,</source>
         <comment>the decimal separator</comment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>В папку «%1» записывали результаты два компьютера сразу (замечено с %2 по %3): часть тестов и ответов могла потеряться. Скорее всего, оба установлены с одного образа диска и у них одинаковые имя, идентификатор и сетевой адрес.</source>
+        <translation>Two computers at once saved results in the folder “%1” (seen from %2 to %3): some tests and answers may have been lost. Most likely both were installed from one disk image and have the same name, ID and network address.</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,8 @@ int check(const QString &classPath, const QString &csvPath, const QStringList &l
                 writers[line.mid(7)].killed = true;
             } else if (line.startsWith(u"shared ")) {
                 if (++shared == 1)
-                    fault(QStringLiteral("%1: another computer seen in the writer's folder").arg(line.mid(7)));
+                    fault(
+                        QStringLiteral("%1: another computer seen in the writer's folder").arg(line.mid(7)));
             } else if (const QRegularExpressionMatch m = told.match(line); m.hasMatch()) {
                 Writer &w = writers[m.captured(2)];
                 const int n = m.captured(3).toInt();

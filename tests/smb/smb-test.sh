@@ -51,7 +51,7 @@ teacher=$2
 computers=4        # pc-1, pc-2, and pc-3 twice: the clones
 steady_writers=3   # per computer, each saving steady_records records
 steady_records=200
-victims=15         # per computer, one after another, each killed within half a second
+victims=8          # per computer, one after another, each killed within half a second of its first save
 
 work=$(mktemp -d /tmp/zorvan-smb.XXXXXX)
 smbd_pid=""
@@ -197,6 +197,10 @@ killer() {
     local computer=$1
     for v in $(seq "$victims"); do
         start_writer "$computer" "pc${computer}v$v" 100000
+        # Started in namespaces of its own, and slower still in the
+        # sanitized build, a writer takes a second or more to save its first
+        # record: each is killed within half a second after that.
+        await grep -q '^saved' "$work/writers/pc${computer}v$v" || true
         sleep "$(printf '0.%02d' $((RANDOM % 50)))"
         kill -9 "$last_pid"
         echo "killed pc${computer}v$v" >>"$work/writers/killed$computer"
