@@ -10,7 +10,9 @@
 #   fuzz   the fuzzers alone (build/fuzz, clang): each replays its corpus
 #          and fuzzes a few seconds
 #   tidy   clang-tidy over every source, each file checked again only when
-#          it changed since it last passed (the cache is ~/.cache/zorvan/tidy)
+#          it changed since it last passed (the cache is ~/.cache/zorvan/tidy);
+#          it runs beside the other two, at the lowest priority, and is
+#          reported last
 #
 #   scripts/test.sh               all three
 #   scripts/test.sh tests tidy    the stages named, in that order
@@ -53,22 +55,50 @@ build_tests() {
     cmake --build --preset asan -j"$jobs"
 }
 
+# Tidy, the slowest stage, runs beside the others once the build is done,
+# at the lowest priority: it takes the time the tests spend waiting.
+tidy_log=""
+tidy_pid=""
+start_tidy() {
+    tidy_log=$(mktemp)
+    # In a process group of its own, so that a stage that fails ends it too.
+    setsid nice -n 19 ctest --preset asan --label-regex tidy >"$tidy_log" 2>&1 &
+    tidy_pid=$!
+    trap 'kill -- -"$tidy_pid" 2>/dev/null; rm -f "$tidy_log"' EXIT
+}
+finish_tidy() {
+    echo "== tidy =="
+    status=0
+    wait "$tidy_pid" || status=$?
+    trap - EXIT
+    cat "$tidy_log"
+    rm -f "$tidy_log"
+    took tidy
+    return $status
+}
+
 for stage in $stages; do
-    echo "== $stage =="
     case "$stage" in
     tests)
+        echo "== tests =="
         build_tests
+        case " $stages " in *" tidy "*) start_tidy ;; esac
         ctest --preset asan -j"$jobs" --label-exclude tidy
+        took tests
         ;;
     fuzz)
+        echo "== fuzz =="
         cmake --preset fuzz >/dev/null
         cmake --build --preset fuzz -j"$jobs"
         ctest --preset fuzz -j"$jobs"
+        took fuzz
         ;;
     tidy)
-        build_tests
-        ctest --preset asan --label-regex tidy
+        if [ -z "$tidy_pid" ]; then
+            build_tests
+            start_tidy
+        fi
+        finish_tidy
         ;;
     esac
-    took "$stage"
 done
