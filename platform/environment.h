@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/folder.h"
+#include "platform/speech.h"
 
 #include <QDate>
 #include <QLocale>
@@ -46,6 +47,11 @@ public:
     // file server this computer's own folder inside it, made when the first
     // journal is written (see platform/computerfolder.h).
     virtual files::Folder journalFolder() { return classFolder(); }
+
+    // Reading the problems aloud, for the whole run: the program sets it
+    // from the Speech setting, the windows' key turns it on and off, and
+    // tests choose an engine of their own.
+    ReadingAloud readingAloud;
 };
 
 // The time of day on `environment`'s clock, to the second.
