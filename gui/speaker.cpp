@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace zorvan {
@@ -25,6 +26,9 @@ public:
     {
     }
 
+    // The number of the latest request; an older one is skipped.
+    std::atomic<quint64> latest{0};
+
 public:
     void open()
     {
@@ -32,9 +36,9 @@ public:
         Q_EMIT answered();
     }
 
-    void say(const QString &words)
+    void say(const QString &words, quint64 number)
     {
-        if (m_speech) {
+        if (m_speech && number == latest) {
             m_speech->stop();
             m_speech->say(words);
             if (m_speech->state() == QTextToSpeech::Error)
@@ -43,9 +47,9 @@ public:
         Q_EMIT answered();
     }
 
-    void stop()
+    void stop(quint64 number)
     {
-        if (m_speech)
+        if (m_speech && number == latest)
             m_speech->stop();
         Q_EMIT answered();
     }
@@ -105,7 +109,6 @@ std::vector<QThread *> &abandonedThreads()
 Speaker::Speaker(const ReadingAloud &settings, QObject *parent) : QObject(parent), m_settings(settings)
 {
     m_patience.setSingleShot(true);
-    m_patience.setInterval(m_settings.patience);
     connect(&m_patience, &QTimer::timeout, this, [this] { fail(tr("синтезатор речи не отвечает")); });
 }
 
@@ -122,14 +125,15 @@ Speaker::~Speaker()
 
 void Speaker::say(const QString &words)
 {
-    send([words](SpeakerWorker &worker) { worker.say(words); });
+    const quint64 number = ++m_requests;
+    send([words, number](SpeakerWorker &worker) { worker.say(words, number); });
 }
 
 void Speaker::stop()
 {
     // Nothing has been said before the engine is made.
     if (m_thread)
-        send([](SpeakerWorker &worker) { worker.stop(); });
+        send([number = ++m_requests](SpeakerWorker &worker) { worker.stop(number); });
 }
 
 void Speaker::send(std::function<void(SpeakerWorker &)> request)
@@ -145,13 +149,17 @@ void Speaker::send(std::function<void(SpeakerWorker &)> request)
         connect(m_worker, &SpeakerWorker::answered, this, &Speaker::answered);
         connect(m_worker, &SpeakerWorker::failed, this, &Speaker::fail);
         m_thread->start();
-        send([](SpeakerWorker &worker) { worker.open(); });
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker] { worker->open(); }, Qt::QueuedConnection);
+        m_unanswered = 1;
+        m_patience.start(m_settings.startPatience);
     }
+    m_worker->latest = m_requests;
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker, request = std::move(request)] { request(*worker); },
         Qt::QueuedConnection);
     if (m_unanswered++ == 0)
-        m_patience.start();
+        m_patience.start(m_settings.patience);
 }
 
 void Speaker::answered()
@@ -159,7 +167,7 @@ void Speaker::answered()
     if (--m_unanswered == 0)
         m_patience.stop();
     else if (!m_failed)
-        m_patience.start();
+        m_patience.start(m_settings.patience);
 }
 
 void Speaker::fail(const QString &why)

@@ -20,7 +20,8 @@ class SpeakerWorker;
 // A Qt TextToSpeech engine on a thread of its own, so that an engine slow
 // to start or a speech service that hangs never holds up a window: say()
 // and stop() return at once. The engine is made on that thread with the
-// first words, never before. It fails, once, when it cannot start, has no
+// first words, never before; words that are cut off before the engine
+// comes to them are skipped. It fails, once, when it cannot start, has no
 // voice for the program's language, reports an error, or leaves a request
 // unanswered longer than its patience; after that it says nothing.
 class Speaker final : public QObject
@@ -51,6 +52,7 @@ private:
     SpeakerWorker *m_worker = nullptr; // lives on m_thread
     QTimer m_patience;
     int m_unanswered = 0;
+    quint64 m_requests = 0; // numbered, so that the worker skips old ones
     bool m_failed = false;
 };
 

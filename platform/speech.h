@@ -34,7 +34,10 @@ struct ReadingAloud
     // Empty: Qt's own choice, speech-dispatcher on Linux.
     QString engine;
     QVariantMap engineParameters;
-    // An engine that takes longer to answer than this is taken for hung.
+    // An engine that takes longer than this to start (speech-dispatcher
+    // lists every voice it has), or then to answer a request, is taken for
+    // hung.
+    std::chrono::milliseconds startPatience{30000};
     std::chrono::milliseconds patience{5000};
     QString failure;
 };

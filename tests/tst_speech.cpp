@@ -119,8 +119,11 @@ struct Outcome
 };
 
 // Маша's multiplication test, every third answer wrong, with `speech` set
-// up before the window opens; with `failing`, until reading aloud fails.
-Outcome takeATest(const std::function<void(Environment &)> &speech, bool failing = false)
+// up before the window opens; `beforeAnswer` is called with the number of
+// each problem on show before it is answered; with `failing`, until reading
+// aloud fails.
+Outcome takeATest(const std::function<void(Environment &)> &speech, bool failing = false,
+                  const std::function<void(int)> &beforeAnswer = {})
 {
     Outcome outcome;
     Session session;
@@ -130,6 +133,8 @@ Outcome takeATest(const std::function<void(Environment &)> &speech, bool failing
     startTest(window);
     for (int i = 1; i <= 30; ++i) {
         outcome.problems << shownProblem(window);
+        if (beforeAnswer)
+            beforeAnswer(i);
         session.platform.passTime(2.0);
         answer(window, i % 3 == 0 ? QStringLiteral("0") : QStringLiteral("4"));
     }
@@ -299,13 +304,19 @@ void SpeechTest::englishIsSaidInEnglish()
     QTRY_COMPARE(recorder.said(), QStringList{spokenProblem(shownProblem(window))});
     QVERIFY(recorder.said().constFirst().contains(QStringLiteral("divided by")));
     QVERIFY(recorder.requests().contains(QStringLiteral("locale: en_GB")));
+    QCOMPARE(window->accessibleDescription(),
+             QStringLiteral("Problems are read aloud; F2 turns reading off."));
 }
 
 void SpeechTest::aTestSaysOnlyItsProblems()
 {
     SpeechRecorder recorder;
+    // The pupil hears each problem out before answering it.
     const Outcome outcome = takeATest(
-        [&recorder](Environment &environment) { speakThrough(environment, recorder); });
+        [&recorder](Environment &environment) { speakThrough(environment, recorder); }, false,
+        [&recorder](int problem) {
+            QVERIFY(QTest::qWaitFor([&] { return recorder.said().size() == problem; }, 20'000));
+        });
     QStringList problems;
     for (const QString &problem : outcome.problems)
         problems << spokenProblem(problem);
