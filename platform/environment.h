@@ -5,6 +5,7 @@
 
 #include "files/folder.h"
 #include "platform/computerfolder.h"
+#include "platform/speech.h"
 
 #include <QDate>
 #include <QLocale>
@@ -50,6 +51,11 @@ public:
     // This start of the computer, by which a second computer writing into
     // this one's folder is noticed; an empty one notices nothing.
     virtual BootStamp boot() { return {}; }
+
+    // Reading the problems aloud, for the whole run: the program sets it
+    // from the Speech setting, the windows' key turns it on and off, and
+    // tests choose an engine of their own.
+    ReadingAloud readingAloud;
 };
 
 // The time of day on `environment`'s clock, to the second.

@@ -12,6 +12,7 @@
 #include "platform/language.h"
 #include "platform/programfolder.h"
 #include "platform/scale.h"
+#include "platform/speech.h"
 #include "support/fsfaults.h"
 
 #include <QDir>
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void fileSystemKinds();
     void computerFoldersSetting_data();
     void computerFoldersSetting();
+    void speechSetting_data();
+    void speechSetting();
     void computerFolderNames_data();
     void computerFolderNames();
     void otherFolderNames_data();
@@ -579,6 +582,27 @@ void PlatformTest::computerFoldersSetting()
     const ComputerFoldersChoice choice = parseComputerFolders(setting);
     QTEST(choice.value, "value");
     QTEST(choice.problem, "problem");
+}
+
+void PlatformTest::speechSetting_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("problem");
+    const QString wrong = QStringLiteral("настройка Speech «%1» не подходит: нужно on или off");
+    QTest::newRow("not set") << "" << false << "";
+    QTest::newRow("on") << "on" << true << "";
+    QTest::newRow("off") << "off" << false << "";
+    QTest::newRow("in capitals, with blanks") << " On " << true << "";
+    QTest::newRow("a word it does not know") << "yes" << false << wrong.arg(u"yes");
+}
+
+void PlatformTest::speechSetting()
+{
+    QFETCH(QString, setting);
+    const SpeechSetting speech = parseSpeech(setting);
+    QTEST(speech.on, "on");
+    QTEST(speech.problem, "problem");
 }
 
 void PlatformTest::computerFolderNames_data()
