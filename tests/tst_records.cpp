@@ -107,11 +107,17 @@ void RecordsTest::readsAFolder()
     for (const TestRecord &record : read.records)
         QCOMPARE(record.folder, folderA);
     QCOMPARE(read.journals.size(), 3);
+    // A test whose date cannot be read is in the notes: it is in no period
+    // but the whole time.
     QCOMPARE(problemLines(read.journals),
-             QStringList{
+             (QStringList{
                  QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
                                 "примеров, сколько ошибок в записи.")
-                     .arg(folderA)});
+                     .arg(folderA),
+                 QStringLiteral("Журнал «%1/СтатистикаСВ.txt», строка 5: дата «вчера» не прочитана: такие "
+                                "тесты видны только за всё время.")
+                     .arg(folderA),
+             }));
     // A folder with one journal: the two missing ones are no problem.
     const FolderRead b = readFolder(files::Folder::at(folderB));
     QCOMPARE(b.records.size(), 1);
@@ -144,10 +150,14 @@ void RecordsTest::readsComputerFolders()
     QCOMPARE(read.records.at(read.records.size() - 2).folder, root);
     QCOMPARE(read.records.last().folder, second);
     QCOMPARE(problemLines(read.journals),
-             QStringList{
+             (QStringList{
                  QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
                                 "примеров, сколько ошибок в записи.")
-                     .arg(first)});
+                     .arg(first),
+                 QStringLiteral("Журнал «%1/СтатистикаСВ.txt», строка 5: дата «вчера» не прочитана: такие "
+                                "тесты видны только за всё время.")
+                     .arg(first),
+             }));
 }
 
 void RecordsTest::searchableFolderWithoutListing()
