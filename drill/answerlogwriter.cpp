@@ -103,11 +103,14 @@ void AnswerLogWriter::queue(const QList<files::Answer> &answers, bool open)
     }
     // The folders are asked for here, in the thread that owns the
     // environment; the append gets them as values.
-    m_appends.start([this, classFolder = m_environment.classFolder(),
-                     folder = m_environment.journalFolder()] { appendNext(classFolder, folder); });
+    m_appends.start([this, classFolder = m_environment.classFolder(), folder = m_environment.journalFolder(),
+                     boot = m_environment.boot(), now = timeNow(m_environment)] {
+        appendNext(classFolder, folder, boot, now);
+    });
 }
 
-void AnswerLogWriter::appendNext(const files::Folder &classFolder, const files::Folder &folder)
+void AnswerLogWriter::appendNext(const files::Folder &classFolder, const files::Folder &folder,
+                                 const BootStamp &boot, const QDateTime &now)
 {
     QList<files::Answer> answers;
     {
@@ -115,6 +118,11 @@ void AnswerLogWriter::appendNext(const files::Folder &classFolder, const files::
         answers = m_queue.takeFirst().answers;
     }
     const files::AppendResult result = files::saveAnswers(classFolder, folder, answers, m_lockWait);
+    if (result.saved && folder != classFolder && noteWriting(folder, boot, now)
+        && !m_sharingReported.exchange(true)) {
+        const QString warning = sharedFolderWarning(folder);
+        Q_EMIT failed(warning, warning);
+    }
     if (result.saved || m_failureReported.exchange(true))
         return;
     const QString path = QDir::toNativeSeparators(folder.shownPath(QString::fromUtf16(files::answerLogName)));

@@ -6,7 +6,9 @@
 #include "drill/answertimer.h"
 #include "files/answerlog.h"
 #include "files/journal.h"
+#include "platform/computerfolder.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -32,7 +34,8 @@ files::Answer answerNow(Environment &environment, const AnswerTimer &timer);
 // go together in the next one. The appends asked for are done before the
 // writer is gone, and before the process ends, even by exit() (Qt's way out
 // when the X server goes). A failed append changes nothing else: it is
-// reported once a run, through failed().
+// reported once a run, through failed(), as is another computer seen
+// writing into this computer's folder.
 class AnswerLogWriter final : public QObject
 {
     Q_OBJECT
@@ -55,8 +58,10 @@ public:
     void waitForAppends();
 
 Q_SIGNALS:
-    // The first failure of the run, in Russian: the warning, and the reason
-    // alone; from the appends' thread.
+    // The first failure of the run, or the first time another computer was
+    // seen writing into this computer's folder, in Russian: the warning, and
+    // its reason alone (for another computer, the warning again); from the
+    // appends' thread.
     void failed(const QString &warning, const QString &reason);
 
 private:
@@ -68,7 +73,8 @@ private:
     };
 
     void queue(const QList<files::Answer> &answers, bool open);
-    void appendNext(const files::Folder &classFolder, const files::Folder &folder);
+    void appendNext(const files::Folder &classFolder, const files::Folder &folder, const BootStamp &boot,
+                    const QDateTime &now);
 
     Environment &m_environment;
     std::chrono::milliseconds m_lockWait;
@@ -76,6 +82,7 @@ private:
     QList<Batch> m_queue; // handed over, not yet taken by the appends' thread
     QThreadPool m_appends;
     std::atomic<bool> m_failureReported = false;
+    std::atomic<bool> m_sharingReported = false;
 };
 
 } // namespace zorvan

@@ -42,6 +42,9 @@ struct TestResult
     // and the reason alone.
     QString unsavedWarning;
     QString unsavedReason;
+    // When another computer was seen writing into this computer's folder
+    // (sharedFolderWarning() in platform/computerfolder.h).
+    QString sharedWarning;
 };
 
 // What one Enter did.
