@@ -104,9 +104,8 @@ void AnswerLogWriter::queue(const QList<files::Answer> &answers, bool open)
     // The folders are asked for here, in the thread that owns the
     // environment; the append gets them as values.
     m_appends.start([this, classFolder = m_environment.classFolder(), folder = m_environment.journalFolder(),
-                     boot = m_environment.boot(), now = timeNow(m_environment)] {
-        appendNext(classFolder, folder, boot, now);
-    });
+                     boot = m_environment.boot(),
+                     now = timeNow(m_environment)] { appendNext(classFolder, folder, boot, now); });
 }
 
 void AnswerLogWriter::appendNext(const files::Folder &classFolder, const files::Folder &folder,
