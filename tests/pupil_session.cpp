@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
         return 2;
     prepareApplication();
     quitOnTerminationSignals();
-    const QString end = arguments.at(3);
+    const QString &end = arguments.at(3);
     testing::RecordedBoxes recorded;
     SystemMessageBoxes shown;
     MessageBoxes &messages = end == u"test" ? static_cast<MessageBoxes &>(shown) : recorded;
