@@ -11,6 +11,7 @@
 #include "platform/computerfolder.h"
 #include "platform/environment.h"
 #include "platform/language.h"
+#include "platform/quitsignals.h"
 #include "platform/scale.h"
 #include "platform/speech.h"
 
@@ -174,6 +175,9 @@ int main(int argc, char *argv[])
         }
     }
     zorvan::prepareApplication();
+    // A logout or a shutdown ends the program as closing it would, so that
+    // every answer scored is in the log.
+    zorvan::quitOnTerminationSignals();
     zorvan::SystemMessageBoxes messages;
 
     const zorvan::ClassFolderChoice folder = zorvan::chooseClassFolder(

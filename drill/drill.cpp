@@ -46,7 +46,6 @@ AnswerBoxChange Drill::choose(const ModeAction &action)
 {
     // Every mode button ends a training run here, and begins another or a
     // test.
-    m_answerLog.flush();
     m_runStart = timeOfDay(m_environment);
     m_runAnswers = 0;
     switch (action.kind) {
@@ -122,11 +121,6 @@ void Drill::edited(const QString &typed)
     if (m_problem.isEmpty() || m_correctionShown)
         return;
     m_timer.edited(m_environment.steadyTime(), typed.size());
-}
-
-void Drill::close()
-{
-    m_answerLog.flush();
 }
 
 files::Answer Drill::loggedAnswer(const QString &typed, const QString &rightAnswer, bool right)
@@ -242,6 +236,7 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
         && noteWriting(folder, m_environment.boot(), timeNow(m_environment)))
         result.sharedWarning = sharedFolderWarning(folder);
     if (!saved.saved) {
+        result.unsavedReason = saved.reason;
         result.unsavedWarning =
             QCoreApplication::translate("zorvan::Drill",
                                         "Результат тестирования не сохранён в журнале «%1»: %2.")

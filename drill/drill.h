@@ -38,8 +38,10 @@ struct TestResult
     bool informationIcon = false;
     files::TestRecord record;
     bool saved = false;
-    // When the record could not be saved: which journal, and why, in Russian.
+    // When the record could not be saved: which journal, and why, in Russian;
+    // and the reason alone.
     QString unsavedWarning;
+    QString unsavedReason;
     // When another computer was seen writing into this computer's folder
     // (sharedFolderWarning() in platform/computerfolder.h).
     QString sharedWarning;
@@ -68,7 +70,7 @@ struct EnterOutcome
 // its exercise windows, keeps the problem on show to itself, and writes a
 // finished test to the exercise's journal before it reports it. Every
 // answer it scores goes to the answer log, timed: a test's all together
-// after its journal record, training answers in batches.
+// after its journal record, a training answer as it is scored.
 class Drill
 {
 public:
@@ -90,8 +92,6 @@ public:
     void edited(const QString &typed);
     // Enter with `typed` in the answer box.
     EnterOutcome enter(const QString &typed);
-    // The window closes: the training answers kept so far go to the log.
-    void close();
 
     // What the window shows.
     const QString &problem() const { return m_problem; }

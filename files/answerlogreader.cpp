@@ -391,6 +391,13 @@ struct AnswerLogParser::State
             closeStretch();
             return;
         }
+        // The beginning of the header alone: the append that created the
+        // log was cut short, and the next one either completed the line or
+        // began on a line of its own after it. Nothing of an answer is lost.
+        if (header.startsWith(bytes) || headerInWindows1251.startsWith(bytes)) {
+            closeStretch();
+            return;
+        }
         const Quotes quotes = quotesIn(bytes);
         if (quotes.odd) {
             hold(bytes, lineEnd, number, tooLong);

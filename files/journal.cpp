@@ -96,7 +96,9 @@ QString journalRecordText(const TestRecord &r)
 
 QString journalPupilName(const QString &pupil)
 {
-    return printable(shortenedName(pupil));
+    // What the journal holds, read back: a character the code page lacks
+    // is the "?" the journal has.
+    return fromWindows1251(toWindows1251(printable(shortenedName(pupil))));
 }
 
 QString journalLockFileName(const QString &journalFileName)
@@ -247,6 +249,21 @@ bool stillNamed(int fd, const QString &path)
         && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
+// What the open file `fd` of `size` bytes lacks of `fileStart`: all of it
+// when it is empty, the rest when it holds a beginning of it and nothing
+// else, and otherwise nothing.
+QByteArrayView missingStart(int fd, off_t size, bool endSeen, QByteArrayView fileStart)
+{
+    if (size == 0)
+        return fileStart;
+    if (!endSeen || size >= fileStart.size())
+        return {};
+    QByteArray held(qsizetype(size), Qt::Uninitialized);
+    if (::pread(fd, held.data(), std::size_t(size), 0) != ssize_t(size) || !fileStart.startsWith(held))
+        return {};
+    return fileStart.sliced(qsizetype(size));
+}
+
 // The append itself, on the open file, once its lock is held (or the file
 // system has none).
 AppendResult appendToOpenFile(FolderFile &file, bool endSeen, const QString &path, QByteArrayView appended,
@@ -260,13 +277,16 @@ AppendResult appendToOpenFile(FolderFile &file, bool endSeen, const QString &pat
     // The bytes begin on a line of their own. A file that ends in a lone CR
     // gets the LF that makes it a CR LF: the line was ended already for any
     // reader that takes a lone CR as a line end, and now is for every other
-    // one too, without an empty line between.
+    // one too, without an empty line between. A file that holds only the
+    // beginning of its start (the append that created it was cut short)
+    // gets the rest of it instead, and so begins as a whole file does.
     QByteArray bytes;
+    const QByteArrayView missing = missingStart(fd, info.st_size, endSeen, fileStart);
     char last = '\n';
-    if (endSeen && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n')
+    if (missing.isEmpty() && endSeen && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1
+        && last != '\n')
         bytes = last == '\r' ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
-    if (info.st_size == 0)
-        bytes += fileStart;
+    bytes += missing;
     bytes += appended;
 
     // O_APPEND puts each write at the end of the file, so bytes that go out

@@ -27,8 +27,8 @@ QString withoutLastTwo(const QString &problem);       // "7 + 3 =" -> "7 + 3"
 QString journalRecordText(const TestRecord &record);
 
 // A pupil's name as a record gives it: no more than longestPupilName
-// characters, a control character other than a tab as "?". The answer log
-// names the pupil the same way.
+// characters, a control character other than a tab and a character
+// Windows-1251 lacks as "?". The answer log names the pupil the same way.
 QString journalPupilName(const QString &pupil);
 
 struct AppendResult

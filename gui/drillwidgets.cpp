@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QValidator>
@@ -157,14 +158,42 @@ void markAnswer(QLineEdit *answerBox, bool wrong)
     answerBox->setPalette(palette);
 }
 
-void reportFailures(AnswerLogWriter &answerLog, QWidget *window, MessageBoxes &messages)
+LogWarnings::LogWarnings(AnswerLogWriter &answerLog, QWidget *window, MessageBoxes &messages)
+    : QObject(window), m_window(window), m_messages(messages)
 {
-    QObject::connect(&answerLog, &AnswerLogWriter::failed, window,
-                     [window, &messages](const QString &warning) {
-                         QWidget *front = QApplication::activeWindow();
-                         messages.show(front != nullptr ? front : window, warning, QStringLiteral("Zorvan"),
-                                       MessageIcon::Warning);
-                     });
+    connect(&answerLog, &AnswerLogWriter::failed, this, &LogWarnings::tell);
+}
+
+void LogWarnings::aroundResults(const std::function<void()> &show)
+{
+    const QPointer<LogWarnings> alive(this);
+    m_resultsOpen = true;
+    show();
+    if (!alive)
+        return;
+    m_resultsOpen = false;
+    if (m_waiting) {
+        const auto [warning, reason] = *std::exchange(m_waiting, std::nullopt);
+        tell(warning, reason);
+    }
+}
+
+void LogWarnings::journalFailed(const QString &reason)
+{
+    m_toldReasons << reason;
+}
+
+void LogWarnings::tell(const QString &warning, const QString &reason)
+{
+    if (m_resultsOpen) {
+        m_waiting.emplace(warning, reason);
+        return;
+    }
+    if (m_toldReasons.contains(reason))
+        return;
+    QWidget *front = QApplication::activeWindow();
+    m_messages.show(front != nullptr ? front : m_window, warning, QStringLiteral("Zorvan"),
+                    MessageIcon::Warning);
 }
 
 } // namespace zorvan

@@ -9,10 +9,13 @@
 // its button.
 
 #include <QColor>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 class QComboBox;
 class QFont;
@@ -51,8 +54,30 @@ void fillPupilPicker(QComboBox *picker, const QStringList &names);
 std::optional<QString> chosenPupil(const QComboBox *picker);
 // Colours the answer's digits red while it is marked wrong, else green.
 void markAnswer(QLineEdit *answerBox, bool wrong);
-// Shows the answer log's failure, once a run, in a warning box over the
-// window in front (or `window`), whenever it comes.
-void reportFailures(AnswerLogWriter &answerLog, QWidget *window, MessageBoxes &messages);
+
+// The answer log's failure, told once a run in a warning box over the
+// window in front (or `window`): at once, unless a results box is open,
+// when it waits until that box is closed; and not at all when the
+// journal's own warning has given the same reason (a read-only folder),
+// so that one cause makes one warning.
+class LogWarnings final : public QObject
+{
+public:
+    LogWarnings(AnswerLogWriter &answerLog, QWidget *window, MessageBoxes &messages);
+
+    // Shows a results box by `show`; a warning that comes meanwhile waits.
+    void aroundResults(const std::function<void()> &show);
+    // The journal's warning, given for `reason`, is being shown.
+    void journalFailed(const QString &reason);
+
+private:
+    void tell(const QString &warning, const QString &reason);
+
+    QWidget *m_window;
+    MessageBoxes &m_messages;
+    bool m_resultsOpen = false;
+    std::optional<std::pair<QString, QString>> m_waiting; // warning, reason
+    QStringList m_toldReasons;
+};
 
 } // namespace zorvan

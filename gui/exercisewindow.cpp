@@ -26,11 +26,12 @@
 namespace zorvan {
 
 ExerciseWindow::ExerciseWindow(const ExerciseDefinition &exercise, DrillState &state,
-                               Environment &environment, AnswerLogWriter &answerLog, MessageBoxes &messages)
+                               Environment &environment, AnswerLogWriter &answerLog, LogWarnings &logWarnings,
+                               MessageBoxes &messages)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint),
-      m_drill(exercise, state, environment, answerLog), m_messages(messages)
+      m_drill(exercise, state, environment, answerLog), m_logWarnings(logWarnings), m_messages(messages)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(exercise.objectName);
@@ -158,10 +159,8 @@ void ExerciseWindow::centreOnScreen(const QWidget *mainWindow)
 void ExerciseWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted()) {
-        m_drill.close();
+    if (event->isAccepted())
         Q_EMIT closedByUser();
-    }
 }
 
 void ExerciseWindow::load(ClassListNotices &notices)
@@ -196,13 +195,19 @@ void ExerciseWindow::handleEnter()
 void ExerciseWindow::showFinishedTest(const TestResult &result)
 {
     const QPointer<ExerciseWindow> alive(this);
-    m_messages.show(this, result.resultsText, tr("Итоги тестирования"),
-                    result.informationIcon ? MessageIcon::Information : MessageIcon::None);
-    // The window may have gone while the box was open.
-    if (!result.saved && alive)
-        m_messages.show(this, result.unsavedWarning, QStringLiteral("Zorvan"), MessageIcon::Warning);
-    if (!result.sharedWarning.isEmpty() && alive)
-        m_messages.show(this, result.sharedWarning, QStringLiteral("Zorvan"), MessageIcon::Warning);
+    // The journal's warning, and the log's, come after the results box;
+    // one of them when both have the same reason.
+    if (!result.saved)
+        m_logWarnings.journalFailed(result.unsavedReason);
+    m_logWarnings.aroundResults([&] {
+        m_messages.show(this, result.resultsText, tr("Итоги тестирования"),
+                        result.informationIcon ? MessageIcon::Information : MessageIcon::None);
+        // The window may have gone while the box was open.
+        if (!result.saved && alive)
+            m_messages.show(this, result.unsavedWarning, QStringLiteral("Zorvan"), MessageIcon::Warning);
+        if (!result.sharedWarning.isEmpty() && alive)
+            m_messages.show(this, result.sharedWarning, QStringLiteral("Zorvan"), MessageIcon::Warning);
+    });
 }
 
 void ExerciseWindow::render(AnswerBoxChange answerBox)

@@ -18,6 +18,7 @@ class QPushButton;
 namespace zorvan {
 
 class AnswerLogWriter;
+class LogWarnings;
 class Lamp;
 class MessageBoxes;
 class ReadAloud;
@@ -33,7 +34,7 @@ class ExerciseWindow final : public QWidget
 
 public:
     ExerciseWindow(const ExerciseDefinition &exercise, DrillState &state, Environment &environment,
-                   AnswerLogWriter &answerLog, MessageBoxes &messages);
+                   AnswerLogWriter &answerLog, LogWarnings &logWarnings, MessageBoxes &messages);
     ~ExerciseWindow() override;
 
     // The window's fixed size.
@@ -72,6 +73,7 @@ private:
     void render(AnswerBoxChange answerBox);
 
     Drill m_drill;
+    LogWarnings &m_logWarnings;
     MessageBoxes &m_messages;
 
     QList<QPushButton *> m_modeButtons;

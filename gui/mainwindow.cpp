@@ -53,9 +53,9 @@ MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                       | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_environment(environment), m_messages(messages), m_answerLog(environment)
+      m_state(state), m_environment(environment), m_messages(messages), m_answerLog(environment),
+      m_logWarnings(new LogWarnings(m_answerLog, this, m_messages))
 {
-    reportFailures(m_answerLog, this, m_messages);
     setObjectName(QString::fromLatin1(names::mainWindow));
     setWindowTitle(QStringLiteral("Zorvan"));
     setWindowIcon(windowIconPicture());
@@ -125,7 +125,8 @@ void MainWindow::openExercise(Exercise exercise)
     QPointer<ExerciseWindow> &slot = m_exercises.at(std::size_t(exercise));
     const bool fresh = slot.isNull();
     if (fresh) {
-        slot = new ExerciseWindow(definition(exercise), m_state, m_environment, m_answerLog, m_messages);
+        slot = new ExerciseWindow(definition(exercise), m_state, m_environment, m_answerLog, *m_logWarnings,
+                                  m_messages);
         connect(slot, &ExerciseWindow::closedByUser, this,
                 [this, exercise] { m_exercises.at(std::size_t(exercise)) = nullptr; });
         slot->load(m_listNotices);

@@ -20,6 +20,7 @@ namespace zorvan {
 class AboutPanel;
 class Environment;
 class ExerciseWindow;
+class LogWarnings;
 class MessageBoxes;
 struct DrillState;
 
@@ -69,6 +70,7 @@ private:
     std::array<QPointer<ExerciseWindow>, 3> m_exercises;
     ClassListNotices m_listNotices; // for the whole run, like the drill state
     AnswerLogWriter m_answerLog;    // the same; it outlives the exercise windows
+    LogWarnings *m_logWarnings;     // its failure told
     std::int16_t m_aboutClicks = 0;
     AboutPanel *m_aboutPanel = nullptr;
 };

@@ -14,8 +14,14 @@ namespace zorvan {
 
 namespace {
 
-// A box wraps any line wider than half the screen; the results' three lines
-// stay three lines as long as the screen has room for them.
+// The widest a box's text is kept on one line: half the screen, and never
+// more than a box gets at all (Qt's message box is at most 1000 pixels
+// wide, less on a smaller screen, icon and margins included), so that a
+// longer line wraps instead of running past the box's edge.
+constexpr int widestUnwrappedLine = 640;
+
+// A box wraps any line wider than that; the results' three lines stay
+// three lines as long as the screen has room for them.
 void keepLinesWhole(QMessageBox *box)
 {
     auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -26,7 +32,8 @@ void keepLinesWhole(QMessageBox *box)
     int widest = 0;
     for (const QString &line : box->text().split(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    label->setMinimumWidth(std::min(widest + 1, screen->availableGeometry().width() * 3 / 4));
+    label->setMinimumWidth(
+        std::min({widest + 1, screen->availableGeometry().width() / 2, widestUnwrappedLine}));
 }
 
 } // namespace

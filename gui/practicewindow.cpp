@@ -62,9 +62,9 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint),
-      m_environment(environment), m_messages(messages), m_answerLog(environment)
+      m_environment(environment), m_messages(messages), m_answerLog(environment),
+      m_logWarnings(new LogWarnings(m_answerLog, this, m_messages))
 {
-    reportFailures(m_answerLog, this, m_messages);
     setObjectName(QString::fromLatin1(names::practiceWindow));
     setWindowTitle(title());
     setWindowIcon(windowIconPicture());
@@ -261,7 +261,6 @@ void PracticeWindow::logAnswer(const records::PracticeOutcome &outcome, const QS
 void PracticeWindow::finishSession()
 {
     m_timeLimit->stop();
-    m_answerLog.flush();
     QStringList lines{tr("Повторение окончено!"), QString()};
     for (const records::PracticeTarget &target : m_session->results()) {
         lines << withAnswer(target.fact) + QStringLiteral(" — ")
@@ -270,7 +269,8 @@ void PracticeWindow::finishSession()
     m_session.reset();
     m_readAloud->problemShown(QString());
     render();
-    m_messages.show(this, lines.join(u'\n'), title(), MessageIcon::Information);
+    m_logWarnings->aroundResults(
+        [&] { m_messages.show(this, lines.join(u'\n'), title(), MessageIcon::Information); });
     m_startButton->setFocus();
 }
 

@@ -23,6 +23,7 @@ class QTimer;
 namespace zorvan {
 
 class Environment;
+class LogWarnings;
 class MessageBoxes;
 class ReadAloud;
 
@@ -79,6 +80,7 @@ private:
     QTime m_sessionStartTime; // of day, for the answer log
     AnswerTimer m_timer;
     AnswerLogWriter m_answerLog;
+    LogWarnings *m_logWarnings; // its failure told
 };
 
 } // namespace zorvan

@@ -4,6 +4,8 @@
 #include "platform/environment.h"
 
 #include "files/cp1251.h"
+#include "files/journaldate.h"
+#include "files/journalformat.h"
 
 #include <QSysInfo>
 #include <QTime>
@@ -17,9 +19,12 @@ namespace zorvan {
 
 QString journalDate(const QLocale &locale, const QDate &date)
 {
+    // The user's own long date, where the journal can hold it and the
+    // teacher's program reads it back as this date.
     if (locale.language() != QLocale::C) {
         QString own = locale.toString(date, QLocale::LongFormat);
-        if (files::fitsWindows1251(own))
+        if (files::fitsWindows1251(own) && !own.contains(files::dateGap)
+            && files::parseJournalDate(own) == date)
             return own;
     }
     // "12 марта 2008 г.", the long date of a Russian Windows.

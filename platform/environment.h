@@ -65,8 +65,10 @@ QDateTime timeNow(Environment &environment);
 
 // A date as the journal writes it: in `locale`'s long format, or as a
 // Russian long date ("12 марта 2008 г.") where the system has no locale of
-// its own (C or POSIX) or where the locale's long date has characters the
-// journal's code page cannot hold (Arabic, Chinese, Hebrew...).
+// its own (C or POSIX), where the locale's long date has characters the
+// journal's code page cannot hold (Arabic, Chinese, Hebrew...), or where
+// the journal's reader would not read it back as the same date (Spanish,
+// Italian, Polish month names).
 QString journalDate(const QLocale &locale, const QDate &date);
 
 // The services of a real run: the system clock and locale, a Mersenne

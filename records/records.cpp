@@ -90,6 +90,36 @@ QList<files::Folder> journalFolders(const files::Folder &classFolder)
     return folders;
 }
 
+namespace {
+
+// A test whose date cannot be read is in no period but «за всё время»: each
+// run of them in a journal is a note among its damage, in the order of the
+// lines, so that no test drops out of a period view unsaid.
+void noteUnreadDates(const QList<TestRecord> &records, QList<files::JournalDamage> &notes)
+{
+    const qsizetype damaged = notes.size();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (records.at(i).date.isValid())
+            continue;
+        const qsizetype first = i;
+        while (i + 1 < records.size() && !records.at(i + 1).date.isValid())
+            ++i;
+        notes << files::JournalDamage{
+            records.at(first).line, records.at(i).line,
+            QCoreApplication::translate("zorvan::records::Texts",
+                                        "дата «%1» не прочитана: такие тесты видны только за всё время")
+                .arg(records.at(first).dateText)};
+    }
+    if (notes.size() > damaged) {
+        std::stable_sort(notes.begin(), notes.end(),
+                         [](const files::JournalDamage &a, const files::JournalDamage &b) {
+                             return a.firstLine < b.firstLine;
+                         });
+    }
+}
+
+} // namespace
+
 JournalRead readJournal(const files::Folder &folder, Exercise exercise, ReadBudget *budget)
 {
     const QString name = definition(exercise).journalFileName;
@@ -124,6 +154,7 @@ JournalRead readJournal(const files::Folder &folder, Exercise exercise, ReadBudg
             record.folder = folder.shown;
             record.sortDate = lastDate;
         }
+        noteUnreadDates(result.records, result.report.damage);
     } catch (const std::exception &) {
         // No memory left for it (a journal read on the window's reading
         // thread as much as one read by the command line): it is reported

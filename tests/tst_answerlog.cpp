@@ -116,6 +116,8 @@ private Q_SLOTS:
     void anyPieces();
     void readsAFile();
     void fileErrors();
+    void anAppendCompletesACutHeader_data();
+    void anAppendCompletesACutHeader();
 };
 
 void AnswerLogTest::csvField_data()
@@ -319,6 +321,15 @@ void AnswerLogTest::damage_data()
     QTest::newRow("no header") << g1 + g2 << L{1, 2} << D{} << false;
     QTest::newRow("a header again further on (a log begun twice)")
         << bom + header + g1 + bom + header + g2 << L{2, 4} << D{} << true;
+    // The append that created the log killed inside its header: the rest
+    // of the header follows once the next append completes it (below), or,
+    // from an older copy of the program, the answers on lines of their own.
+    const QByteArray cutHeader = header.left(header.indexOf("Уче") + int(qstrlen("Уче")));
+    QTest::newRow("a header cut short") << bom + cutHeader << L{} << D{} << false;
+    QTest::newRow("a header cut short, answers after it")
+        << bom + cutHeader + "\r\n" + g1 + g2 << L{2, 3} << D{} << false;
+    QTest::newRow("a header cut short in a character")
+        << header.left(header.indexOf("Уче") + 1) + "\r\n" + g1 << L{2} << D{} << false;
     QTest::newRow("a header of another kind")
         << QByteArray("Date;Time;Computer\r\n") + g1 << L{2}
         << D{{1, 1, QStringLiteral("первая строка — не тот заголовок, что пишет программа, и не ответ")}}
@@ -529,6 +540,41 @@ void AnswerLogTest::fileErrors()
     QVERIFY2(error.startsWith(QStringLiteral("Не удалось открыть файл ответов «%1»: ").arg(missing)),
              qPrintable(error));
     QVERIFY(collected.answers.isEmpty());
+}
+
+void AnswerLogTest::anAppendCompletesACutHeader_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the log as a crash left it
+    QTest::addColumn<QByteArray>("after");  // what the next append makes of it
+    const QByteArray created = answerLogBytes({maschasAnswer(1)}, LogStart::Creating);
+    const QByteArray start = answerLogBytes({}, LogStart::Creating);
+    QTest::newRow("cut in the byte-order mark") << bom.left(2) << created;
+    QTest::newRow("cut after the byte-order mark") << bom << created;
+    QTest::newRow("cut in a name") << start.left(start.indexOf("Уче") + 6) << created;
+    QTest::newRow("cut in a character") << start.left(start.indexOf("Уче") + 1) << created;
+    QTest::newRow("cut before the line end") << start.chopped(2) << created;
+    QTest::newRow("cut between CR and LF") << start.chopped(1) << created;
+    QTest::newRow("whole header") << start << created;
+    // What is not the beginning of the header is kept as it is.
+    QTest::newRow("a teacher's note") << QByteArray("заметка") << QByteArray("заметка\r\n") + good(1);
+    QTest::newRow("a header of another kind")
+        << QByteArray("Date;Time") << QByteArray("Date;Time\r\n") + good(1);
+}
+
+void AnswerLogTest::anAppendCompletesACutHeader()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromUtf16(answerLogName));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(before), before.size());
+    file.close();
+    const Folder classFolder = Folder::at(folder.path());
+    QVERIFY(saveAnswers(classFolder, classFolder, {maschasAnswer(1)}).saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), after);
 }
 
 QTEST_GUILESS_MAIN(AnswerLogTest)

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every answer the drill scores, in the answer log: a test's answers
-// together after its journal record, training answers in batches, and a
+// together after its journal record, training answers as they are scored, and a
 // log that cannot be written leaving the test as it would be without it.
 
 #include "drill/answerlogwriter.h"
 #include "drill/drill.h"
 #include "files/cp1251.h"
+#include "files/journalreader.h"
 #include "support/exercises.h"
 #include "support/fixtures.h"
 #include "support/fsfaults.h"
@@ -93,10 +94,10 @@ const QByteArray logStart = QByteArrayLiteral("\xEF\xBB\xBF")
 // Маша's test of thirty "2 x 2 =" (the generator always draws the first
 // problem), each typed a second after it shows: the third answer wrong, the
 // fifth typed as "5", taken back and typed again.
-std::optional<TestResult> runTest(Run &run)
+std::optional<TestResult> runTest(Run &run, const QString &pupil = QStringLiteral("Маша"))
 {
     run.drill.choose({ModeAction::Test, 0});
-    run.drill.start(QStringLiteral("Маша"));
+    run.drill.start(pupil);
     std::optional<TestResult> finished;
     for (int i = 1; i <= 30; ++i) {
         if (i == 5) {
@@ -121,7 +122,9 @@ class AnswerLogWritingTest : public QObject
 
 private Q_SLOTS:
     void aTestsAnswersFollowItsRecord();
-    void trainingAnswersGoInBatches();
+    void trainingAnswersGoAsTheyAreScored();
+    void answersWaitInOrderWhileTheLogIsHeld();
+    void aNameOutsideTheCodePageIsOnePupil();
     void aLogThatCannotBeWrittenLeavesTheTestAlone_data();
     void aLogThatCannotBeWrittenLeavesTheTestAlone();
 };
@@ -153,23 +156,18 @@ void AnswerLogWritingTest::aTestsAnswersFollowItsRecord()
              files::toWindows1251(files::journalRecordText(finished->record)));
 }
 
-void AnswerLogWritingTest::trainingAnswersGoInBatches()
+void AnswerLogWritingTest::trainingAnswersGoAsTheyAreScored()
 {
     Run run(Exercise::Sums);
     run.drill.choose({ModeAction::Training, 0});
     const auto lines = [&run] { return run.log().count("\r\n") - 1; };
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 1; i <= 12; ++i) {
         run.answer(rightAnswer(run.drill.problem()));
-        if (i == 8)
-            QCOMPARE(lines(), -1); // nothing yet: no file
+        QCOMPARE(lines(), i);
     }
-    QCOMPARE(lines(), 10);
-    // A mode button ends the run: its last answers go too, and the next
-    // run counts from 1 again.
+    // A mode button ends the run, and the next run counts from 1 again.
     run.drill.choose({ModeAction::Training, 1});
-    QCOMPARE(lines(), 12);
     run.answer(wrongAnswer(run.drill.problem()));
-    run.drill.close();
     const QList<QByteArray> log = run.log().split('\n');
     QCOMPARE(log.size(), 1 + 13 + 1);
     const QList<QByteArray> last = log.at(13).split(';');
@@ -178,6 +176,42 @@ void AnswerLogWritingTest::trainingAnswersGoInBatches()
     QCOMPARE(last.at(7), "1");
     QCOMPARE(last.at(11), "0");
     QCOMPARE(log.at(12).split(';').at(7), "12");
+}
+
+void AnswerLogWritingTest::answersWaitInOrderWhileTheLogIsHeld()
+{
+    // The log held by another copy of the program for a moment: the
+    // answers scored meanwhile wait, and then go in the order scored.
+    Run run(Exercise::Sums);
+    const QString log = run.environment.path(logName);
+    writeAll(log, logStart);
+    const int held = ::open(QFile::encodeName(log).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+    run.drill.choose({ModeAction::Training, 0});
+    for (int i = 0; i < 6; ++i)
+        run.answer(rightAnswer(run.drill.problem()));
+    ::close(held);
+    const QList<QByteArray> lines = run.log().split('\n');
+    QCOMPARE(lines.size(), 1 + 6 + 1);
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(lines.at(i).split(';').at(7), QByteArray::number(i));
+}
+
+void AnswerLogWritingTest::aNameOutsideTheCodePageIsOnePupil()
+{
+    // «Ә» has no byte in the journal's code page, which writes "?" for it:
+    // the log names her as the journal does, so that her tests and her
+    // answers are one pupil's.
+    Run run(Exercise::Multiplication);
+    QVERIFY(runTest(run, QStringLiteral("Әлия Гарипова")));
+    const files::JournalContents journal = files::parseJournal(
+        readAll(run.environment.path(definition(Exercise::Multiplication).journalFileName)));
+    QCOMPARE(journal.records.size(), 1);
+    QCOMPARE(journal.records.constFirst().pupil, QStringLiteral("?лия Гарипова"));
+    const QList<QByteArray> lines = run.log().split('\n');
+    QCOMPARE(lines.size(), 1 + 30 + 1);
+    for (int i = 1; i <= 30; ++i)
+        QCOMPARE(QString::fromUtf8(lines.at(i).split(';').at(3)), journal.records.constFirst().pupil);
 }
 
 void AnswerLogWritingTest::aLogThatCannotBeWrittenLeavesTheTestAlone_data()
@@ -228,9 +262,10 @@ void AnswerLogWritingTest::aLogThatCannotBeWrittenLeavesTheTestAlone()
     }
     const std::optional<TestResult> finished = runTest(run);
     run.answerLog.waitForAppends();
-    // A training batch that fails too is not told of again.
+    const QByteArray logAfterTest = QFileInfo(log).isFile() ? readAll(log) : QByteArray();
+    // Training answers that fail too are not told of again.
     run.drill.choose({ModeAction::Training, 0});
-    for (int i = 0; i < answersPerBatch; ++i)
+    for (int i = 0; i < 3; ++i)
         run.answer(rightAnswer(run.drill.problem()));
     run.answerLog.waitForAppends();
     if (asNobody)
@@ -247,8 +282,7 @@ void AnswerLogWritingTest::aLogThatCannotBeWrittenLeavesTheTestAlone()
     QCOMPARE(failures.size(), 1);
     const QString warning = failures.constFirst().constFirst().toString();
     QVERIFY2(warning.contains(QDir::toNativeSeparators(log)), qPrintable(warning));
-    if (QFileInfo(log).isFile())
-        QCOMPARE(readAll(log), logBefore);
+    QCOMPARE(logAfterTest, logBefore);
 }
 
 QTEST_GUILESS_MAIN(AnswerLogWritingTest)

@@ -140,6 +140,8 @@ private Q_SLOTS:
     void thirtiethAnswerFinishesTheTest();
     void answersAreTimedByTheKeys();
     void aLogThatCannotBeWrittenIsToldOnce();
+    void warningsComeAfterTheResults_data();
+    void warningsComeAfterTheResults();
 };
 
 void DrillTest::freshWindowShowsNothing_data()
@@ -830,7 +832,6 @@ void DrillTest::answersAreTimedByTheKeys()
     QTest::keyClick(answerBox(window), Qt::Key_Backspace);
     session.platform.passTime(1.0);
     answer(window, rightAnswer(problem));
-    window->close(); // the run's answers go to the log with the window
 
     session.waitForAnswerLog();
     const QList<QByteArray> lines = readAll(session.platform.path(QStringLiteral("Ответы.csv"))).split('\n');
@@ -845,7 +846,7 @@ void DrillTest::aLogThatCannotBeWrittenIsToldOnce()
     Session session;
     QVERIFY(QDir(session.platform.folder.path()).mkdir(QStringLiteral("Ответы.csv")));
     ExerciseWindow *window = train(session, Exercise::Sums, 0, {});
-    for (int i = 0; i < 2 * answersPerBatch; ++i)
+    for (int i = 0; i < 3; ++i)
         answer(window, rightAnswer(shownProblem(window)));
     session.waitForAnswerLog();
     QTRY_COMPARE(session.platform.messages.size(), 1);
@@ -853,6 +854,60 @@ void DrillTest::aLogThatCannotBeWrittenIsToldOnce()
     QCOMPARE(session.platform.messages.size(), 1);
     QVERIFY(session.platform.texts().constFirst().contains(QStringLiteral("Ответы.csv")));
     QCOMPARE(session.platform.messages.constFirst().icon, MessageIcon::Warning);
+}
+
+void DrillTest::warningsComeAfterTheResults_data()
+{
+    QTest::addColumn<bool>("journalFails");
+    QTest::addColumn<bool>("logFails");
+    QTest::addColumn<QStringList>("boxes"); // the titles, in the order shown
+    const QString results = QStringLiteral("Итоги тестирования");
+    const QString warning = QStringLiteral("Zorvan");
+    // Both in the way of a folder of the file's name: one reason, one warning.
+    QTest::newRow("journal and log fail alike") << true << true << QStringList{results, warning};
+    QTest::newRow("only the log fails") << false << true << QStringList{results, warning};
+    QTest::newRow("only the journal fails") << true << false << QStringList{results, warning};
+    QTest::newRow("nothing fails") << false << false << QStringList{results};
+}
+
+void DrillTest::warningsComeAfterTheResults()
+{
+    QFETCH(bool, journalFails);
+    QFETCH(bool, logFails);
+    QFETCH(QStringList, boxes);
+    Session session;
+    const QDir folder(session.platform.folder.path());
+    if (journalFails)
+        QVERIFY(folder.mkdir(QStringLiteral("СтатистикаТУ.txt")));
+    if (logFails)
+        QVERIFY(folder.mkdir(QStringLiteral("Ответы.csv")));
+    ExerciseWindow *window = setUpTest(session, Exercise::Multiplication, "Ivanov\r\n");
+    // While the results box is open, the log's appends finish and their
+    // word arrives: no box may come over the results.
+    qsizetype boxesOverTheResults = -1;
+    session.platform.onMessage = [&](const TestPlatform::Message &message) {
+        if (message.title != boxes.constFirst())
+            return;
+        session.waitForAnswerLog();
+        QCoreApplication::processEvents();
+        boxesOverTheResults = session.platform.messages.size() - 1;
+    };
+    startTest(window);
+    for (int i = 0; i < 30; ++i)
+        answer(window, rightAnswer(shownProblem(window)));
+    session.waitForAnswerLog();
+    QCoreApplication::processEvents();
+    QCOMPARE(boxesOverTheResults, 0);
+    QStringList titles;
+    for (const TestPlatform::Message &message : std::as_const(session.platform.messages))
+        titles << message.title;
+    QCOMPARE(titles, boxes);
+    if (boxes.size() > 1) {
+        const QString told = session.platform.messages.constLast().text;
+        QVERIFY2(
+            told.contains(journalFails ? QStringLiteral("СтатистикаТУ.txt") : QStringLiteral("Ответы.csv")),
+            qPrintable(told));
+    }
 }
 
 QTEST_MAIN(DrillTest)

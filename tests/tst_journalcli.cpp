@@ -153,6 +153,12 @@ void JournalCliTest::csvOfAPeriod()
     QCOMPARE(lines.size(), 5); // heading, three tests, and the empty rest after the last line end
     QVERIFY(lines.at(1).startsWith("14.03.2008;"));
     QVERIFY(lines.at(3).startsWith("16.03.2008;")); // the undated test is left out of a period
+    // ... and said to be.
+    const QString undated = QStringLiteral(
+                                "zorvan-journal: Журнал «%1/СтатистикаСВ.txt», строка 5: дата «вчера» "
+                                "не прочитана: такие тесты видны только за всё время.")
+                                .arg(folderA);
+    QVERIFY2(result.err.split(u'\n').contains(undated), qPrintable(result.err));
 }
 
 void JournalCliTest::csvOfComputerFolders()

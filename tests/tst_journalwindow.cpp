@@ -200,12 +200,17 @@ void JournalWindowTest::opensFoldersAndNamesTheDamage()
     QCOMPARE(two.data().toString(), QStringLiteral("2"));
     QCOMPARE(two.data(Qt::BackgroundRole).value<QColor>(), QColor(0xC6, 0x28, 0x28));
     QCOMPARE(two.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
-    QCOMPARE(problemList()->count(), 1);
+    QCOMPARE(problemList()->count(), 2);
     QCOMPARE(
         problemList()->item(0)->text(),
         QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько примеров, "
                        "сколько ошибок в записи.")
             .arg(m_a));
+    // The test of "вчера" is in no period but the whole time, and said to be.
+    QCOMPARE(problemList()->item(1)->text(),
+             QStringLiteral("Журнал «%1/СтатистикаСВ.txt», строка 5: дата «вчера» не прочитана: такие тесты "
+                            "видны только за всё время.")
+                 .arg(m_a));
     QVERIFY(m_boxes.messages.isEmpty()); // named in the window, not in a box
 }
 
@@ -676,8 +681,9 @@ void JournalWindowTest::manyDamagedStretchesAreSummed()
              QStringLiteral("Журнал «%1», строка 4: текст, не похожий на записи журнала.").arg(journal));
     QCOMPARE(aboutTheJournal.last(),
              QStringLiteral("Журнал «%1»: и ещё 280 повреждённых участков дальше в файле.").arg(journal));
-    // The status bar counts every stretch, not the lines listed.
-    QVERIFY2(statusText().endsWith(QStringLiteral(" Замечаний о журналах: 300.")), qPrintable(statusText()));
+    // The status bar counts every stretch, not the lines listed (and the
+    // fixture's test of "вчера" in the sums' journal).
+    QVERIFY2(statusText().endsWith(QStringLiteral(" Замечаний о журналах: 301.")), qPrintable(statusText()));
 }
 
 void JournalWindowTest::namesAreShownAsWritten_data()

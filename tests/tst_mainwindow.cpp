@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void longListLinesAreToldOnceARunForTheSameList();
     void closingTheMainWindowClosesEverything();
     void messageBoxGoesWithItsWindow();
+    void aWarningBoxWrapsItsText();
     void everyWindowSharesOneIcon();
 
     // Not a slot: Qt Test would take a slot for a test function.
@@ -446,6 +449,37 @@ void MainWindowTest::messageBoxGoesWithItsWindow()
     QTimer::singleShot(0, qApp, [window] { delete window; });
     boxes.show(window, QStringLiteral("Итоги"), QStringLiteral("Zorvan"), MessageIcon::Information);
     QVERIFY(watched.isNull());
+}
+
+void MainWindowTest::aWarningBoxWrapsItsText()
+{
+    // The log's warning in a read-only folder on a file server, a long
+    // line: the box wraps it and shows it whole, on any screen (the test
+    // runs again on a school's 1280 × 1024).
+    SystemMessageBoxes boxes;
+    const QString warning = QStringLiteral(
+        "Ответы учеников не записаны в файл «/home/school/класс-3/pc-12-3f9a1c/Ответы.csv»: файл только "
+        "для чтения. Результаты тестов в журналах это не затрагивает.");
+    QRect label;
+    QRect box;
+    int heightNeeded = -1;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        const auto *text = shown->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        label = QRect(text->mapTo(shown, QPoint()), text->size());
+        box = shown->rect();
+        heightNeeded = text->heightForWidth(text->width());
+        shown->done(0);
+    });
+    boxes.show(nullptr, warning, QStringLiteral("Zorvan"), MessageIcon::Warning);
+    QVERIFY2(box.contains(label),
+             qPrintable(QStringLiteral("the text at %1–%2 in a box %3 wide")
+                            .arg(label.left())
+                            .arg(label.right())
+                            .arg(box.width())));
+    QVERIFY(label.height() >= heightNeeded);
 }
 
 void MainWindowTest::everyWindowSharesOneIcon()

@@ -5,6 +5,9 @@
 // generator, the program's folder whatever bytes its name holds, the
 // settings, and where a computer keeps its journals.
 
+#include "files/cp1251.h"
+#include "files/journal.h"
+#include "files/journalreader.h"
 #include "files/pupillist.h"
 #include "platform/classfolder.h"
 #include "platform/computerfolder.h"
@@ -42,6 +45,8 @@ class PlatformTest : public QObject
 private Q_SLOTS:
     void journalDate_data();
     void journalDate();
+    void journalDateIsReadBack_data();
+    void journalDateIsReadBack();
     void drawsStayBelowOne();
     void reseedingRepeatsTheDraws();
     void programFolderIsWhereTheProgramIs();
@@ -98,6 +103,34 @@ void PlatformTest::journalDate()
 {
     QFETCH(QLocale, locale);
     QTEST(zorvan::journalDate(locale, QDate(2008, 3, 12)), "text");
+}
+
+void PlatformTest::journalDateIsReadBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"en_US", "en_GB", "es_ES", "it_IT", "de_DE", "fr_FR", "pt_BR", "pl_PL", "nl_NL",
+                             "tr_TR", "ru_RU", "uk_UA", "be_BY", "kk_KZ", "C", "ar_EG", "zh_CN", "he_IL"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Whatever the locale, the teacher's program reads a record written under it
+// back with the day it was written on, in every month.
+void PlatformTest::journalDateIsReadBack()
+{
+    QFETCH(QString, locale);
+    for (int month = 1; month <= 12; ++month) {
+        const QDate date(2026, month, 13);
+        files::TestRecord record;
+        record.dateText = zorvan::journalDate(QLocale(locale), date);
+        record.pupil = QStringLiteral("Маша");
+        record.percent = 100;
+        record.grade = QStringLiteral("5");
+        const files::JournalContents read = files::parseJournal(
+            files::toWindows1251(files::journalRecordText(record)));
+        QCOMPARE(read.damage, QList<files::JournalDamage>{});
+        QCOMPARE(read.records.size(), 1);
+        QVERIFY2(read.records.constFirst().date == date, qPrintable(record.dateText));
+    }
 }
 
 void PlatformTest::drawsStayBelowOne()

@@ -108,11 +108,17 @@ void RecordsTest::readsAFolder()
     for (const TestRecord &record : read.records)
         QCOMPARE(record.folder, folderA);
     QCOMPARE(read.journals.size(), 3);
+    // A test whose date cannot be read is in the notes: it is in no period
+    // but the whole time.
     QCOMPARE(problemLines(read.journals),
-             QStringList{
+             (QStringList{
                  QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
                                 "примеров, сколько ошибок в записи.")
-                     .arg(folderA)});
+                     .arg(folderA),
+                 QStringLiteral("Журнал «%1/СтатистикаСВ.txt», строка 5: дата «вчера» не прочитана: такие "
+                                "тесты видны только за всё время.")
+                     .arg(folderA),
+             }));
     // A folder with one journal: the two missing ones are no problem.
     const FolderRead b = readFolder(files::Folder::at(folderB));
     QCOMPARE(b.records.size(), 1);
@@ -161,12 +167,15 @@ void RecordsTest::readsComputerFolders()
             QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
                            "примеров, сколько ошибок в записи.")
                 .arg(first),
+            QStringLiteral("Журнал «%1/СтатистикаСВ.txt», строка 5: дата «вчера» не прочитана: такие "
+                           "тесты видны только за всё время.")
+                .arg(first),
             QStringLiteral("В папку «%1» записывали результаты два компьютера сразу (замечено с %2 по %3): "
                            "часть тестов и ответов могла потеряться. Скорее всего, оба установлены с одного "
                            "образа диска и у них одинаковые имя, идентификатор и сетевой адрес.")
                 .arg(second, local("2008-03-17T09:12:00Z"), local("2008-03-17T09:41:00Z")),
         }));
-    QCOMPARE(problemCount(read.journals), 2);
+    QCOMPARE(problemCount(read.journals), 3);
 }
 
 void RecordsTest::searchableFolderWithoutListing()

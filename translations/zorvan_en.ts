@@ -1073,6 +1073,10 @@ Time taken: %5 min %6 sec. Grade: %7</translation>
 <context>
     <name>zorvan::records::Texts</name>
     <message>
+        <source>дата «%1» не прочитана: такие тесты видны только за всё время</source>
+        <translation>the date “%1” could not be read: such tests are shown only for all time</translation>
+    </message>
+    <message>
         <source>Ученик</source>
         <translation>Pupil</translation>
     </message>

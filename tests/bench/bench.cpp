@@ -251,8 +251,7 @@ void enterInTraining()
     std::vector<double> times;
     for (int i = 0; i < 5000; ++i) {
         // The pupil's typing is not part of the figure; the Enter is, with
-        // the answer kept for the log (and every tenth a batch handed to
-        // the log's thread).
+        // the answer handed to the log's thread.
         box->setText(testing::rightAnswer(testing::shownProblem(window)));
         QElapsedTimer timer;
         timer.start();
