@@ -11,7 +11,10 @@
 #include <QTime>
 
 #include <chrono>
+#include <functional>
 #include <random>
+
+class QObject;
 
 namespace zorvan {
 
@@ -46,6 +49,14 @@ public:
     // file server this computer's own folder inside it, made when the first
     // journal is written (see platform/computerfolder.h).
     virtual files::Folder journalFolder() { return classFolder(); }
+
+    // Runs `job` in a thread other than the interface's: file work, which
+    // takes as long as the folder makes it, a folder on a stalled file
+    // server for minutes (see platform/offthread.h).
+    virtual void runFileWork(std::function<void()> job);
+    // Calls `callback` in `context`'s thread once `delay` has passed on
+    // the steady clock, unless `context` has gone by then.
+    virtual void callAfter(std::chrono::milliseconds delay, QObject *context, std::function<void()> callback);
 };
 
 // The time of day on `environment`'s clock, to the second.

@@ -544,6 +544,10 @@ Help: zorvan-journal --help
         <source>ещё повторим</source>
         <translation>we will practise it again</translation>
     </message>
+    <message>
+        <source>Читаю твои ответы…</source>
+        <translation>Reading your answers…</translation>
+    </message>
 </context>
 <context>
     <name>zorvan::Results</name>
