@@ -112,7 +112,7 @@ std::optional<TestResult> runTest(Run &run)
             finished = run.answer(i == 3 ? QStringLiteral("5") : QStringLiteral("4")).finished;
         }
     }
-    return finished;
+    return savedRecord(run.drill, finished);
 }
 
 class AnswerLogWritingTest : public QObject

@@ -140,6 +140,10 @@ Help: zorvan --help
         <source>Результат тестирования не сохранён в журнале «%1»: %2.</source>
         <translation>The test result was not saved in the journal “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Результат тестирования пока не записан в журнал «%1»: папка не отвечает %2 секунд. Если она ответит, результат запишется.</source>
+        <translation>The test result is not written in the journal “%1” yet: the folder has not answered for %2 seconds. If it answers, the result will be written.</translation>
+    </message>
 </context>
 <context>
     <name>zorvan::DrillWidgets</name>
