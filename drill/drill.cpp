@@ -247,7 +247,7 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
 }
 
 void Drill::saveRecord(const TestResult &result, QObject *context,
-                       std::function<void(const TestResult &)> shown)
+                       const std::function<void(const TestResult &)> &shown)
 {
     // The record is on the disk before anyone is told the results, and the
     // results are told once, by whichever comes first.

@@ -106,7 +106,7 @@ public:
     // answering), whichever comes first. The record is written all the same
     // once the folder answers.
     void saveRecord(const TestResult &result, QObject *context,
-                    std::function<void(const TestResult &)> shown);
+                    const std::function<void(const TestResult &)> &shown);
 
     // What the window shows.
     const QString &problem() const { return m_problem; }
