@@ -260,13 +260,26 @@ void Drill::saveRecord(const TestResult &result, QObject *context,
     };
     const files::Folder folder = m_environment.journalFolder();
     const QString journal = QDir::toNativeSeparators(folder.shownPath(m_exercise.journalFileName));
+    struct Saved
+    {
+        files::AppendResult append;
+        bool shared = false; // another computer wrote into this one's folder
+    };
+    const files::Folder classFolder = m_environment.classFolder();
     runOffThread(
         m_environment, context,
-        [classFolder = m_environment.classFolder(), folder, name = m_exercise.journalFileName,
-         record = result.record] { return files::saveJournalRecord(classFolder, folder, name, record); },
-        [tell, result, journal](const files::AppendResult &saved) {
+        [classFolder, folder, name = m_exercise.journalFileName, record = result.record,
+         boot = m_environment.boot(), now = timeNow(m_environment)] {
+            Saved saved{files::saveJournalRecord(classFolder, folder, name, record)};
+            saved.shared = saved.append.saved && folder != classFolder && noteWriting(folder, boot, now);
+            return saved;
+        },
+        [tell, result, journal, folder](const Saved &written) {
+            const files::AppendResult &saved = written.append;
             TestResult done = result;
             done.saved = saved.saved;
+            if (written.shared)
+                done.sharedWarning = sharedFolderWarning(folder);
             if (!saved.saved) {
                 done.unsavedWarning = QCoreApplication::translate(
                                           "zorvan::Drill",

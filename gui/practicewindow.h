@@ -25,6 +25,7 @@ namespace zorvan {
 
 class Environment;
 class MessageBoxes;
+class ReadAloud;
 
 // «Повторение»: a pupil picks their name and an exercise, and practises
 // the facts they miss in a session built from their own answers (see
@@ -74,6 +75,7 @@ private:
     QTimer *m_timeLimit = nullptr;
     QLabel *m_readingLabel = nullptr;
     bool m_reading = false; // the pupil's history is being read
+    ReadAloud *m_readAloud = nullptr;
 
     std::unique_ptr<records::PracticeSession> m_session;
     QString m_pupil;

@@ -79,6 +79,11 @@ QTime timeOfDay(Environment &environment)
     return QTime::fromMSecsSinceStartOfDay(seconds * 1000);
 }
 
+QDateTime timeNow(Environment &environment)
+{
+    return QDateTime(environment.today(), timeOfDay(environment)).toUTC();
+}
+
 QString SystemEnvironment::computerName()
 {
     return QSysInfo::machineHostName();
@@ -109,6 +114,11 @@ files::Folder SystemEnvironment::classFolder()
 files::Folder SystemEnvironment::journalFolder()
 {
     return m_journalFolder;
+}
+
+BootStamp SystemEnvironment::boot()
+{
+    return m_boot;
 }
 
 } // namespace zorvan

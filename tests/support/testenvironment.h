@@ -43,6 +43,9 @@ public:
     // When set, the journals go to this folder inside the class folder, as
     // they do on a file server.
     QString computerFolder;
+    // This start of the test's computer: since 08:00 on the test's date.
+    BootStamp bootStamp{QByteArrayLiteral("5b0c29e4-6f8d-4a1e-9c3b-d2a7e1f04b68"),
+                        QDateTime(QDate(2008, 3, 12), QTime(8, 0)).toUTC()};
 
     // While set, file work waits until the test lets it go, as on a folder
     // that stopped answering.
@@ -63,6 +66,8 @@ public:
     void runFileWork(std::function<void()> job) override;
     void callAfter(std::chrono::milliseconds delay, QObject *context,
                    std::function<void()> callback) override;
+
+    BootStamp boot() override;
 
 private:
     QList<std::function<void()>> m_heldWork;
