@@ -46,6 +46,7 @@ inline constexpr char practiceWindow[] = "practiceWindow";
 inline constexpr char practiceMultiplication[] = "practiceMultiplication";
 inline constexpr char practiceDivision[] = "practiceDivision";
 inline constexpr char practiceSums[] = "practiceSums";
+inline constexpr char practiceReading[] = "practiceReading";
 
 // Training button i and lamp i.
 inline QString trainingButton(int i)

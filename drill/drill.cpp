@@ -8,6 +8,7 @@
 #include "files/cp1251.h"
 #include "files/journalformat.h"
 #include "platform/environment.h"
+#include "platform/offthread.h"
 #include "problems/tables.h"
 
 #include <QCoreApplication>
@@ -29,11 +30,17 @@ Drill::Drill(const ExerciseDefinition &exercise, DrillState &state, Environment 
 {
 }
 
-files::PupilListRead Drill::load()
+void Drill::load()
 {
     resetLamps();
     m_environment.seedRandom(m_environment.secondsSinceMidnight());
-    return files::readPupilList(m_environment.classFolder());
+}
+
+void Drill::readPupilList(QObject *context, std::function<void(const files::PupilListRead &)> done)
+{
+    runOffThread(
+        m_environment, context,
+        [folder = m_environment.classFolder()] { return files::readPupilList(folder); }, std::move(done));
 }
 
 void Drill::resetLamps()
@@ -226,27 +233,66 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
     result.resultsText = resultsText(m_state.pupilName, m_state.errorCount, percent, elapsed, grade);
     result.informationIcon = lastAnswerWrong || !m_exercise.resultsIconOnlyAfterWrongLastAnswer;
     result.record = journalRecord(percent, elapsed, grade);
-
-    // The record is on the disk before anyone is told the results.
-    const files::Folder folder = m_environment.journalFolder();
-    const files::AppendResult saved = files::saveJournalRecord(m_environment.classFolder(), folder,
-                                                               m_exercise.journalFileName, result.record);
-    result.saved = saved.saved;
-    if (saved.saved && folder != m_environment.classFolder()
-        && noteWriting(folder, m_environment.boot(), timeNow(m_environment)))
-        result.sharedWarning = sharedFolderWarning(folder);
-    if (!saved.saved) {
-        result.unsavedReason = saved.reason;
-        result.unsavedWarning =
-            QCoreApplication::translate("zorvan::Drill",
-                                        "Результат тестирования не сохранён в журнале «%1»: %2.")
-                .arg(QDir::toNativeSeparators(folder.shownPath(m_exercise.journalFileName)), saved.reason);
-    }
-    // The answers follow the record, whatever became of it: the log is
+    // The answers go to the log whatever becomes of the record: the log is
     // the pupil's practice as it happened.
     m_answerLog.save(m_state.testAnswers);
     m_state.testAnswers.clear();
     return result;
+}
+
+void Drill::saveRecord(const TestResult &result, QObject *context,
+                       const std::function<void(const TestResult &)> &shown)
+{
+    // The record is on the disk before anyone is told the results, and the
+    // results are told once, by whichever comes first.
+    auto told = std::make_shared<bool>(false);
+    const auto tell = [told, shown](const TestResult &what) {
+        if (!*told) {
+            *told = true;
+            shown(what);
+        }
+    };
+    const files::Folder folder = m_environment.journalFolder();
+    const QString journal = QDir::toNativeSeparators(folder.shownPath(m_exercise.journalFileName));
+    struct Saved
+    {
+        files::AppendResult append;
+        bool shared = false; // another computer wrote into this one's folder
+    };
+    const files::Folder classFolder = m_environment.classFolder();
+    runOffThread(
+        m_environment, context,
+        [classFolder, folder, name = m_exercise.journalFileName, record = result.record,
+         boot = m_environment.boot(), now = timeNow(m_environment)] {
+            Saved saved{files::saveJournalRecord(classFolder, folder, name, record)};
+            saved.shared = saved.append.saved && folder != classFolder && noteWriting(folder, boot, now);
+            return saved;
+        },
+        [tell, result, journal, folder](const Saved &written) {
+            const files::AppendResult &saved = written.append;
+            TestResult done = result;
+            done.saved = saved.saved;
+            if (written.shared)
+                done.sharedWarning = sharedFolderWarning(folder);
+            if (!saved.saved) {
+                done.unsavedReason = saved.reason;
+                done.unsavedWarning = QCoreApplication::translate(
+                                          "zorvan::Drill",
+                                          "Результат тестирования не сохранён в журнале «%1»: %2.")
+                                          .arg(journal, saved.reason);
+            }
+            tell(done);
+        });
+    m_environment.callAfter(recordPatience, context, [tell, result, journal] {
+        TestResult late = result;
+        late.unsavedWarning =
+            QCoreApplication::translate("zorvan::Drill",
+                                        "Результат тестирования пока не записан в журнал «%1»: папка не "
+                                        "отвечает %2 секунд. Если она ответит, результат запишется.")
+                .arg(journal)
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(recordPatience).count());
+        tell(late);
+    });
 }
 
 files::TestRecord Drill::journalRecord(int percent, const Elapsed &elapsed, const QString &grade) const

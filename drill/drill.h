@@ -15,7 +15,11 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace zorvan {
 
@@ -30,6 +34,9 @@ enum class AnswerBoxChange {
     Clear,         // emptied
     ClearAndFocus, // emptied, with the focus in it for the next problem
 };
+
+// How long the results box waits for a test's record to be written.
+inline constexpr std::chrono::milliseconds recordPatience{15'000};
 
 // A finished test: what the results box says and what the journal got.
 struct TestResult
@@ -60,7 +67,7 @@ struct EnterOutcome
     // A test answer lit this lamp (-1: a training answer, or none).
     int lamp = -1;
     AnswerBoxChange answerBox = AnswerBoxChange::Keep;
-    // Set by the last answer of a test.
+    // Set by the last answer of a test; its record is still to be saved.
     std::optional<TestResult> finished;
 };
 
@@ -68,9 +75,9 @@ struct EnterOutcome
 // test start, every Enter and the end of a test, with what the window is to
 // show after each. It works on the drill state the program shares among
 // its exercise windows, keeps the problem on show to itself, and writes a
-// finished test to the exercise's journal before it reports it. Every
-// answer it scores goes to the answer log, timed: a test's all together
-// after its journal record, a training answer as it is scored.
+// finished test to the exercise's journal, away from the interface, before
+// it reports it. Every answer it scores goes to the answer log, timed: a
+// test's all together as it ends, a training answer as it is scored.
 class Drill
 {
 public:
@@ -79,9 +86,11 @@ public:
 
     const ExerciseDefinition &exercise() const { return m_exercise; }
 
-    // The load step: reseeds the generator from the clock and reads the
-    // class list.
-    files::PupilListRead load();
+    // The load step: reseeds the generator from the clock.
+    void load();
+    // Reads the class list away from the interface and hands it to `done`
+    // in `context`'s thread, unless `context` has gone by then.
+    void readPupilList(QObject *context, std::function<void(const files::PupilListRead &)> done);
 
     // A mode button.
     AnswerBoxChange choose(const ModeAction &action);
@@ -92,6 +101,15 @@ public:
     void edited(const QString &typed);
     // Enter with `typed` in the answer box.
     EnterOutcome enter(const QString &typed);
+    // Writes a finished test's record to its journal away from the
+    // interface, and hands the result, with what became of the record, to
+    // `shown` in `context`'s thread: once the record is on the disk or has
+    // failed, or once recordPatience has passed on the environment's clock
+    // with the record still on its way (a file server that stopped
+    // answering), whichever comes first. The record is written all the same
+    // once the folder answers.
+    void saveRecord(const TestResult &result, QObject *context,
+                    const std::function<void(const TestResult &)> &shown);
 
     // What the window shows.
     const QString &problem() const { return m_problem; }

@@ -165,11 +165,14 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
 
 void ExerciseWindow::load(ClassListNotices &notices)
 {
-    const files::PupilListRead list = m_drill.load();
+    m_drill.load();
     render(AnswerBoxChange::Keep);
-    fillPupilPicker(m_pupilPicker, list.names);
-    if (const QString message = notices.messageFor(list); !message.isEmpty())
-        m_messages.show(this, message, QStringLiteral("Zorvan"), MessageIcon::Information);
+    // The notices outlive every exercise window.
+    m_drill.readPupilList(this, [this, &notices](const files::PupilListRead &list) {
+        fillPupilPicker(m_pupilPicker, list.names);
+        if (const QString message = notices.messageFor(list); !message.isEmpty())
+            m_messages.show(this, message, QStringLiteral("Zorvan"), MessageIcon::Information);
+    });
 }
 
 void ExerciseWindow::handleModeButton(const ModeAction &action)
@@ -189,7 +192,8 @@ void ExerciseWindow::handleEnter()
         return;
     render(outcome.answerBox);
     if (outcome.finished)
-        showFinishedTest(*outcome.finished);
+        m_drill.saveRecord(*outcome.finished, this,
+                           [this](const TestResult &result) { showFinishedTest(result); });
 }
 
 void ExerciseWindow::showFinishedTest(const TestResult &result)

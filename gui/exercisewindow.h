@@ -43,8 +43,9 @@ public:
     const Drill &drill() const { return m_drill; }
 
     // The load step: the generator seeded, the bank filled, the class list
-    // read into the picker (with a message if it could not be read, or if
-    // lines of it were shortened and `notices` has not told of that yet).
+    // read into the picker away from the interface (with a message if it
+    // could not be read, or if lines of it were shortened and `notices` has
+    // not told of that yet).
     void load(ClassListNotices &notices);
 
     // Places the window, frame and all, in the middle of the screen that

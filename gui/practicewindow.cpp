@@ -13,6 +13,7 @@
 #include "gui/pictures.h"
 #include "gui/readaloud.h"
 #include "platform/environment.h"
+#include "platform/offthread.h"
 #include "records/records.h"
 
 #include <QButtonGroup>
@@ -49,6 +50,18 @@ const std::array<ExerciseButton, 3> exerciseButtons{{
     {Exercise::Sums, names::practiceSums,
      QT_TRANSLATE_NOOP("zorvan::PracticeWindow", "Сложение и вычитание")},
 }};
+
+// The folders whose journals and answer logs hold the pupil's history. A
+// pupil answers on whichever computer is free: every computer's folder of
+// the class counts, and this computer's wherever it is, once its first
+// file has made it. File work: it runs away from the interface.
+QList<files::Folder> historyFolders(const files::Folder &classFolder, const files::Folder &own)
+{
+    QList<files::Folder> folders = records::journalFolders(classFolder);
+    if (QFileInfo(own.path).isDir())
+        folders << own;
+    return records::distinctFolders(folders);
+}
 
 // A fact with its answer, as the closing box lists it: "7 x 8 = 56".
 QString withAnswer(const problems::Fact &fact)
@@ -108,6 +121,12 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
     m_correctionAnswer->setAccessibleName(tr("Правильный ответ"));
     m_correctionAnswer->setReadOnly(true);
     m_correctionAnswer->setFocusPolicy(Qt::NoFocus);
+    // Where the correction goes, which no session shows while the history
+    // is read.
+    m_readingLabel = new QLabel(tr("Читаю твои ответы…"), this);
+    m_readingLabel->setObjectName(QString::fromLatin1(names::practiceReading));
+    m_readingLabel->setGeometry(twips(240, 3540, 3855, 375));
+    m_readingLabel->setAlignment(Qt::AlignCenter);
 
     QList<QWidget *> chain{m_pupilPicker};
     for (QAbstractButton *button : m_exerciseButtons->buttons())
@@ -139,7 +158,13 @@ PracticeWindow::~PracticeWindow() = default;
 
 void PracticeWindow::load()
 {
-    const files::PupilListRead list = files::readPupilList(m_environment.classFolder());
+    runOffThread(
+        m_environment, this, [folder = m_environment.classFolder()] { return files::readPupilList(folder); },
+        [this](const files::PupilListRead &list) { showPupilList(list); });
+}
+
+void PracticeWindow::showPupilList(const files::PupilListRead &list)
+{
     fillPupilPicker(m_pupilPicker, list.names);
     if (!list.problem.isEmpty()) {
         m_messages.show(this, list.problem, title(), MessageIcon::Warning);
@@ -151,18 +176,6 @@ void PracticeWindow::load()
                 .arg(m_environment.classFolder().shownPath(QString::fromUtf16(files::pupilListName))),
             title(), MessageIcon::Information);
     }
-}
-
-QList<files::Folder> PracticeWindow::historyFolders() const
-{
-    // A pupil answers on whichever computer is free: every computer's
-    // folder of the class counts, and this computer's wherever it is, once
-    // its first file has made it.
-    QList<files::Folder> folders = records::journalFolders(m_environment.classFolder());
-    const files::Folder own = m_environment.journalFolder();
-    if (QFileInfo(own.path).isDir())
-        folders << own;
-    return records::distinctFolders(folders);
 }
 
 void PracticeWindow::handleStart()
@@ -182,7 +195,25 @@ void PracticeWindow::handleStart()
         return;
     }
     const auto exercise = Exercise(m_exerciseButtons->checkedId());
-    const records::PracticeRead read = records::readPracticeHistory(historyFolders(), *pupil, exercise);
+    // A long history on a slow file server takes a while: the window
+    // answers meanwhile and says what it does.
+    m_reading = true;
+    render();
+    runOffThread(
+        m_environment, this,
+        [classFolder = m_environment.classFolder(), own = m_environment.journalFolder(), pupil = *pupil,
+         exercise] {
+            return records::readPracticeHistory(historyFolders(classFolder, own), pupil, exercise);
+        },
+        [this, pupil = *pupil, exercise](const records::PracticeRead &read) {
+            m_reading = false;
+            render();
+            beginSession(pupil, exercise, read);
+        });
+}
+
+void PracticeWindow::beginSession(const QString &pupil, Exercise exercise, const records::PracticeRead &read)
+{
     if (!read.problems.isEmpty()) {
         m_messages.show(this,
                         tr("Не всё из прошлых ответов удалось прочитать:\n%1").arg(read.problems.join(u'\n')),
@@ -203,7 +234,7 @@ void PracticeWindow::handleStart()
     const problems::NextDraw next = [this] { return m_environment.nextRandom(); };
     m_session = std::make_unique<records::PracticeSession>(
         targets, records::practiceKnownFacts(exercise, read.history, targets, next), next);
-    m_pupil = *pupil;
+    m_pupil = pupil;
     m_exercise = exercise;
     m_sessionStart = m_environment.steadyTime();
     m_sessionStartTime = timeOfDay(m_environment);
@@ -277,10 +308,11 @@ void PracticeWindow::finishSession()
 void PracticeWindow::render()
 {
     const bool running = m_session != nullptr;
-    m_pupilPicker->setEnabled(!running);
+    m_pupilPicker->setEnabled(!running && !m_reading);
     for (QAbstractButton *button : m_exerciseButtons->buttons())
-        button->setEnabled(!running);
-    m_startButton->setEnabled(!running);
+        button->setEnabled(!running && !m_reading);
+    m_startButton->setEnabled(!running && !m_reading);
+    m_readingLabel->setVisible(m_reading);
     m_answerEdit->setEnabled(running);
 
     const QString problem = running ? m_session->problem().text : QString();

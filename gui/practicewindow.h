@@ -5,6 +5,7 @@
 
 #include "drill/answerlogwriter.h"
 #include "drill/answertimer.h"
+#include "files/pupillist.h"
 #include "records/practice.h"
 
 #include <QWidget>
@@ -44,16 +45,18 @@ public:
 
     static constexpr QSize sizeInTwips{4305, 5115};
 
-    // Reads the class list into the picker, with a box when there is no
-    // name to choose.
+    // Reads the class list into the picker, away from the interface, with
+    // a box when there is no name to choose.
     void load();
 
 private:
+    void showPupilList(const files::PupilListRead &list);
     void handleStart();
+    // The pupil's history is read: the session begins, or a box says why
+    // it cannot.
+    void beginSession(const QString &pupil, Exercise exercise, const records::PracticeRead &read);
     void handleEnter();
     void finishSession();
-    // The folders whose journals and answer logs hold the pupil's history.
-    QList<files::Folder> historyFolders() const;
     // Brings the controls in line with the session.
     void render();
     void showProblem();
@@ -71,6 +74,8 @@ private:
     QLabel *m_correctionProblem = nullptr;
     QLineEdit *m_correctionAnswer = nullptr;
     QTimer *m_timeLimit = nullptr;
+    QLabel *m_readingLabel = nullptr;
+    bool m_reading = false; // the pupil's history is being read
     ReadAloud *m_readAloud = nullptr;
 
     std::unique_ptr<records::PracticeSession> m_session;

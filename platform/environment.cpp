@@ -7,8 +7,11 @@
 #include "files/journaldate.h"
 #include "files/journalformat.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
+#include <QThreadPool>
 #include <QTime>
+#include <QTimer>
 
 #include <algorithm>
 #include <bit>
@@ -29,6 +32,24 @@ QString journalDate(const QLocale &locale, const QDate &date)
     }
     // "12 марта 2008 г.", the long date of a Russian Windows.
     return QLocale(QLocale::Russian, QLocale::Russia).toString(date, QStringLiteral("d MMMM yyyy 'г.'"));
+}
+
+void Environment::runFileWork(std::function<void()> job)
+{
+    // A pool of its own, so that work held up by one stalled folder waits
+    // in threads of its own: each window has at most a job or two at a
+    // time, and the pool has threads for more than a pupil opens.
+    static QThreadPool *const pool = [] {
+        auto *fileWork = new QThreadPool(QCoreApplication::instance());
+        fileWork->setMaxThreadCount(16);
+        return fileWork;
+    }();
+    pool->start(std::move(job));
+}
+
+void Environment::callAfter(std::chrono::milliseconds delay, QObject *context, std::function<void()> callback)
+{
+    QTimer::singleShot(delay, context, std::move(callback));
 }
 
 SystemEnvironment::SystemEnvironment(const files::Folder &classFolder)

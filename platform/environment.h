@@ -13,7 +13,10 @@
 #include <QTime>
 
 #include <chrono>
+#include <functional>
 #include <random>
+
+class QObject;
 
 namespace zorvan {
 
@@ -48,6 +51,15 @@ public:
     // file server this computer's own folder inside it, made when the first
     // journal is written (see platform/computerfolder.h).
     virtual files::Folder journalFolder() { return classFolder(); }
+
+    // Runs `job` in a thread other than the interface's: file work, which
+    // takes as long as the folder makes it, a folder on a stalled file
+    // server for minutes (see platform/offthread.h).
+    virtual void runFileWork(std::function<void()> job);
+    // Calls `callback` in `context`'s thread once `delay` has passed on
+    // the steady clock, unless `context` has gone by then.
+    virtual void callAfter(std::chrono::milliseconds delay, QObject *context, std::function<void()> callback);
+
     // This start of the computer, by which a second computer writing into
     // this one's folder is noticed; an empty one notices nothing.
     virtual BootStamp boot() { return {}; }

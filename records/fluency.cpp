@@ -429,7 +429,7 @@ AnswerLogRead readAnswerLog(const files::Folder &folder, Fluency &fluency)
     const QString name = QString::fromUtf16(files::answerLogName);
     FluencySink sink(fluency);
     return AnswerLogRead{QDir::toNativeSeparators(folder.shownPath(name)),
-                         files::readAnswerLogFile(folder.filePath(name), sink)};
+                         files::readAnswerLogFile(folder.filePath(name), sink), folder};
 }
 
 int Fluency::testAnswers(Exercise exercise, QStringView fact, const std::optional<QString> &pupil) const

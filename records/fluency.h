@@ -261,6 +261,7 @@ struct AnswerLogRead
 {
     QString path; // the log's full path, as messages show it
     files::AnswerLogReport report;
+    files::Folder folder; // the folder it is in
 };
 // Whether the logs cover the tests of a selection, so that the facts grid
 // may give errors per answer rather than per 10 tests: they do when the

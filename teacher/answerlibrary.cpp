@@ -20,6 +20,7 @@ AnswerLibrary::AnswerLibrary(QObject *parent)
       m_answerTime(JournalLibrary::answerTime), m_watch(new FileWatch(this))
 {
     connect(m_watch, &FileWatch::fileChanged, this, &AnswerLibrary::fileChanged);
+    connect(m_watch, &FileWatch::directoryChanged, this, &AnswerLibrary::fileChanged);
 }
 
 // The reading job holds only copies, and may hang on a share that stopped
@@ -56,14 +57,9 @@ void AnswerLibrary::start()
     m_reading = true;
     m_late = false;
 
-    // A log replaced or written anew drops out of the watch; what is there
-    // is watched again, by the watcher's own thread, which leaves out a log
-    // that is not there.
-    QStringList logs;
-    for (const files::Folder &folder : request.folders)
-        logs << folder.filePath(QString::fromUtf16(files::answerLogName));
-    m_watch->unwatchAll();
-    m_watch->watch(logs);
+    // The class folders are watched at once; their computer folders once
+    // the job has found them.
+    watchLogsIn(request.folders, false);
 
     auto *watcher = new QFutureWatcher<JobResult>(this);
     connect(watcher, &QFutureWatcher<JobResult>::finished, this,
@@ -93,6 +89,12 @@ void AnswerLibrary::jobFinished(int job, QFutureWatcher<JobResult> *watcher)
     m_late = false;
     try {
         JobResult result = watcher->result();
+        QList<files::Folder> read = m_last ? m_last->folders : QList<files::Folder>();
+        for (const records::AnswerLogRead &log : std::as_const(result.reads)) {
+            if (!log.folder.path.isEmpty() && !read.contains(log.folder))
+                read << log.folder;
+        }
+        watchLogsIn(read, true);
         m_fluency = std::move(result.fluency);
         m_reads = std::move(result.reads);
         m_failure.clear();
@@ -107,6 +109,29 @@ void AnswerLibrary::jobFinished(int job, QFutureWatcher<JobResult> *watcher)
         return; // what was read is already out of date
     }
     Q_EMIT fluencyChanged();
+}
+
+void AnswerLibrary::watchLogsIn(const QList<files::Folder> &folders, bool only)
+{
+    // A log replaced or written anew drops out of the watch; what is there
+    // is watched again, by the watcher's own thread, which leaves out a log
+    // that is not there. A folder is watched for a log or a computer folder
+    // that comes.
+    QStringList paths;
+    for (const files::Folder &folder : folders)
+        paths << folder.path << folder.filePath(QString::fromUtf16(files::answerLogName));
+    m_watch->watch(paths);
+    if (only) {
+        QStringList gone = m_watched;
+        gone.removeIf([&paths](const QString &path) { return paths.contains(path); });
+        m_watch->unwatch(gone);
+        m_watched = paths;
+    } else {
+        for (const QString &path : std::as_const(paths)) {
+            if (!m_watched.contains(path))
+                m_watched << path;
+        }
+    }
 }
 
 QStringList AnswerLibrary::problems() const

@@ -5,7 +5,8 @@
 
 // The answer logs of the open folders, read into the fluency of each pupil
 // and fact off the interface thread, and read again when one of them
-// changes on the disk. A log is read whole every time: the fluency keeps no
+// changes on the disk: the class folders' own and their computer folders'
+// alike, and when a log or a computer folder comes. A log is read whole every time: the fluency keeps no
 // answers, so it cannot take back those of a log that changed.
 
 #include "records/fluency.h"
@@ -68,6 +69,9 @@ private:
     void start();
     void jobFinished(int job, QFutureWatcher<JobResult> *watcher);
     void fileChanged();
+    // Watches the logs in `folders` and the folders themselves; with
+    // `only`, nothing else.
+    void watchLogsIn(const QList<files::Folder> &folders, bool only);
 
     std::optional<Request> m_next;
     std::optional<Request> m_last;
@@ -80,6 +84,7 @@ private:
     LogReader m_reader;
     std::chrono::milliseconds m_answerTime;
     FileWatch *m_watch;
+    QStringList m_watched;
 };
 
 } // namespace zorvan::teacher

@@ -7,12 +7,17 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <limits>
+
 namespace zorvan::teacher {
 
 namespace {
 
-// Threads enough for every folder a class could open to hang at once.
-constexpr int fileSystemThreads = 64;
+// No limit of the pool's own: each folder has at most one job out at a
+// time (and the answer logs one between them), so the threads are as many
+// as the folders that stopped answering, and a job of a folder that answers
+// never waits behind them.
+constexpr int fileSystemThreads = std::numeric_limits<int>::max();
 
 // The thread every FileWatch's watcher lives on. Like the pool it is never
 // stopped: one held by a share that stopped answering could not be.

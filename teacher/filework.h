@@ -19,9 +19,10 @@ QT_END_NAMESPACE
 namespace zorvan::teacher {
 
 // The threads that check folders, read journals and logs, and save files.
-// Unlike Qt's global pool it has many threads, so that a call held by a
-// share that stopped answering does not keep the others waiting, and no one
-// waits for its jobs when the program closes: each job holds only copies.
+// Unlike Qt's global pool it has a thread for every job given it, so that a
+// call held by a share that stopped answering does not keep the others
+// waiting, and no one waits for its jobs when the program closes: each job
+// holds only copies. Whoever gives it jobs keeps them to one a folder.
 QThreadPool &fileSystemPool();
 
 // A QFileSystemWatcher that lives on a thread of its own: adding a path

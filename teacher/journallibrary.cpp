@@ -169,6 +169,10 @@ void JournalLibrary::checked(const QString &shown, int check, const FolderCheck 
         return; // removed, or checked again since
     checkedState->checking = false;
     checkedState->late = false;
+    if (checkedState->checkAgain) {
+        startNext(*checkedState);
+        return; // what it found may be out of date already
+    }
     const bool twice = std::any_of(m_folders.cbegin(), m_folders.cend(), [&](const FolderState &known) {
         return known.folder.shown != shown && known.identity == result.identity;
     });
@@ -184,16 +188,13 @@ void JournalLibrary::checked(const QString &shown, int check, const FolderCheck 
         // Gone (a share unmounted): its records go until it is back.
         checkedState->journals = {};
         checkedState->pending.clear();
-        checkedState->reading = false; // a read still running is of no use now
         Q_EMIT recordsChanged();
         startMerge();
         return;
     }
     // It answered just now: the journals it holds are watched (a folder that
-    // went and came back is no longer) and read anew, whatever read of it
-    // may still hang.
+    // went and came back is no longer) and read anew.
     m_watch->watch(checkedState->watchable());
-    checkedState->reading = false;
     for (const Exercise exercise : allExercises)
         checkedState->pending.insert(int(exercise));
     Q_EMIT recordsChanged();
@@ -215,10 +216,23 @@ void JournalLibrary::removeFolder(const QString &shown)
 void JournalLibrary::reload()
 {
     for (FolderState &state : m_folders) {
-        // A check that has not come back yet is not asked again: a share that
-        // stopped answering would hold a thread for every press of F5.
-        if (!state.checking)
+        // A folder whose job has not come back yet is checked once it has: a
+        // share that stopped answering would hold a thread for every press
+        // of F5, and in the end keep the folders that answer waiting.
+        if (state.checking || state.reading)
+            state.checkAgain = true;
+        else
             startCheck(state);
+    }
+}
+
+void JournalLibrary::startNext(FolderState &state)
+{
+    if (state.checkAgain) {
+        state.checkAgain = false;
+        startCheck(state);
+    } else {
+        startReads();
     }
 }
 
@@ -299,9 +313,9 @@ void JournalLibrary::request(FolderState &state, Exercise exercise)
 void JournalLibrary::startReads()
 {
     for (FolderState &state : m_folders) {
-        // A folder being read is read again when that read is done, unless it
-        // does not answer: then a new read need not wait for it.
-        if (!state.pending.isEmpty() && !state.checking && (!state.reading || state.late))
+        // A folder being checked or read is read again when that job is
+        // done, even one that does not answer: it is the folder's own.
+        if (!state.pending.isEmpty() && !state.checking && !state.reading)
             startRead(state);
     }
     finishedReading();
@@ -366,7 +380,8 @@ void JournalLibrary::readFinished(const QString &shown, int job, QFutureWatcher<
     watcher->deleteLater();
     FolderState *folder = state(shown);
     if (folder == nullptr || folder->read != job || !folder->reading) {
-        // Removed or checked again since: what it read is out of date.
+        // Removed since (and perhaps opened again): what it read is not the
+        // folder's any more.
         finishedReading();
         return;
     }
@@ -381,7 +396,7 @@ void JournalLibrary::readFinished(const QString &shown, int job, QFutureWatcher<
         m_failure = QCoreApplication::translate("zorvan::teacher::Texts",
                                                 "Не удалось прочитать журналы: не хватило памяти.");
         Q_EMIT recordsChanged();
-        startReads();
+        startNext(*folder);
         return;
     }
     for (auto &[exercise, read] : result.read) {
@@ -401,7 +416,7 @@ void JournalLibrary::readFinished(const QString &shown, int job, QFutureWatcher<
         }
     }
     startMerge();
-    startReads();
+    startNext(*folder);
 }
 
 void JournalLibrary::startMerge()

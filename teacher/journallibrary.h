@@ -92,10 +92,14 @@ private:
         QString error;    // what its check found wrong
         int check = 0;    // the job that checks it, or checked it last
         int read = 0;     // the job that reads it, or read it last
+        // Its one job, which has not come back yet: a folder gets no other
+        // until it has, so that one that stopped answering holds a single
+        // thread, however often it is asked for.
         bool checking = false;
         bool reading = false;
-        bool late = false; // its check or read takes longer than the answer time
-        QSet<int> pending; // the exercises to read
+        bool checkAgain = false; // F5 came while its job was out
+        bool late = false;       // its job takes longer than the answer time
+        QSet<int> pending;       // the exercises to read
         std::array<std::optional<records::ExerciseRead>, 3> journals;
         // The folder itself and its computer folders, as last read.
         QList<files::Folder> journalFolders() const;
@@ -110,6 +114,8 @@ private:
 
     FolderState *state(const QString &shown);
     void startCheck(FolderState &state);
+    // Its job is back: what was asked for meanwhile goes out.
+    void startNext(FolderState &state);
     void checked(const QString &shown, int check, const FolderCheck &result);
     void request(FolderState &state, Exercise exercise);
     void startReads();

@@ -182,6 +182,7 @@ void AccessibilityTest::practiceWindowIsNamedThroughout()
     PracticeWindow window(platform, platform);
     window.show();
     window.load();
+    QVERIFY(fileWorkDone());
     const auto check = [&window](const char *when) {
         const QStringList unnamed = unnamedFocusable(accessible(&window));
         QVERIFY2(unnamed.isEmpty(),
@@ -194,6 +195,7 @@ void AccessibilityTest::practiceWindowIsNamedThroughout()
     choosePupil(&window, 0);
     click(window.findChild<QPushButton *>(QString::fromLatin1(names::practiceMultiplication)));
     click(startButton(window));
+    QVERIFY(fileWorkDone());
     check("running");
     QVERIFY2(platform.messages.isEmpty(), qPrintable(platform.texts().join(u'|')));
     QCOMPARE(descriptionOf(problemLabel(window)), QStringLiteral("семь умножить на восемь"));

@@ -113,7 +113,7 @@ std::optional<TestResult> runTest(Run &run, const QString &pupil = QStringLitera
             finished = run.answer(i == 3 ? QStringLiteral("5") : QStringLiteral("4")).finished;
         }
     }
-    return finished;
+    return savedRecord(run.drill, finished);
 }
 
 class AnswerLogWritingTest : public QObject

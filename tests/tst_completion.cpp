@@ -4,9 +4,18 @@
 // The end of a test: the results box, and the record in the exercise's
 // journal that is on disk before the box opens, or a warning that it is not.
 
+#include "files/answerlog.h"
 #include "files/cp1251.h"
 #include "support/fixtures.h"
 #include "support/session.h"
+
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace zorvan;
 using namespace zorvan::testing;
@@ -72,6 +81,8 @@ private Q_SLOTS:
     void emptyNameAndATestAcrossMidnight();
     void unsavedResultIsReported_data();
     void unsavedResultIsReported();
+    void theWindowAnswersWhileTheRecordIsWritten_data();
+    void theWindowAnswersWhileTheRecordIsWritten();
 };
 
 void CompletionTest::workedExample()
@@ -166,9 +177,11 @@ void CompletionTest::eachWindowKeepsItsOwnJournal()
     ExerciseWindow *window = session.open(exercise);
     session.platform.draws = draws;
     runTest(session, window, {0, 1}, 59.9, test);
+    session.waitForAnswerLog();
 
     const QStringList files = QDir(session.platform.folder.path()).entryList(QDir::Files);
-    QCOMPARE(files, (QStringList{QStringLiteral("Список.txt"), journalName(exercise)}));
+    QCOMPARE(files, (QStringList{QString::fromUtf16(files::answerLogName), QStringLiteral("Список.txt"),
+                                 journalName(exercise)}));
     QFETCH(QString, errorLine);
     const QByteArray record = readAll(session.platform.path(journalName(exercise)));
     QCOMPARE(record,
@@ -247,10 +260,19 @@ void CompletionTest::unsavedResultIsReported()
         QVERIFY(scope.journalUnchanged(before));
     }
 
-    // First the results, then the warning that they were not saved.
-    QCOMPARE(session.platform.messages.size(), 2);
-    QCOMPARE(session.platform.messages.at(0).title, QStringLiteral("Итоги тестирования"));
-    const TestPlatform::Message warning = session.platform.messages.at(1);
+    // First the results, then the warning that they were not saved. The
+    // answer log, which meets the same fault in its own time, may tell of
+    // it in a box of its own.
+    const auto journalBoxes = [&session] {
+        QList<TestPlatform::Message> boxes = session.platform.messages;
+        boxes.removeIf([](const TestPlatform::Message &box) {
+            return box.text.startsWith(QStringLiteral("Ответы учеников не записаны"));
+        });
+        return boxes;
+    };
+    QCOMPARE(journalBoxes().size(), 2);
+    QCOMPARE(journalBoxes().at(0).title, QStringLiteral("Итоги тестирования"));
+    const TestPlatform::Message warning = journalBoxes().at(1);
     QCOMPARE(warning.title, QStringLiteral("Zorvan"));
     QCOMPARE(warning.icon, MessageIcon::Warning);
     QCOMPARE(warning.text,
@@ -262,11 +284,75 @@ void CompletionTest::unsavedResultIsReported()
     // With the fault mended, the next test is saved.
     JournalFaultScope::mend(fault, journal);
     runTest(session, window, {}, 100.0);
-    QCOMPARE(session.platform.messages.size(), 3);
+    QCOMPARE(journalBoxes().size(), 3);
     const QByteArray after = readAll(journal);
     const bool keptBefore = fault == JournalFault::ReadOnlyJournal || fault == JournalFault::DiskFull;
     QVERIFY(after.startsWith(keptBefore ? before : QByteArray()));
     QCOMPARE(after.count("---------------------------------------\r\n"), 1);
+}
+
+void CompletionTest::theWindowAnswersWhileTheRecordIsWritten_data()
+{
+    QTest::addColumn<bool>("folderAnswers"); // before the results box stops waiting
+    QTest::newRow("written after a while") << true;
+    QTest::newRow("not written in 15 seconds") << false;
+}
+
+void CompletionTest::theWindowAnswersWhileTheRecordIsWritten()
+{
+    // The journal's lock is held elsewhere, so the append waits for it as
+    // it would for a file server that stopped answering.
+    QFETCH(bool, folderAnswers);
+    Session session;
+    session.writeList(cp1251(QStringLiteral("Маша\r\n")));
+    const QString journal = session.platform.path(QStringLiteral("СтатистикаТУ.txt"));
+    QVERIFY(writeAll(journal, QByteArray()));
+    int held = ::open(QFile::encodeName(journal).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    const auto letGo = [&held] {
+        if (held >= 0)
+            ::close(std::exchange(held, -1));
+    };
+    const auto atLast = qScopeGuard(letGo);
+    ExerciseWindow *window = session.open(Exercise::Multiplication);
+    startTest(window);
+    for (int i = 0; i < 29; ++i)
+        answer(window, rightAnswer(shownProblem(window)));
+    type(window, rightAnswer(shownProblem(window)));
+    QTest::keyClick(answerBox(window), Qt::Key_Return);
+
+    // The window goes on answering while the record waits.
+    QTimer tick;
+    QSignalSpy ticks(&tick, &QTimer::timeout);
+    tick.start(1);
+    QTRY_VERIFY(ticks.size() >= 5);
+    QVERIFY(session.platform.messages.isEmpty());
+    QVERIFY(shownProblem(window).isEmpty());
+
+    if (folderAnswers) {
+        letGo();
+        QTRY_COMPARE(session.platform.messages.size(), 1);
+        QCOMPARE(session.platform.messages.at(0).title, QStringLiteral("Итоги тестирования"));
+        QCOMPARE(readAll(journal).count("---------------------------------------\r\n"), 1);
+        return;
+    }
+    session.platform.passTime(14.9);
+    QVERIFY(session.platform.messages.isEmpty());
+    session.platform.passTime(0.1);
+    QCOMPARE(session.platform.texts().size(), 2);
+    QCOMPARE(session.platform.messages.at(0).title, QStringLiteral("Итоги тестирования"));
+    QCOMPARE(session.platform.messages.at(1).icon, MessageIcon::Warning);
+    QCOMPARE(
+        session.platform.texts().at(1),
+        QStringLiteral("Результат тестирования пока не записан в журнал «%1»: папка не отвечает 15 секунд. "
+                       "Если она ответит, результат запишется.")
+            .arg(journal));
+    // It is written once the folder answers, and told no more.
+    letGo();
+    QTRY_COMPARE(readAll(journal).count("---------------------------------------\r\n"), 1);
+    QVERIFY(fileWorkDone());
+    QCOMPARE(session.platform.messages.size(), 2);
 }
 
 QTEST_MAIN(CompletionTest)

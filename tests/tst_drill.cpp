@@ -117,6 +117,7 @@ private Q_SLOTS:
 
     void pickerHoldsTheListAsWritten();
     void unreadableListStillOpensTheWindow();
+    void aListThatTakesLongIsWaitedFor();
     void startNeedsAnEntryChosenFromTheList();
     void editedEntryStartsForTheEntryAsListed();
     void emptyLineIsAPupilToo();
@@ -368,6 +369,27 @@ void DrillTest::unreadableListStillOpensTheWindow()
     // The program goes on: training works.
     click(trainingButton(window, 0));
     QVERIFY(!shownProblem(window).isEmpty());
+}
+
+void DrillTest::aListThatTakesLongIsWaitedFor()
+{
+    // The class folder on a file server that stopped answering: the
+    // window opens and answers, and the picker fills once the list comes.
+    Session session;
+    session.writeList("Petrov\r\nIvanov\r\n");
+    session.platform.holdFileWork = true;
+    chooseMenu(session.main, menuCommand(session.main, Exercise::Division));
+    ExerciseWindow *window = session.main.exerciseWindow(Exercise::Division);
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(session.platform.fileWorkHeld(), 1);
+    QCOMPARE(pupilPicker(window)->count(), 0);
+    click(trainingButton(window, 0));
+    QVERIFY(!shownProblem(window).isEmpty());
+
+    session.platform.releaseFileWork();
+    QTRY_COMPARE(pupilPicker(window)->count(), 2);
+    QCOMPARE(pupilPicker(window)->itemText(1), QStringLiteral("Ivanov"));
+    QVERIFY(session.platform.messages.isEmpty());
 }
 
 void DrillTest::startNeedsAnEntryChosenFromTheList()

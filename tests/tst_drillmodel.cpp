@@ -322,6 +322,7 @@ void DrillModelTest::aTestFromStartToFinish()
         QCOMPARE(run.drill.lamp(i), isWrong ? LampState::Wrong : LampState::Right);
         result = outcome.finished;
     }
+    result = savedRecord(run.drill, result);
     QVERIFY(result);
     QVERIFY(run.drill.problem().isEmpty());
     QTEST(result->informationIcon, "icon");
@@ -359,6 +360,7 @@ void DrillModelTest::workedExample()
         const QString problem = run.drill.problem();
         result = run.drill.enter(i % 10 == 0 ? wrongAnswer(problem) : rightAnswer(problem)).finished;
     }
+    result = savedRecord(run.drill, result);
     QVERIFY(result);
     QCOMPARE(result->resultsText, workedExampleResults);
     QVERIFY(!result->informationIcon);
@@ -455,6 +457,7 @@ void DrillModelTest::unsavedResultIsReported()
         JournalFaultScope scope(fault, journal, before);
         for (int i = 0; i < 30; ++i)
             result = run.drill.enter(QStringLiteral("1")).finished;
+        result = savedRecord(run.drill, result);
         scope.end();
         QVERIFY(scope.journalUnchanged(before));
     }
@@ -476,7 +479,7 @@ std::optional<TestResult> takeATest(Run &run)
     std::optional<TestResult> result;
     for (int i = 0; i < 30 && !result; ++i)
         result = run.drill.enter(i < 2 ? QStringLiteral("1") : rightAnswer(run.drill.problem())).finished;
-    return result;
+    return savedRecord(run.drill, result);
 }
 
 } // namespace
@@ -493,6 +496,10 @@ void DrillModelTest::journalsGoToTheComputerFolder()
     run.drill.load();
     // Opening an exercise reads the class list at the class folder's root,
     // and makes no computer folder.
+    QObject window;
+    bool listRead = false;
+    run.drill.readPupilList(&window, [&listRead](const files::PupilListRead &) { listRead = true; });
+    QTRY_VERIFY(listRead);
     QVERIFY(QFileInfo::exists(run.environment.path(QStringLiteral("Список.txt"))));
     QVERIFY(!QFileInfo::exists(run.environment.path(computer)));
 
@@ -624,5 +631,5 @@ void DrillModelTest::problemsInWords()
     QTEST(spokenProblem(problem), "spoken");
 }
 
-QTEST_APPLESS_MAIN(DrillModelTest)
+QTEST_GUILESS_MAIN(DrillModelTest)
 #include "tst_drillmodel.moc"

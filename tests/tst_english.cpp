@@ -187,6 +187,7 @@ void EnglishTest::practiceWindow()
     PracticeWindow window(platform, platform);
     window.show();
     window.load();
+    QVERIFY(fileWorkDone());
     QCOMPARE(window.windowTitle(), QStringLiteral("Practice"));
     QCOMPARE(control<QPushButton>(&window, QString::fromLatin1(names::practiceSums))->text(),
              QStringLiteral("Addition and subtraction"));

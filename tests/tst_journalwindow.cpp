@@ -5,6 +5,7 @@
 // and dropped, filters, sorting, a facts cell clicked, a journal that
 // grows while the window is open, exports, the keyboard, its settings.
 
+#include "files/answerlog.h"
 #include "records/csv.h"
 #include "records/fluencymodel.h"
 #include "support/journalfixtures.h"
@@ -72,6 +73,37 @@ QString shownAsHtml(const QString &text)
     return document.toPlainText();
 }
 
+// Three answers given today on a computer, as the log holds them: with the
+// header when they begin the log.
+QByteArray answersToday(const QString &pupil, files::LogStart start)
+{
+    QList<files::Answer> answers;
+    for (int n = 1; n <= 3; ++n) {
+        files::Answer a;
+        a.date = QDate::currentDate();
+        a.time = QTime(10, 0, n);
+        a.computer = QStringLiteral("pc-12");
+        a.pupil = pupil;
+        a.exercise = Exercise::Multiplication;
+        a.mode = files::AnswerMode::Training;
+        a.start = QTime(10, 0);
+        a.number = n;
+        a.problem = QStringLiteral("%1 x 7 =").arg(n + 1);
+        a.answer = QString::number((n + 1) * 7);
+        a.rightAnswer = a.answer;
+        a.right = true;
+        a.enterMs = 1500;
+        answers << a;
+    }
+    return files::answerLogBytes(answers, start);
+}
+
+bool appendTo(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
+}
+
 void choose(QComboBox *box, const QString &text)
 {
     const int index = box->findText(text);
@@ -136,10 +168,12 @@ private Q_SLOTS:
     void aNewJournalIsRead();
     void computerFoldersAreOneClass();
     void f5ReadsWhatTheWatcherMissed();
+    void computerFoldersLogsAreWatched();
     void foldersAreAddedByDropAndRemovedByKey();
     void unreadableFolderIsNamed();
     void aFolderThatDoesNotAnswer_data();
     void aFolderThatDoesNotAnswer();
+    void foldersThatDoNotAnswerHoldOnlyTheirOwnJobs();
     void aFolderUnderTwoNamesIsReadOnce();
     void manyDamagedStretchesAreSummed();
     void namesAreShownAsWritten_data();
@@ -547,6 +581,35 @@ void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 9, patience);
 }
 
+void JournalWindowTest::computerFoldersLogsAreWatched()
+{
+    // 3Б on a file server: a computer's folder with its answer log. Its
+    // answers come as they are written, and so do those of a computer
+    // whose first answers come while the window is open.
+    const QString first = m_b + QStringLiteral("/pc-12-3f9a1c");
+    QVERIFY(QDir().mkpath(first));
+    const QString log = QStringLiteral("/") + QString::fromUtf16(files::answerLogName);
+    QVERIFY(writeAll(first + log, answersToday(QStringLiteral("Оля"), files::LogStart::Creating)));
+    m_window->openFolder(files::Folder::at(m_b));
+    QTRY_VERIFY_WITH_TIMEOUT(!answers().isReading() && answers().fluency(), patience);
+    QSignalSpy changed(&answers(), &AnswerLibrary::fluencyChanged);
+    const qint64 before = answers().fluency()->answers();
+
+    QVERIFY(appendTo(first + log, answersToday(QStringLiteral("Оля"), files::LogStart::Appending)));
+    QTRY_COMPARE_WITH_TIMEOUT(answers().fluency()->answers(), before + 3, patience);
+    QVERIFY(!changed.isEmpty());
+    // Still watched.
+    QVERIFY(appendTo(first + log, answersToday(QStringLiteral("Оля"), files::LogStart::Appending)));
+    QTRY_COMPARE_WITH_TIMEOUT(answers().fluency()->answers(), before + 6, patience);
+
+    const QString second = m_b + QStringLiteral("/pc-14-77b0e2");
+    QVERIFY(QDir().mkpath(second));
+    QVERIFY(writeAll(second + log, answersToday(QStringLiteral("Коля"), files::LogStart::Creating)));
+    QTRY_COMPARE_WITH_TIMEOUT(answers().fluency()->answers(), before + 9, patience);
+    QVERIFY(appendTo(second + log, answersToday(QStringLiteral("Коля"), files::LogStart::Appending)));
+    QTRY_COMPARE_WITH_TIMEOUT(answers().fluency()->answers(), before + 12, patience);
+}
+
 void JournalWindowTest::foldersAreAddedByDropAndRemovedByKey()
 {
     auto *data = new QMimeData;
@@ -647,6 +710,65 @@ void JournalWindowTest::aFolderThatDoesNotAnswer()
     QTRY_VERIFY_WITH_TIMEOUT(answers().fluency()->answers() > answersOfB, patience);
     QTRY_VERIFY_WITH_TIMEOUT(!checked.isReading(), patience);
     QVERIFY(problemList()->item(0)->text().startsWith(QStringLiteral("Журнал «")));
+}
+
+void JournalWindowTest::foldersThatDoNotAnswerHoldOnlyTheirOwnJobs()
+{
+    // A hundred classes on a server whose folders still answer a look but
+    // whose files hang, and 3Б on the local disk; F5 again and again. Each
+    // hung folder holds the one job it has, and 3Б is read as ever.
+    constexpr int hungFolders = 100;
+    auto serverBack = std::make_shared<QSemaphore>();
+    auto hungJobs = std::make_shared<std::atomic<int>>(0);
+    const auto backAtLast = qScopeGuard([serverBack] { serverBack->release(); });
+    const QString server = m_folder->filePath(QStringLiteral("server"));
+    library().setFolderChecker(
+        [](const files::Folder &folder) {
+            return JournalLibrary::FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
+        },
+        std::chrono::milliseconds(200));
+    library().setJournalReader([serverBack, hungJobs, server](const files::Folder &folder, Exercise exercise,
+                                                              records::ReadBudget *budget) {
+        if (folder.path.startsWith(server)) {
+            ++*hungJobs;
+            serverBack->acquire();
+            serverBack->release();
+        }
+        return records::readExercise(folder, exercise, budget);
+    });
+    for (int i = 0; i < hungFolders; ++i) {
+        const QString hung = server + QStringLiteral("/%1").arg(i);
+        QVERIFY(QDir().mkpath(hung));
+        m_window->openFolder(files::Folder::at(hung));
+    }
+    m_window->openFolder(files::Folder::at(m_b));
+    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 1, patience);
+    const auto notAnswering = [this] {
+        return column(problemList()->model(), 0).filter(QStringLiteral(" не отвечает.")).size();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(notAnswering(), hungFolders, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!library().isReading(), patience);
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QFile journal(m_b + QStringLiteral("/СтатистикаТУ.txt"));
+    for (int f5 = 1; f5 <= 4; ++f5) {
+        QVERIFY(journal.open(QIODevice::Append));
+        journal.write(journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {}));
+        journal.close();
+        QTest::keyClick(m_window.get(), Qt::Key_F5);
+        QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 1 + f5, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!library().isReading(), patience);
+    }
+    QCOMPARE(notAnswering(), hungFolders);
+    QVERIFY(!column(problemList()->model(), 0).contains(QStringLiteral("Папка «%1» не отвечает.").arg(m_b)));
+    QCOMPARE(hungJobs->load(), hungFolders);
+
+    // Back: each folder's job comes back, and F5 pressed meanwhile checks it.
+    serverBack->release();
+    QTRY_COMPARE_WITH_TIMEOUT(notAnswering(), 0, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!library().isReading(), patience);
+    QCOMPARE(shownTests(), 5);
 }
 
 void JournalWindowTest::aFolderUnderTwoNamesIsReadOnce()

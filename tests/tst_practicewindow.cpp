@@ -24,6 +24,14 @@ namespace {
 
 inline constexpr Control<QPushButton> multiplicationButton{names::practiceMultiplication};
 inline constexpr Control<QPushButton> sumsButton{names::practiceSums};
+inline constexpr Control<QLabel> readingLabel{names::practiceReading};
+
+// «Начать», and until the pupil's history is read.
+void start(QWidget &window)
+{
+    click(startButton(window));
+    QTRY_VERIFY(!readingLabel(window)->isVisible());
+}
 
 void write(const QString &path, const QByteArray &bytes)
 {
@@ -74,6 +82,7 @@ private Q_SLOTS:
     void initTestCase() { quietHeadlessPlatform(); }
     void sessionFromStartToItsEnd();
     void historyComesFromEveryComputer();
+    void historyIsReadWhileTheWindowAnswers();
     void nothingToPractiseIsToldInABox_data();
     void nothingToPractiseIsToldInABox();
 };
@@ -88,11 +97,12 @@ void TestPracticeWindow::sessionFromStartToItsEnd()
     PracticeWindow window(platform, platform);
     window.show();
     window.load();
+    QVERIFY(fileWorkDone());
     QVERIFY(platform.messages.isEmpty());
 
     choosePupil(&window, 1);
     click(multiplicationButton(window));
-    click(startButton(window));
+    start(window);
     QVERIFY(platform.messages.isEmpty());
     QCOMPARE(problemLabel(window)->text(), QStringLiteral("7 x 8 ="));
     QVERIFY(!pupilPicker(window)->isEnabled());
@@ -162,11 +172,44 @@ void TestPracticeWindow::historyComesFromEveryComputer()
     PracticeWindow window(platform, platform);
     window.show();
     window.load();
+    QVERIFY(fileWorkDone());
     choosePupil(&window, 0);
     click(multiplicationButton(window));
-    click(startButton(window));
+    start(window);
     QVERIFY2(platform.messages.isEmpty(), qPrintable(platform.texts().join(u'|')));
     QCOMPARE(problemLabel(window)->text(), QStringLiteral("6 x 7 ="));
+}
+
+void TestPracticeWindow::historyIsReadWhileTheWindowAnswers()
+{
+    // The history's folder stops answering as «Начать» is pressed: the
+    // window says it is reading and waits with the controls of the choice
+    // held, then begins once the history comes.
+    TestPlatform platform;
+    write(platform.path(QStringLiteral("Список.txt")), QByteArrayLiteral("Петя Иванов\r\n"));
+    write(platform.path(QString::fromUtf16(files::answerLogName)),
+          logOfMisses(platform, QStringLiteral("Петя Иванов"), {QStringLiteral("6 x 7")}));
+    PracticeWindow window(platform, platform);
+    window.show();
+    window.load();
+    QVERIFY(fileWorkDone());
+    choosePupil(&window, 0);
+    click(multiplicationButton(window));
+    platform.holdFileWork = true;
+    click(startButton(window));
+    QCOMPARE(platform.fileWorkHeld(), 1);
+    QVERIFY(readingLabel(window)->isVisible());
+    QCOMPARE(readingLabel(window)->text(), QStringLiteral("Читаю твои ответы…"));
+    QVERIFY(!startButton(window)->isEnabled());
+    QVERIFY(!pupilPicker(window)->isEnabled());
+    QVERIFY(!multiplicationButton(window)->isEnabled());
+    QVERIFY(problemLabel(window)->text().isEmpty());
+
+    platform.releaseFileWork();
+    QTRY_COMPARE(problemLabel(window)->text(), QStringLiteral("6 x 7 ="));
+    QVERIFY(!readingLabel(window)->isVisible());
+    QVERIFY(answerBox(window)->isEnabled());
+    QVERIFY(platform.messages.isEmpty());
 }
 
 void TestPracticeWindow::nothingToPractiseIsToldInABox_data()
@@ -200,10 +243,11 @@ void TestPracticeWindow::nothingToPractiseIsToldInABox()
     PracticeWindow window(platform, platform);
     window.show();
     window.load();
+    QVERIFY(fileWorkDone());
     if (choosePupil)
         testing::choosePupil(&window, 0);
     click(sumsButton(window));
-    click(startButton(window));
+    start(window);
     QVERIFY(!platform.messages.isEmpty());
     QVERIFY2(platform.texts().constFirst().startsWith(box), qPrintable(platform.texts().join(u'|')));
     QVERIFY(problemLabel(window)->text().isEmpty());

@@ -144,6 +144,10 @@ Help: zorvan --help
         <source>Результат тестирования не сохранён в журнале «%1»: %2.</source>
         <translation>The test result was not saved in the journal “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Результат тестирования пока не записан в журнал «%1»: папка не отвечает %2 секунд. Если она ответит, результат запишется.</source>
+        <translation>The test result is not written in the journal “%1” yet: the folder has not answered for %2 seconds. If it answers, the result will be written.</translation>
+    </message>
 </context>
 <context>
     <name>zorvan::DrillWidgets</name>
@@ -547,6 +551,10 @@ Help: zorvan-journal --help
     <message>
         <source>ещё повторим</source>
         <translation>we will practise it again</translation>
+    </message>
+    <message>
+        <source>Читаю твои ответы…</source>
+        <translation>Reading your answers…</translation>
     </message>
 </context>
 <context>

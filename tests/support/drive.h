@@ -13,6 +13,7 @@
 #include "gui/lamp.h"
 #include "gui/mainwindow.h"
 #include "gui/pictures.h"
+#include "platform/offthread.h"
 #include "support/exercises.h"
 
 #include <QAction>
@@ -129,10 +130,19 @@ inline void chooseMenu(MainWindow &main, QAction *command)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(command).center());
 }
 
-// Opens an exercise from the menu and returns its window.
+// Until what the windows asked of the files (the class list read, a
+// record written) has come back to them.
+inline bool fileWorkDone()
+{
+    return QTest::qWaitFor([] { return offThreadResultsDue() == 0; }, 20'000);
+}
+
+// Opens an exercise from the menu and returns its window, its class list
+// read.
 inline ExerciseWindow *open(MainWindow &main, Exercise exercise)
 {
     chooseMenu(main, menuCommand(main, exercise));
+    fileWorkDone();
     return main.exerciseWindow(exercise);
 }
 
@@ -169,9 +179,11 @@ inline void type(QWidget *window, const QString &text)
     }
 }
 
+// Enter, and until the test it may end is in the journal.
 inline void pressEnter(QWidget *window)
 {
     QTest::keyClick(keyTarget(window), Qt::Key_Return);
+    fileWorkDone();
 }
 
 inline void answer(QWidget *window, const QString &text)

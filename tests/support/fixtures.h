@@ -6,15 +6,30 @@
 // Fixtures more than one suite needs: the worked example of a finished test,
 // and the faults a journal append can meet, made real.
 
+#include "drill/drill.h"
 #include "files/journal.h"
 #include "support/fsfaults.h"
 
 #include <QDir>
+#include <QObject>
 #include <QTest>
 
 #include <optional>
 
 namespace zorvan::testing {
+
+// A finished test's record saved through `drill` as its window saves it,
+// and the result the window is then given; nothing without a test.
+inline std::optional<TestResult> savedRecord(Drill &drill, const std::optional<TestResult> &finished)
+{
+    if (!finished)
+        return finished;
+    QObject window;
+    std::optional<TestResult> shown;
+    drill.saveRecord(*finished, &window, [&shown](const TestResult &result) { shown = result; });
+    QTest::qWaitFor([&shown] { return shown.has_value(); }, 20'000);
+    return shown;
+}
 
 // Маша, three wrong answers ("2 x 3 =", "7 x 8 =", "9 x 6 =") in 247.4
 // seconds, on 12 March 2008: the record the multiplication journal gains,

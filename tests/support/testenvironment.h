@@ -6,6 +6,7 @@
 #include "platform/environment.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -23,7 +24,8 @@ public:
     float clock = 36000.0f; // 10:00:00
     // The steady clock that times tests, in milliseconds.
     std::chrono::milliseconds steady{5'000'000};
-    // Moves both clocks on by `seconds`, the time of day round midnight.
+    // Moves both clocks on by `seconds`, the time of day round midnight,
+    // and calls what callAfter() asked for by then.
     void passTime(double seconds);
 
     QDate date{2008, 3, 12};
@@ -45,6 +47,13 @@ public:
     BootStamp bootStamp{QByteArrayLiteral("5b0c29e4-6f8d-4a1e-9c3b-d2a7e1f04b68"),
                         QDateTime(QDate(2008, 3, 12), QTime(8, 0)).toUTC()};
 
+    // While set, file work waits until the test lets it go, as on a folder
+    // that stopped answering.
+    bool holdFileWork = false;
+    // Runs the file work held so far; it then finishes in its own time.
+    void releaseFileWork();
+    qsizetype fileWorkHeld() const { return m_heldWork.size(); }
+
     float secondsSinceMidnight() override;
     std::chrono::milliseconds steadyTime() override;
     QDate today() override;
@@ -54,7 +63,21 @@ public:
     float nextRandom() override;
     files::Folder classFolder() override;
     files::Folder journalFolder() override;
+    void runFileWork(std::function<void()> job) override;
+    void callAfter(std::chrono::milliseconds delay, QObject *context,
+                   std::function<void()> callback) override;
+
     BootStamp boot() override;
+
+private:
+    QList<std::function<void()>> m_heldWork;
+    struct Call
+    {
+        std::chrono::milliseconds due;
+        QPointer<QObject> context;
+        std::function<void()> callback;
+    };
+    QList<Call> m_calls;
 };
 
 // The largest float below 1: the top end of every draw.
