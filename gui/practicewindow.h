@@ -4,14 +4,14 @@
 #pragma once
 
 #include "drill/answerlogwriter.h"
-#include "drill/answertimer.h"
+#include "drill/practice.h"
 #include "records/practice.h"
 
 #include <QWidget>
 
-#include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QButtonGroup;
 class QComboBox;
@@ -23,12 +23,14 @@ class QTimer;
 namespace zorvan {
 
 class Environment;
+class MyFactsWindow;
 class MessageBoxes;
 
 // «Повторение»: a pupil picks their name and an exercise, and practises
 // the facts they miss in a session built from their own answers (see
-// records/practice.h). It has the exercise windows' problem, answer box
-// and correction, and shows the session's end in a box.
+// drill/practice.h, records/practice.h). It has the exercise windows'
+// problem, answer box and correction, and shows the session's end in a
+// box. It only renders what its Practice says.
 class PracticeWindow final : public QWidget
 {
     Q_OBJECT
@@ -40,22 +42,26 @@ public:
     // The answer log the sessions write to.
     AnswerLogWriter &answerLog() { return m_answerLog; }
 
-    static constexpr QSize sizeInTwips{4305, 5115};
+    static constexpr QSize sizeInTwips{4305, 5505};
 
     // Reads the class list into the picker, with a box when there is no
     // name to choose.
     void load();
 
 private:
+    // The pupil and the exercise chosen; a box says which is missing.
+    std::optional<std::pair<QString, Exercise>> choice();
     void handleStart();
+    void handleMyFacts();
     void handleEnter();
-    void finishSession();
-    // The folders whose journals and answer logs hold the pupil's history.
-    QList<files::Folder> historyFolders() const;
+    // The pupil's history is read: the session begins.
+    void beginSession(const QString &pupil, Exercise exercise, const records::PracticeRead &read);
+    // What an Enter, or the end of the time, did.
+    void render(const PracticeStep &step);
+    void finishSession(const PracticeStep &step);
+    static QString allRightText();
     // Brings the controls in line with the session.
     void render();
-    void showProblem();
-    void logAnswer(const records::PracticeOutcome &outcome, const QString &typed);
 
     Environment &m_environment;
     MessageBoxes &m_messages;
@@ -63,6 +69,8 @@ private:
     QComboBox *m_pupilPicker = nullptr;
     QButtonGroup *m_exerciseButtons = nullptr;
     QPushButton *m_startButton = nullptr;
+    QPushButton *m_myFactsButton = nullptr;
+    QLabel *m_progress = nullptr;
     QLabel *m_problemLabel = nullptr;
     QLineEdit *m_answerEdit = nullptr;
     QLabel *m_correctionCaption = nullptr;
@@ -70,13 +78,12 @@ private:
     QLineEdit *m_correctionAnswer = nullptr;
     QTimer *m_timeLimit = nullptr;
 
-    std::unique_ptr<records::PracticeSession> m_session;
-    QString m_pupil;
-    Exercise m_exercise = Exercise::Multiplication;
-    std::chrono::milliseconds m_sessionStart{0};
-    QTime m_sessionStartTime; // of day, for the answer log
-    AnswerTimer m_timer;
     AnswerLogWriter m_answerLog;
+    Practice m_practice;
+    std::unique_ptr<MyFactsWindow> m_myFacts;
+    // Every answer of the exercise read before the session, for the
+    // pupil's «наизусть» before and after it.
+    records::Fluency m_fluency;
 };
 
 } // namespace zorvan

@@ -52,6 +52,8 @@ public:
     static constexpr int FactRole = Qt::UserRole + 2;
     // How many answers the cell's figures come from; 0 for a fact not answered.
     static constexpr int AnswersRole = Qt::UserRole + 3;
+    // The columns of the sums' list.
+    enum ListColumn { FactColumn, MedianColumn, StatusColumn, ListColumns };
 
     explicit FluencyModel(QObject *parent = nullptr);
 
@@ -72,7 +74,7 @@ public:
     // "наизусть 12 из 64" for the chosen pupil; empty for the class.
     QString fluentText() const;
     // What the colours and the cells mean, as the tab and the report say it
-    // (the colours themselves are the marks', teacher/markcolours.h).
+    // (the colours themselves are the marks', gui/statuscolours.h).
     QString legend() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;

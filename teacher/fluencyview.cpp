@@ -3,41 +3,19 @@
 
 #include "teacher/fluencyview.h"
 
-#include "teacher/markcolours.h"
+#include "gui/statuscolours.h"
 #include "teacher/testsview.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace zorvan::teacher {
-
-namespace {
-
-// The model's cells in the colours of their status.
-class StatusColouring final : public QIdentityProxyModel
-{
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
-            return QIdentityProxyModel::data(index, role);
-        const MarkColours colours = statusColours(
-            records::FactStatus(index.data(records::FluencyModel::StatusRole).toInt()),
-            index.data(records::FluencyModel::AnswersRole).toInt() > 0);
-        return role == Qt::BackgroundRole ? colours.background : colours.text;
-    }
-};
-
-} // namespace
 
 FluencyView::FluencyView(QWidget *parent)
     : QWidget(parent), m_model(new records::FluencyModel(this)), m_exercise(new QComboBox),
