@@ -12,7 +12,9 @@
 #include "gui/messageboxes.h"
 #include "gui/myfactswindow.h"
 #include "gui/pictures.h"
+#include "gui/readaloud.h"
 #include "platform/environment.h"
+#include "records/assignment.h"
 #include "records/records.h"
 
 #include <QButtonGroup>
@@ -101,7 +103,7 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
     // How far the session has come: no clock, no countdown.
     m_progress = new QLabel(this);
     m_progress->setObjectName(QString::fromLatin1(names::practiceProgress));
-    m_progress->setGeometry(twips(240, 2535, 3855, 375));
+    m_progress->setGeometry(twips(240, 2460, 3855, 540));
     m_progress->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     m_progress->setAlignment(Qt::AlignCenter);
 
@@ -141,6 +143,7 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
         if (key == u'\r')
             handleEnter();
     });
+    m_readAloud = new ReadAloud(this, environment.readingAloud);
     render();
 }
 
@@ -195,10 +198,9 @@ void PracticeWindow::handleStart()
     if (!chosen)
         return;
     const auto &[pupil, exercise] = *chosen;
-    beginSession(pupil, exercise,
-                 records::readPracticeHistory(
-                     records::historyFolders(m_environment.classFolder(), m_environment.journalFolder()),
-                     pupil, exercise));
+    beginSession(
+        pupil, exercise,
+        records::readPractice(m_environment.classFolder(), m_environment.journalFolder(), pupil, exercise));
 }
 
 void PracticeWindow::beginSession(const QString &pupil, Exercise exercise, const records::PracticeRead &read)
@@ -209,12 +211,18 @@ void PracticeWindow::beginSession(const QString &pupil, Exercise exercise, const
                         title(), MessageIcon::Warning);
     }
     m_fluency = read.fluency;
+    // The teacher's words above the problem while the assignment steers the session.
+    const std::optional<files::Assignment> assignment = records::holdingAssignment(read.assignment, exercise,
+                                                                                   m_environment.today());
+    m_assignmentWords = assignment ? records::assignmentWords(*assignment) : QString();
     m_practice.start(pupil, exercise,
-                     records::practicePlan(exercise, read.history, m_environment.today(),
-                                           [this] { return m_environment.nextRandom(); }));
+                     records::practicePlan(
+                         exercise, read.history, m_environment.today(),
+                         [this] { return m_environment.nextRandom(); }, read.assignment));
     m_timeLimit->start();
     m_answerEdit->clear();
     render();
+    m_readAloud->problemShown(m_practice.problem().text);
     m_answerEdit->setFocus();
 }
 
@@ -232,6 +240,10 @@ void PracticeWindow::render(const PracticeStep &step)
     if (step.kind == PracticeStep::Right && !step.finished)
         m_practice.problemShown();
     render();
+    const bool nextProblem = step.kind == PracticeStep::Checked || step.kind == PracticeStep::Right
+        || step.kind == PracticeStep::Retyped;
+    if (nextProblem && !step.finished)
+        m_readAloud->problemShown(m_practice.problem().text);
     if (step.finished) {
         finishSession(step);
     } else if (step.checkEnd == PracticeStep::AllRightAndQuick) {
@@ -269,6 +281,7 @@ void PracticeWindow::finishSession(const PracticeStep &step)
                  .arg(before.fluent)
                  .arg(before.of);
     m_fluency = records::Fluency();
+    m_readAloud->problemShown(QString());
     render();
     m_messages.show(this, lines.join(u'\n'), title(), MessageIcon::Information);
     m_startButton->setFocus();
@@ -300,6 +313,10 @@ void PracticeWindow::render()
         progress = number + QStringLiteral("   ") + learnt;
         spokenProgress = number + QStringLiteral(". ") + learnt;
     }
+    if (running && !m_assignmentWords.isEmpty()) {
+        progress = m_assignmentWords + u'\n' + progress;
+        spokenProgress = m_assignmentWords + QStringLiteral(". ") + spokenProgress;
+    }
     m_progress->setText(progress);
     m_progress->setAccessibleName(spokenProgress);
 
@@ -311,6 +328,7 @@ void PracticeWindow::render()
         m_correctionProblem->setText(problem);
         m_correctionProblem->setAccessibleDescription(spokenProblem(problem));
         m_correctionAnswer->setText(QString::number(m_practice.problem().answer));
+        m_readAloud->correctionShown(problem, m_correctionAnswer->text());
     }
 }
 

@@ -25,6 +25,7 @@ namespace zorvan {
 class Environment;
 class MyFactsWindow;
 class MessageBoxes;
+class ReadAloud;
 
 // «Повторение»: a pupil picks their name and an exercise, and practises
 // the facts they miss in a session built from their own answers (see
@@ -77,6 +78,7 @@ private:
     QLabel *m_correctionProblem = nullptr;
     QLineEdit *m_correctionAnswer = nullptr;
     QTimer *m_timeLimit = nullptr;
+    ReadAloud *m_readAloud = nullptr;
 
     AnswerLogWriter m_answerLog;
     Practice m_practice;
@@ -84,6 +86,7 @@ private:
     // Every answer of the exercise read before the session, for the
     // pupil's «наизусть» before and after it.
     records::Fluency m_fluency;
+    QString m_assignmentWords; // «Задание учителя: ×6, ×7» while it steers the session
 };
 
 } // namespace zorvan

@@ -5,6 +5,8 @@
 
 #include "records/fluencymodel.h"
 
+#include <QFont>
+
 namespace zorvan {
 
 MarkColours markColours(int mark)
@@ -47,6 +49,17 @@ QVariant StatusColouring::data(const QModelIndex &index, int role) const
         records::FactStatus(index.data(records::FluencyModel::StatusRole).toInt()),
         index.data(records::FluencyModel::AnswersRole).toInt() > 0);
     return role == Qt::BackgroundRole ? colours.background : colours.text;
+}
+
+QVariant StatusColouring::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::FontRole)
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    if (!sourceModel()->headerData(section, orientation, records::FluencyModel::AssignedRole).toBool())
+        return {};
+    QFont font;
+    font.setBold(true);
+    return font;
 }
 
 } // namespace zorvan

@@ -27,13 +27,16 @@ MarkColours markColours(int mark);
 MarkColours statusColours(records::FactStatus status, bool answered);
 
 // A fluency table's cells (FluencyModel's roles) in the colours of their
-// status: the teacher's «Беглость» and the pupil's «Мои примеры».
+// status, and the headers of rows and columns the teacher's assignment
+// holds whole in bold: the teacher's «Беглость» and the pupil's «Мои
+// примеры».
 class StatusColouring final : public QIdentityProxyModel
 {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 };
 
 } // namespace zorvan

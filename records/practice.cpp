@@ -10,6 +10,7 @@
 #include "files/plural.h"
 #include "problems/sums.h"
 #include "problems/tables.h"
+#include "records/assignment.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -158,6 +159,14 @@ PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QStr
     return read;
 }
 
+PracticeRead readPractice(const files::Folder &classFolder, const files::Folder &own, const QString &pupil,
+                          Exercise exercise)
+{
+    PracticeRead read = readPracticeHistory(historyFolders(classFolder, own), pupil, exercise);
+    read.assignment = files::readAssignment(classFolder);
+    return read;
+}
+
 std::optional<problems::Fact> practiceFact(Exercise exercise, QStringView fact)
 {
     const files::WrongProblem problem = files::readProblem(fact.trimmed());
@@ -239,10 +248,10 @@ QList<problems::Fact> practiceKnownFacts(Exercise exercise, const PracticeHistor
 }
 
 PracticePlan practicePlan(Exercise exercise, const PracticeHistory &history, QDate today,
-                          const problems::NextDraw &next)
+                          const problems::NextDraw &next, const files::AssignmentRead &assignment)
 {
     PracticePlan plan;
-    plan.targets = practiceTargets(exercise, history, today);
+    plan.targets = steeredTargets(exercise, assignment, history, today);
     plan.known = practiceKnownFacts(exercise, history, plan.targets, next);
     if (!plan.targets.isEmpty())
         return plan;

@@ -19,6 +19,7 @@
 // everything right and quick, it takes up facts the pupil never answered.
 
 #include "drill/practice.h"
+#include "files/assignment.h"
 #include "files/folder.h"
 #include "problems/draw.h"
 #include "problems/fact.h"
@@ -94,11 +95,16 @@ QList<files::Folder> historyFolders(const files::Folder &classFolder, const file
 struct PracticeRead
 {
     PracticeHistory history;
+    files::AssignmentRead assignment; // the teacher's, of the class folder
     QStringList problems;
     Fluency fluency; // every answer of the exercise read, for the pupil's counts
 };
 PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QString &pupil, Exercise exercise,
                                  int thresholdMs = defaultFluencyThreshold);
+// The same for the practice window: the history of the class folder's
+// folders (historyFolders()) and the teacher's assignment.
+PracticeRead readPractice(const files::Folder &classFolder, const files::Folder &own, const QString &pupil,
+                          Exercise exercise);
 
 // The problem a fact stands for in an exercise, as its window would show
 // it ("7 x 8" gives "7 x 8 =" with 56); nothing for a text that is no
@@ -115,11 +121,12 @@ QList<problems::Fact> practiceKnownFacts(Exercise exercise, const PracticeHistor
                                          const QList<problems::Fact> &targets,
                                          const problems::NextDraw &next);
 
-// The plan of a session held on `today`: its targets, known facts, and
-// the facts the pupil never answered (in a drawn order; for sums, drawn
-// from the training ranges).
+// The plan of a session held on `today`: its targets (steered by the
+// teacher's assignment while it holds, records/assignment.h), known facts,
+// and the facts the pupil never answered (in a drawn order; for sums,
+// drawn from the training ranges).
 PracticePlan practicePlan(Exercise exercise, const PracticeHistory &history, QDate today,
-                          const problems::NextDraw &next);
+                          const problems::NextDraw &next, const files::AssignmentRead &assignment = {});
 
 // The pupil's «наизусть N из M» (records/fluency.h) with a session's
 // answers added to those read before it.

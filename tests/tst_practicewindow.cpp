@@ -85,6 +85,7 @@ private Q_SLOTS:
     void aPupilWithNoHistoryBeginsWithACheck_data();
     void aPupilWithNoHistoryBeginsWithACheck();
     void myFactsShowTheChosenPupilsGrid();
+    void theTeachersAssignmentSteersTheTargets();
 };
 
 void TestPracticeWindow::sessionFromStartToItsEnd()
@@ -345,6 +346,28 @@ void TestPracticeWindow::myFactsShowTheChosenPupilsGrid()
 
     click(startButton(window));
     QVERIFY(!myFactsButton(window)->isEnabled());
+}
+
+// While the teacher's assignment holds, the targets come from its facts
+// and the window says so above the problem.
+void TestPracticeWindow::theTeachersAssignmentSteersTheTargets()
+{
+    TestPlatform platform;
+    write(platform.path(QStringLiteral("Список.txt")), QByteArrayLiteral("Петя Иванов\r\n"));
+    write(platform.path(QString::fromUtf16(files::answerLogName)),
+          logOfMisses(platform, QStringLiteral("Петя Иванов"),
+                      {QStringLiteral("7 x 8"), QStringLiteral("6 x 7")}));
+    write(platform.path(QStringLiteral("Задание.txt")),
+          QByteArrayLiteral("Таблица умножения\r\n×7\r\nдо 20.03.2008\r\n"));
+    PracticeWindow window(platform, platform);
+    window.show();
+    window.load();
+    choosePupil(&window, 0);
+    click(multiplicationButton(window));
+    click(startButton(window));
+    QVERIFY2(platform.messages.isEmpty(), qPrintable(platform.texts().join(u'|')));
+    QCOMPARE(problemLabel(window)->text(), QStringLiteral("6 x 7 ="));
+    QCOMPARE(progressLine(window)->text(), QStringLiteral("Задание учителя: ×7\nПример 1   Выучено: 0 из 4"));
 }
 
 QTEST_MAIN(TestPracticeWindow)
