@@ -47,6 +47,13 @@ inline constexpr char practiceMultiplication[] = "practiceMultiplication";
 inline constexpr char practiceDivision[] = "practiceDivision";
 inline constexpr char practiceSums[] = "practiceSums";
 inline constexpr char practiceReading[] = "practiceReading";
+inline constexpr char practiceProgress[] = "practiceProgress";
+inline constexpr char practiceMyFacts[] = "practiceMyFacts";
+// «Мои примеры»: the window, the pupil's «наизусть N из M», the grid and its legend.
+inline constexpr char myFactsWindow[] = "myFactsWindow";
+inline constexpr char myFactsCount[] = "myFactsCount";
+inline constexpr char myFactsGrid[] = "myFactsGrid";
+inline constexpr char myFactsLegend[] = "myFactsLegend";
 
 // Training button i and lamp i.
 inline QString trainingButton(int i)

@@ -10,16 +10,17 @@
 #include "gui/keypreview.h"
 #include "gui/layoutunits.h"
 #include "gui/messageboxes.h"
+#include "gui/myfactswindow.h"
 #include "gui/pictures.h"
 #include "gui/readaloud.h"
 #include "platform/environment.h"
 #include "platform/offthread.h"
+#include "records/assignment.h"
 #include "records/records.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,18 +52,6 @@ const std::array<ExerciseButton, 3> exerciseButtons{{
      QT_TRANSLATE_NOOP("zorvan::PracticeWindow", "Сложение и вычитание")},
 }};
 
-// The folders whose journals and answer logs hold the pupil's history. A
-// pupil answers on whichever computer is free: every computer's folder of
-// the class counts, and this computer's wherever it is, once its first
-// file has made it. File work: it runs away from the interface.
-QList<files::Folder> historyFolders(const files::Folder &classFolder, const files::Folder &own)
-{
-    QList<files::Folder> folders = records::journalFolders(classFolder);
-    if (QFileInfo(own.path).isDir())
-        folders << own;
-    return records::distinctFolders(folders);
-}
-
 // A fact with its answer, as the closing box lists it: "7 x 8 = 56".
 QString withAnswer(const problems::Fact &fact)
 {
@@ -76,7 +65,7 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint),
       m_environment(environment), m_messages(messages), m_answerLog(environment),
-      m_logWarnings(new LogWarnings(m_answerLog, this, m_messages))
+      m_logWarnings(new LogWarnings(m_answerLog, this, m_messages)), m_practice(environment, m_answerLog)
 {
     setObjectName(QString::fromLatin1(names::practiceWindow));
     setWindowTitle(title());
@@ -99,24 +88,35 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
         m_exerciseButtons->addButton(button, int(spec.exercise));
         top += 420;
     }
-    m_startButton = makeButton(this, QString::fromLatin1(names::startButton), twips(1605, 2040, 1095, 375),
+    m_startButton = makeButton(this, QString::fromLatin1(names::startButton), twips(240, 2040, 1815, 375),
                                tr("Начать"), font());
     m_startButton->setAccessibleName(tr("Начать повторение"));
     connect(m_startButton, &QPushButton::clicked, this, &PracticeWindow::handleStart);
+    m_myFactsButton = makeButton(this, QString::fromLatin1(names::practiceMyFacts),
+                                 twips(2280, 2040, 1815, 375), tr("Мои примеры"), font());
+    m_myFactsButton->setAccessibleName(tr("Мои примеры"));
+    m_myFactsButton->setAccessibleDescription(tr("Показать твои примеры: что ты уже знаешь наизусть"));
+    connect(m_myFactsButton, &QPushButton::clicked, this, &PracticeWindow::handleMyFacts);
+    connect(m_pupilPicker, &QComboBox::currentIndexChanged, this, [this] { render(); });
 
-    m_problemLabel = makeProblemLabel(this, names::problemLabel, twips(240, 2640, 2895, 855), digitPoints);
+    // How far the session has come: no clock, no countdown.
+    m_progress = new QLabel(this);
+    m_progress->setObjectName(QString::fromLatin1(names::practiceProgress));
+    m_progress->setGeometry(twips(240, 2460, 3855, 540));
+    m_progress->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    m_progress->setAlignment(Qt::AlignCenter);
+
+    m_problemLabel = makeProblemLabel(this, names::problemLabel, twips(240, 3030, 2895, 855), digitPoints);
     m_problemLabel->setAccessibleName(tr("Пример"));
-    m_answerEdit = makeAnswerBox(this, names::answerBox, twips(3120, 2640, 975, 855), digitPoints);
+    m_answerEdit = makeAnswerBox(this, names::answerBox, twips(3120, 3030, 975, 855), digitPoints);
     m_answerEdit->setAccessibleName(tr("Ответ"));
-    connect(m_answerEdit, &QLineEdit::textEdited, this, [this](const QString &typed) {
-        if (m_session && !m_session->correcting())
-            m_timer.edited(m_environment.steadyTime(), typed.size());
-    });
-    m_correctionCaption = makeCorrectionCaption(this, names::correctionCaption, twips(840, 3540, 2655, 375));
-    m_correctionProblem = makeProblemLabel(this, names::correctionProblem, twips(240, 4020, 2895, 855),
+    connect(m_answerEdit, &QLineEdit::textEdited, this,
+            [this](const QString &typed) { m_practice.edited(typed); });
+    m_correctionCaption = makeCorrectionCaption(this, names::correctionCaption, twips(840, 3930, 2655, 375));
+    m_correctionProblem = makeProblemLabel(this, names::correctionProblem, twips(240, 4410, 2895, 855),
                                            digitPoints);
     m_correctionProblem->setAccessibleName(tr("Пример с ошибкой"));
-    m_correctionAnswer = makeAnswerBox(this, names::correctionAnswer, twips(3120, 4020, 975, 855),
+    m_correctionAnswer = makeAnswerBox(this, names::correctionAnswer, twips(3120, 4410, 975, 855),
                                        digitPoints);
     m_correctionAnswer->setAccessibleName(tr("Правильный ответ"));
     m_correctionAnswer->setReadOnly(true);
@@ -125,25 +125,23 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
     // is read.
     m_readingLabel = new QLabel(tr("Читаю твои ответы…"), this);
     m_readingLabel->setObjectName(QString::fromLatin1(names::practiceReading));
-    m_readingLabel->setGeometry(twips(240, 3540, 3855, 375));
+    m_readingLabel->setGeometry(twips(240, 2460, 3855, 540)); // where the progress goes
     m_readingLabel->setAlignment(Qt::AlignCenter);
 
     QList<QWidget *> chain{m_pupilPicker};
     for (QAbstractButton *button : m_exerciseButtons->buttons())
         chain << button;
-    chain << m_startButton << m_answerEdit;
+    chain << m_startButton << m_myFactsButton << m_answerEdit;
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
     m_pupilPicker->setFocus();
 
     m_timeLimit = new QTimer(this);
     m_timeLimit->setSingleShot(true);
-    m_timeLimit->setInterval(records::PracticeSession::longest);
+    m_timeLimit->setInterval(Practice::longest);
     connect(m_timeLimit, &QTimer::timeout, this, [this] {
-        if (m_session) {
-            m_session->stop();
-            finishSession();
-        }
+        if (m_practice.running())
+            render(m_practice.timeUp());
     });
 
     new KeyPreview(this, [this](char16_t key) {
@@ -178,13 +176,13 @@ void PracticeWindow::showPupilList(const files::PupilListRead &list)
     }
 }
 
-void PracticeWindow::handleStart()
+std::optional<std::pair<QString, Exercise>> PracticeWindow::choice()
 {
     const std::optional<QString> pupil = chosenPupil(m_pupilPicker);
     if (!pupil) {
         m_messages.show(this, tr("Выбери своё имя в списке."), title(), MessageIcon::Information);
         m_pupilPicker->setFocus();
-        return;
+        return std::nullopt;
     }
     if (m_exerciseButtons->checkedId() < 0) {
         m_messages.show(this,
@@ -192,20 +190,35 @@ void PracticeWindow::handleStart()
                            "или сложение и вычитание."),
                         title(), MessageIcon::Information);
         m_exerciseButtons->buttons().constFirst()->setFocus();
-        return;
+        return std::nullopt;
     }
-    const auto exercise = Exercise(m_exerciseButtons->checkedId());
+    return std::pair{*pupil, Exercise(m_exerciseButtons->checkedId())};
+}
+
+void PracticeWindow::handleMyFacts()
+{
+    if (const auto chosen = choice()) {
+        m_myFacts = std::make_unique<MyFactsWindow>(m_environment, chosen->first, chosen->second, this);
+        m_myFacts->show();
+    }
+}
+
+void PracticeWindow::handleStart()
+{
+    const auto chosen = choice();
+    if (!chosen)
+        return;
+    const auto &[pupil, exercise] = *chosen;
     // A long history on a slow file server takes a while: the window
     // answers meanwhile and says what it does.
     m_reading = true;
     render();
     runOffThread(
         m_environment, this,
-        [classFolder = m_environment.classFolder(), own = m_environment.journalFolder(), pupil = *pupil,
-         exercise] {
-            return records::readPracticeHistory(historyFolders(classFolder, own), pupil, exercise);
+        [classFolder = m_environment.classFolder(), own = m_environment.journalFolder(), pupil, exercise] {
+            return records::readPractice(classFolder, own, pupil, exercise);
         },
-        [this, pupil = *pupil, exercise](const records::PracticeRead &read) {
+        [this, pupil, exercise](const records::PracticeRead &read) {
             m_reading = false;
             render();
             beginSession(pupil, exercise, read);
@@ -219,85 +232,77 @@ void PracticeWindow::beginSession(const QString &pupil, Exercise exercise, const
                         tr("Не всё из прошлых ответов удалось прочитать:\n%1").arg(read.problems.join(u'\n')),
                         title(), MessageIcon::Warning);
     }
-    const QList<problems::Fact> targets = records::practiceTargets(exercise, read.history,
-                                                                   m_environment.today());
-    if (targets.isEmpty()) {
-        const bool noHistory = read.history.logged.isEmpty() && read.history.missed.isEmpty();
-        m_messages.show(this,
-                        noHistory ? tr("Здесь пока нет твоих ответов. Пройди тест, и программа "
-                                       "подберёт примеры, которые стоит повторить.")
-                                  : tr("Молодец! Повторять пока нечего: ошибок в этом упражнении "
-                                       "у тебя нет. Пройди тест, чтобы проверить себя."),
-                        title(), MessageIcon::Information);
-        return;
-    }
-    const problems::NextDraw next = [this] { return m_environment.nextRandom(); };
-    m_session = std::make_unique<records::PracticeSession>(
-        targets, records::practiceKnownFacts(exercise, read.history, targets, next), next);
-    m_pupil = pupil;
-    m_exercise = exercise;
-    m_sessionStart = m_environment.steadyTime();
-    m_sessionStartTime = timeOfDay(m_environment);
+    m_fluency = read.fluency;
+    // The teacher's words above the problem while the assignment steers the session.
+    const std::optional<files::Assignment> assignment = records::holdingAssignment(read.assignment, exercise,
+                                                                                   m_environment.today());
+    m_assignmentWords = assignment ? records::assignmentWords(*assignment) : QString();
+    m_practice.start(pupil, exercise,
+                     records::practicePlan(
+                         exercise, read.history, m_environment.today(),
+                         [this] { return m_environment.nextRandom(); }, read.assignment));
     m_timeLimit->start();
     m_answerEdit->clear();
-    showProblem();
     render();
+    m_readAloud->problemShown(m_practice.problem().text);
     m_answerEdit->setFocus();
 }
 
 void PracticeWindow::handleEnter()
 {
-    if (!m_session || m_session->finished())
+    const PracticeStep step = m_practice.enter(m_answerEdit->text());
+    if (step.kind == PracticeStep::Ignored)
         return;
-    const std::chrono::milliseconds now = m_environment.steadyTime();
-    const QString typed = m_answerEdit->text();
-    const records::PracticeOutcome outcome = m_session->enter(typed, m_timer.answered(now).enterMs,
-                                                              now - m_sessionStart);
-    if (outcome.kind == records::PracticeOutcome::Ignored)
-        return;
-    logAnswer(outcome, typed);
+    render(step);
+}
+
+void PracticeWindow::render(const PracticeStep &step)
+{
     m_answerEdit->clear();
-    if (outcome.kind == records::PracticeOutcome::Right || outcome.kind == records::PracticeOutcome::Retyped)
-        showProblem();
+    if (step.kind == PracticeStep::Right && !step.finished)
+        m_practice.problemShown();
     render();
-    if (outcome.finished)
-        finishSession();
+    const bool nextProblem = step.kind == PracticeStep::Checked || step.kind == PracticeStep::Right
+        || step.kind == PracticeStep::Retyped;
+    if (nextProblem && !step.finished)
+        m_readAloud->problemShown(m_practice.problem().text);
+    if (step.finished) {
+        finishSession(step);
+    } else if (step.checkEnd == PracticeStep::AllRightAndQuick) {
+        m_messages.show(this, allRightText(), title(), MessageIcon::Information);
+        m_answerEdit->setFocus();
+    }
 }
 
-void PracticeWindow::showProblem()
+QString PracticeWindow::allRightText()
 {
-    m_timer.problemShown(m_environment.steadyTime());
-    m_readAloud->problemShown(m_session->problem().text);
+    return tr("Молодец! В проверке всё верно и быстро. Теперь выучим новые примеры.");
 }
 
-void PracticeWindow::logAnswer(const records::PracticeOutcome &outcome, const QString &typed)
-{
-    // Only scored answers: typing the right one again under the correction
-    // is not an answer.
-    if (outcome.kind != records::PracticeOutcome::Right && outcome.kind != records::PracticeOutcome::Wrong)
-        return;
-    files::Answer answer = answerNow(m_environment, m_timer);
-    answer.pupil = files::journalPupilName(m_pupil);
-    answer.exercise = m_exercise;
-    answer.mode = files::AnswerMode::Review;
-    answer.start = m_sessionStartTime;
-    answer.number = outcome.number;
-    answer.problem = outcome.fact.text;
-    answer.answer = typed;
-    answer.rightAnswer = QString::number(outcome.fact.answer);
-    answer.right = outcome.kind == records::PracticeOutcome::Right;
-    m_answerLog.keep(answer);
-}
-
-void PracticeWindow::finishSession()
+void PracticeWindow::finishSession(const PracticeStep &step)
 {
     m_timeLimit->stop();
     QStringList lines{tr("Повторение окончено!"), QString()};
-    for (const records::PracticeTarget &target : m_session->results()) {
+    if (step.checkEnd == PracticeStep::AllRightAndQuick)
+        lines << tr("Молодец! В проверке всё верно и быстро.") << QString();
+    const QList<PracticeTarget> results = m_practice.results();
+    for (const PracticeTarget &target : results) {
         lines << withAnswer(target.fact) + QStringLiteral(" — ")
                 + (target.learnt ? tr("выучено") : tr("ещё повторим"));
     }
-    m_session.reset();
+    if (!results.isEmpty())
+        lines << QString();
+    const QString pupil = m_practice.pupil();
+    const Exercise exercise = m_practice.exercise();
+    const records::FluentCount before = records::fluentCountWith(m_fluency, pupil, exercise, {});
+    const records::FluentCount after = records::fluentCountWith(m_fluency, pupil, exercise,
+                                                                m_practice.answers());
+    lines << tr("Наизусть: %1 из %2. До повторения: %3 из %4.")
+                 .arg(after.fluent)
+                 .arg(after.of)
+                 .arg(before.fluent)
+                 .arg(before.of);
+    m_fluency = records::Fluency();
     m_readAloud->problemShown(QString());
     render();
     m_logWarnings->aroundResults(
@@ -307,26 +312,46 @@ void PracticeWindow::finishSession()
 
 void PracticeWindow::render()
 {
-    const bool running = m_session != nullptr;
+    const bool running = m_practice.running();
     m_pupilPicker->setEnabled(!running && !m_reading);
     for (QAbstractButton *button : m_exerciseButtons->buttons())
         button->setEnabled(!running && !m_reading);
     m_startButton->setEnabled(!running && !m_reading);
+    m_myFactsButton->setEnabled(!running && !m_reading && chosenPupil(m_pupilPicker).has_value());
     m_readingLabel->setVisible(m_reading);
     m_answerEdit->setEnabled(running);
 
-    const QString problem = running ? m_session->problem().text : QString();
+    const QString problem = running ? m_practice.problem().text : QString();
     m_problemLabel->setText(problem);
     m_problemLabel->setAccessibleDescription(spokenProblem(problem));
 
-    const bool correction = running && m_session->correcting();
+    QString progress;
+    QString spokenProgress;
+    if (m_practice.checking()) {
+        progress =
+            tr("Проверка: пример %1 из %2").arg(m_practice.problemNumber()).arg(m_practice.checkSize());
+        spokenProgress = progress;
+    } else if (running) {
+        const QString number = tr("Пример %1").arg(m_practice.problemNumber());
+        const QString learnt = tr("Выучено: %1 из %2").arg(m_practice.learnt()).arg(m_practice.targets());
+        progress = number + QStringLiteral("   ") + learnt;
+        spokenProgress = number + QStringLiteral(". ") + learnt;
+    }
+    if (running && !m_assignmentWords.isEmpty()) {
+        progress = m_assignmentWords + u'\n' + progress;
+        spokenProgress = m_assignmentWords + QStringLiteral(". ") + spokenProgress;
+    }
+    m_progress->setText(progress);
+    m_progress->setAccessibleName(spokenProgress);
+
+    const bool correction = m_practice.correcting();
     m_correctionCaption->setVisible(correction);
     m_correctionProblem->setVisible(correction);
     m_correctionAnswer->setVisible(correction);
     if (correction) {
         m_correctionProblem->setText(problem);
         m_correctionProblem->setAccessibleDescription(spokenProblem(problem));
-        m_correctionAnswer->setText(QString::number(m_session->problem().answer));
+        m_correctionAnswer->setText(QString::number(m_practice.problem().answer));
         m_readAloud->correctionShown(problem, m_correctionAnswer->text());
     }
 }

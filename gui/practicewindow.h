@@ -4,15 +4,15 @@
 #pragma once
 
 #include "drill/answerlogwriter.h"
-#include "drill/answertimer.h"
+#include "drill/practice.h"
 #include "files/pupillist.h"
 #include "records/practice.h"
 
 #include <QWidget>
 
-#include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QButtonGroup;
 class QComboBox;
@@ -25,13 +25,15 @@ namespace zorvan {
 
 class Environment;
 class LogWarnings;
+class MyFactsWindow;
 class MessageBoxes;
 class ReadAloud;
 
 // «Повторение»: a pupil picks their name and an exercise, and practises
 // the facts they miss in a session built from their own answers (see
-// records/practice.h). It has the exercise windows' problem, answer box
-// and correction, and shows the session's end in a box.
+// drill/practice.h, records/practice.h). It has the exercise windows'
+// problem, answer box and correction, and shows the session's end in a
+// box. It only renders what its Practice says.
 class PracticeWindow final : public QWidget
 {
     Q_OBJECT
@@ -43,24 +45,27 @@ public:
     // The answer log the sessions write to.
     AnswerLogWriter &answerLog() { return m_answerLog; }
 
-    static constexpr QSize sizeInTwips{4305, 5115};
+    static constexpr QSize sizeInTwips{4305, 5505};
 
     // Reads the class list into the picker, away from the interface, with
     // a box when there is no name to choose.
     void load();
 
 private:
+    // The pupil and the exercise chosen; a box says which is missing.
+    std::optional<std::pair<QString, Exercise>> choice();
     void showPupilList(const files::PupilListRead &list);
     void handleStart();
-    // The pupil's history is read: the session begins, or a box says why
-    // it cannot.
-    void beginSession(const QString &pupil, Exercise exercise, const records::PracticeRead &read);
+    void handleMyFacts();
     void handleEnter();
-    void finishSession();
+    // The pupil's history is read: the session begins.
+    void beginSession(const QString &pupil, Exercise exercise, const records::PracticeRead &read);
+    // What an Enter, or the end of the time, did.
+    void render(const PracticeStep &step);
+    void finishSession(const PracticeStep &step);
+    static QString allRightText();
     // Brings the controls in line with the session.
     void render();
-    void showProblem();
-    void logAnswer(const records::PracticeOutcome &outcome, const QString &typed);
 
     Environment &m_environment;
     MessageBoxes &m_messages;
@@ -68,6 +73,8 @@ private:
     QComboBox *m_pupilPicker = nullptr;
     QButtonGroup *m_exerciseButtons = nullptr;
     QPushButton *m_startButton = nullptr;
+    QPushButton *m_myFactsButton = nullptr;
+    QLabel *m_progress = nullptr;
     QLabel *m_problemLabel = nullptr;
     QLineEdit *m_answerEdit = nullptr;
     QLabel *m_correctionCaption = nullptr;
@@ -78,14 +85,14 @@ private:
     bool m_reading = false; // the pupil's history is being read
     ReadAloud *m_readAloud = nullptr;
 
-    std::unique_ptr<records::PracticeSession> m_session;
-    QString m_pupil;
-    Exercise m_exercise = Exercise::Multiplication;
-    std::chrono::milliseconds m_sessionStart{0};
-    QTime m_sessionStartTime; // of day, for the answer log
-    AnswerTimer m_timer;
     AnswerLogWriter m_answerLog;
     LogWarnings *m_logWarnings; // its failure told
+    Practice m_practice;
+    std::unique_ptr<MyFactsWindow> m_myFacts;
+    // Every answer of the exercise read before the session, for the
+    // pupil's «наизусть» before and after it.
+    records::Fluency m_fluency;
+    QString m_assignmentWords; // «Задание учителя: ×6, ×7» while it steers the session
 };
 
 } // namespace zorvan

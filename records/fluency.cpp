@@ -209,7 +209,7 @@ FactStatus Fluency::Cell::status(int thresholdMs) const
         return FactStatus::Wrong;
     const auto fast = std::count_if(
         last.begin(), last.begin() + qsizetype(kept),
-        [thresholdMs](const Last &a) { return a.right() && a.enterMs() <= quint32(thresholdMs); });
+        [thresholdMs](const Last &a) { return quickAndRight(a.right(), a.enterMs(), thresholdMs); });
     return fast >= 2 ? FactStatus::Fluent : FactStatus::NotFluent;
 }
 

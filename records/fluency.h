@@ -35,6 +35,7 @@
 // times within one bin, the median is that of the halved counts: close, but
 // no longer exact to half a bin.
 
+#include "drill/byheart.h"
 #include "drill/exercise.h"
 #include "files/answerlogreader.h"
 #include "files/folder.h"
@@ -60,9 +61,9 @@ enum class FactStatus : quint8 { None, Wrong, NotFluent, Fluent };
 // «ошибается», «не наизусть», «наизусть»; empty for None.
 QString statusText(FactStatus status);
 
-// The thresholds a teacher may choose, in milliseconds; the first is the default.
-inline constexpr std::array<int, 3> fluencyThresholds{3000, 6000, 10000};
-inline constexpr int defaultFluencyThreshold = fluencyThresholds.front();
+// The thresholds a teacher may choose, and the default (drill/byheart.h).
+using zorvan::defaultFluencyThreshold;
+using zorvan::fluencyThresholds;
 
 // The fact of a problem as shown: "7 x 8 =" gives "7 x 8".
 QStringView factOf(QStringView problem);

@@ -13,8 +13,6 @@ namespace zorvan::records {
 
 namespace {
 
-enum ListColumn { FactColumn, MedianColumn, StatusColumn, ListColumns };
-
 // The status most pupils have, a tie going to the worse.
 FactStatus classStatus(const ClassFact &fact)
 {

@@ -57,6 +57,8 @@ public:
     // Whether the cell's fact is in the teacher's assignment (a bool); in
     // a header, whether its whole row or column is.
     static constexpr int AssignedRole = Qt::UserRole + 4;
+    // The columns of the sums' list.
+    enum ListColumn { FactColumn, MedianColumn, StatusColumn, ListColumns };
 
     explicit FluencyModel(QObject *parent = nullptr);
 
@@ -80,7 +82,7 @@ public:
     // "наизусть 12 из 64" for the chosen pupil; empty for the class.
     QString fluentText() const;
     // What the colours and the cells mean, as the tab and the report say it
-    // (the colours themselves are the marks', teacher/markcolours.h).
+    // (the colours themselves are the marks', gui/statuscolours.h).
     QString legend() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;

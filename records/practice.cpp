@@ -10,8 +10,10 @@
 #include "files/plural.h"
 #include "problems/sums.h"
 #include "problems/tables.h"
+#include "records/assignment.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -115,6 +117,14 @@ PracticeHistory PracticeHistoryReader::history(int thresholdMs) const
     return history;
 }
 
+QList<files::Folder> historyFolders(const files::Folder &classFolder, const files::Folder &own)
+{
+    QList<files::Folder> folders = journalFolders(classFolder);
+    if (QFileInfo(own.path).isDir())
+        folders << own;
+    return distinctFolders(folders);
+}
+
 PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QString &pupil, Exercise exercise,
                                  int thresholdMs)
 {
@@ -145,6 +155,15 @@ PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QStr
         }
     }
     read.history = reader.history(thresholdMs);
+    read.fluency = reader.fluency();
+    return read;
+}
+
+PracticeRead readPractice(const files::Folder &classFolder, const files::Folder &own, const QString &pupil,
+                          Exercise exercise)
+{
+    PracticeRead read = readPracticeHistory(historyFolders(classFolder, own), pupil, exercise);
+    read.assignment = files::readAssignment(classFolder);
     return read;
 }
 
@@ -228,121 +247,69 @@ QList<problems::Fact> practiceKnownFacts(Exercise exercise, const PracticeHistor
     return known;
 }
 
-PracticeSession::PracticeSession(QList<problems::Fact> targets, QList<problems::Fact> known,
-                                 problems::NextDraw next, int thresholdMs)
-    : m_targets(std::move(targets)), m_known(std::move(known)), m_next(std::move(next)),
-      m_thresholdMs(thresholdMs), m_showings(m_targets.size())
+PracticePlan practicePlan(Exercise exercise, const PracticeHistory &history, QDate today,
+                          const problems::NextDraw &next, const files::AssignmentRead &assignment)
 {
-    m_known.removeIf([this](const problems::Fact &fact) { return m_targets.contains(fact); });
-    m_finished = m_targets.isEmpty();
-    if (!m_finished)
-        startRun(1);
-}
+    PracticePlan plan;
+    plan.targets = steeredTargets(exercise, assignment, history, today);
+    plan.known = practiceKnownFacts(exercise, history, plan.targets, next);
+    if (!plan.targets.isEmpty())
+        return plan;
 
-const problems::Fact &PracticeSession::problem() const
-{
-    static const problems::Fact none;
-    if (m_targets.isEmpty())
-        return none;
-    if (m_position == 0 || m_position > m_runKnown.size())
-        return m_targets.at(std::min<qsizetype>(m_target, m_targets.size() - 1));
-    return m_runKnown.at(m_position - 1);
-}
-
-// A run of the target and `run` known facts: drawn without putting back
-// where there are enough of them, else with.
-void PracticeSession::startRun(int run)
-{
-    m_run = run;
-    m_position = 0;
-    m_runKnown.clear();
-    if (m_known.isEmpty())
-        return;
-    QList<problems::Fact> left = m_known;
-    for (int drawn = 0; drawn < run; ++drawn) {
-        if (left.isEmpty())
-            left = m_known;
-        const int index = problems::drawFromOne(int(left.size()), m_next()) - 1;
-        m_runKnown.append(left.takeAt(std::clamp(index, 0, int(left.size()) - 1)));
-    }
-}
-
-void PracticeSession::advance()
-{
-    if (m_position < m_runKnown.size()) {
-        ++m_position;
-        return;
-    }
-    if (m_run < runs) {
-        startRun(m_run + 1);
-        return;
-    }
-    ++m_target;
-    if (m_target >= m_targets.size()) {
-        m_finished = true;
-        return;
-    }
-    startRun(1);
-}
-
-bool PracticeSession::overLimits(std::chrono::milliseconds sinceStart) const
-{
-    return m_answers >= mostAnswers || sinceStart >= longest;
-}
-
-PracticeOutcome PracticeSession::enter(const QString &typed, qint64 enterMs,
-                                       std::chrono::milliseconds sinceStart)
-{
-    PracticeOutcome outcome;
-    if (m_finished || typed.trimmed().isEmpty())
-        return outcome;
-    const problems::Fact &shown = problem();
-    const bool right = normalizeAnswer(typed) == QString::number(shown.answer);
-
-    if (m_correcting) {
-        if (!right) {
-            outcome.kind = PracticeOutcome::RetypedWrong;
-            return outcome;
+    QSet<QString> answered;
+    for (const PracticeHistory::LoggedFact &fact : history.logged)
+        answered.insert(fact.fact);
+    for (const PracticeHistory::MissedFact &fact : history.missed)
+        answered.insert(fact.fact);
+    QList<problems::Fact> unanswered;
+    if (const problems::TableBank *bank = bankOf(exercise)) {
+        for (int number = 1; number <= bank->wholeTableSize; ++number)
+            unanswered.append(bank->entry(number));
+    } else {
+        problems::SumProblem sum;
+        for (int button = 0; button < 4; ++button) {
+            const problems::SumRange range = problems::trainingRange(button);
+            sum.rangeMax = range.rangeMax;
+            sum.signedMode = range.signedMode;
+            for (int drawn = 0; drawn < 2 * mostPracticeTargets; ++drawn) {
+                problems::generateSum(sum, next);
+                unanswered.append(sum.fact());
+            }
         }
-        m_correcting = false;
-        outcome.kind = PracticeOutcome::Retyped;
-        if (overLimits(sinceStart))
-            m_finished = true;
-        else
-            startRun(1);
-        outcome.finished = m_finished;
-        return outcome;
     }
-
-    ++m_answers;
-    outcome.fact = shown;
-    outcome.number = m_answers;
-    if (showingTarget())
-        m_showings[m_target].append(right && enterMs <= m_thresholdMs);
-    if (!right) {
-        m_correcting = true;
-        outcome.kind = PracticeOutcome::Wrong;
-        return outcome;
+    // Each once, in a drawn order.
+    for (qsizetype i = unanswered.size() - 1; i > 0; --i)
+        unanswered.swapItemsAt(i, std::clamp(problems::drawFromOne(int(i) + 1, next()) - 1, 0, int(i)));
+    for (const problems::Fact &fact : std::as_const(unanswered)) {
+        if (!answered.contains(factOf(fact.text).toString()) && !plan.unanswered.contains(fact))
+            plan.unanswered.append(fact);
     }
-    outcome.kind = PracticeOutcome::Right;
-    if (overLimits(sinceStart))
-        m_finished = true;
-    else
-        advance();
-    outcome.finished = m_finished;
-    return outcome;
+    return plan;
 }
 
-QList<PracticeTarget> PracticeSession::results() const
+FluentCount fluentCountWith(Fluency fluency, const QString &pupil, Exercise exercise,
+                            const QList<files::Answer> &answers, int thresholdMs)
 {
-    QList<PracticeTarget> results;
-    for (qsizetype i = 0; i < m_targets.size(); ++i) {
-        const QList<bool> &showings = m_showings.at(i);
-        const bool learnt = showings.size() >= 2 && showings.at(showings.size() - 1)
-            && showings.at(showings.size() - 2);
-        results.append({m_targets.at(i), learnt});
+    for (const files::Answer &answer : answers) {
+        files::AnswerView view;
+        view.date = answer.date;
+        view.time = answer.time;
+        view.computer = answer.computer;
+        view.pupil = pupil;
+        view.exercise = answer.exercise;
+        view.mode = answer.mode;
+        view.start = answer.start;
+        view.number = answer.number;
+        view.problem = answer.problem;
+        view.answer = answer.answer;
+        view.rightAnswer = answer.rightAnswer;
+        view.right = answer.right;
+        view.firstKeyMs = answer.firstKeyMs;
+        view.enterMs = answer.enterMs;
+        view.corrections = answer.corrections;
+        fluency.add(view);
     }
-    return results;
+    return fluency.fluentCount(pupil, exercise, thresholdMs);
 }
 
 } // namespace zorvan::records

@@ -3,15 +3,9 @@
 
 #pragma once
 
-// A practice session for one pupil and one exercise, built from the pupil's
-// own answers: incremental rehearsal. A few facts the pupil misses (the
-// targets, at most four) each come back again and again between growing
-// runs of facts the pupil knows, so that most of what the pupil sees is
-// answered right. A target's sequence is four runs:
-//   target, known;  target, 2 known;  target, 3 known;  target, 4 known
-// fourteen problems, ten of them known facts. The known facts are drawn
-// afresh for every run, never twice in one run where there are enough of
-// them, and are never a target.
+// What a practice session (drill/practice.h) is built from: one pupil's
+// history in one exercise, from the answer logs and the journals, and the
+// facts chosen from it.
 //
 // The targets, most pressing first:
 //   1. facts the pupil's answer log calls «ошибается», the latest first;
@@ -21,13 +15,11 @@
 // The known facts: the pupil's «наизусть» facts; where they are too few
 // for the longest run (four), the facts the class answers right most often
 // as well; where those are still too few, other facts of the exercise.
-//
-// A wrong answer shows the correction: the pupil types the right answer,
-// Enter goes on, and the target's sequence starts again from its first
-// run. A target is learnt when its last two showings were answered right
-// within the threshold. The session ends after the last target's sequence,
-// after 60 answers or after 8 minutes, whichever comes first.
+// With no target, the session begins with a first check; should that find
+// everything right and quick, it takes up facts the pupil never answered.
 
+#include "drill/practice.h"
+#include "files/assignment.h"
 #include "files/folder.h"
 #include "problems/draw.h"
 #include "problems/fact.h"
@@ -42,7 +34,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <chrono>
 #include <optional>
 
 namespace zorvan::records {
@@ -81,6 +72,8 @@ public:
     void add(const TestRecord &record);
 
     PracticeHistory history(int thresholdMs = defaultFluencyThreshold) const;
+    // Every answer of the exercise read, the class's too.
+    const Fluency &fluency() const { return m_fluency; }
 
 private:
     QString m_pupil;
@@ -90,16 +83,28 @@ private:
     QList<PracticeHistory::MissedFact> m_missed;
 };
 
+// The folders whose journals and answer logs hold a pupil's history. A
+// pupil answers on whichever computer is free: every computer's folder of
+// the class counts, and this computer's (`own`) wherever it is, once its
+// first file has made it. File work.
+QList<files::Folder> historyFolders(const files::Folder &classFolder, const files::Folder &own);
+
 // One pupil's history in one exercise read from the journals and answer
 // logs of the folders, with what could not be read: one Russian line for
 // each file that could not be read at all or that has damage.
 struct PracticeRead
 {
     PracticeHistory history;
+    files::AssignmentRead assignment; // the teacher's, of the class folder
     QStringList problems;
+    Fluency fluency; // every answer of the exercise read, for the pupil's counts
 };
 PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QString &pupil, Exercise exercise,
                                  int thresholdMs = defaultFluencyThreshold);
+// The same for the practice window: the history of the class folder's
+// folders (historyFolders()) and the teacher's assignment.
+PracticeRead readPractice(const files::Folder &classFolder, const files::Folder &own, const QString &pupil,
+                          Exercise exercise);
 
 // The problem a fact stands for in an exercise, as its window would show
 // it ("7 x 8" gives "7 x 8 =" with 56); nothing for a text that is no
@@ -108,7 +113,6 @@ std::optional<problems::Fact> practiceFact(Exercise exercise, QStringView fact);
 
 // The targets of a session held on `today`, most pressing first; none
 // when there is nothing to practise.
-inline constexpr int mostPracticeTargets = 4;
 inline constexpr int missedDaysPractised = 30;
 QList<problems::Fact> practiceTargets(Exercise exercise, const PracticeHistory &history, QDate today);
 
@@ -117,76 +121,16 @@ QList<problems::Fact> practiceKnownFacts(Exercise exercise, const PracticeHistor
                                          const QList<problems::Fact> &targets,
                                          const problems::NextDraw &next);
 
-// A target at the end of a session.
-struct PracticeTarget
-{
-    problems::Fact fact;
-    bool learnt = false;
+// The plan of a session held on `today`: its targets (steered by the
+// teacher's assignment while it holds, records/assignment.h), known facts,
+// and the facts the pupil never answered (in a drawn order; for sums,
+// drawn from the training ranges).
+PracticePlan practicePlan(Exercise exercise, const PracticeHistory &history, QDate today,
+                          const problems::NextDraw &next, const files::AssignmentRead &assignment = {});
 
-    bool operator==(const PracticeTarget &) const = default;
-};
-
-// What an Enter did, for the window to show.
-struct PracticeOutcome
-{
-    enum Kind {
-        Ignored,      // an empty box, or the session is over
-        Right,        // the next problem is on show
-        Wrong,        // the correction is on show
-        Retyped,      // the right answer typed under the correction: the target starts again
-        RetypedWrong, // under the correction, still not the right answer
-    };
-    Kind kind = Ignored;
-    // The answer scored (Right or Wrong): the problem and its number in
-    // the session, from 1.
-    problems::Fact fact;
-    int number = 0;
-    bool finished = false; // the session ended with this Enter
-};
-
-class PracticeSession
-{
-public:
-    static constexpr int runs = 4; // a target's runs hold 1..runs known facts
-    static constexpr int mostAnswers = 60;
-    static constexpr std::chrono::minutes longest{8};
-
-    PracticeSession(QList<problems::Fact> targets, QList<problems::Fact> known, problems::NextDraw next,
-                    int thresholdMs = defaultFluencyThreshold);
-
-    bool finished() const { return m_finished; }
-    bool correcting() const { return m_correcting; }
-    // The problem on show; under the correction, the one answered wrongly.
-    const problems::Fact &problem() const;
-    bool showingTarget() const { return m_position == 0; }
-    int answers() const { return m_answers; }
-
-    // An Enter with the answer box's text, the time from the problem's
-    // appearing to the Enter, and the time since the session began.
-    PracticeOutcome enter(const QString &typed, qint64 enterMs, std::chrono::milliseconds sinceStart);
-    // Ends the session where it stands (its time is up).
-    void stop() { m_finished = true; }
-
-    QList<PracticeTarget> results() const;
-
-private:
-    void startRun(int run);
-    void advance();
-    bool overLimits(std::chrono::milliseconds sinceStart) const;
-
-    QList<problems::Fact> m_targets;
-    QList<problems::Fact> m_known;
-    problems::NextDraw m_next;
-    int m_thresholdMs;
-
-    int m_target = 0;   // the target whose sequence runs
-    int m_run = 1;      // its run, 1..runs
-    int m_position = 0; // 0: the target; 1..m_run: a known fact
-    QList<problems::Fact> m_runKnown;
-    QList<QList<bool>> m_showings; // per target: each showing answered right within the threshold
-    int m_answers = 0;
-    bool m_correcting = false;
-    bool m_finished = false;
-};
+// The pupil's «наизусть N из M» (records/fluency.h) with a session's
+// answers added to those read before it.
+FluentCount fluentCountWith(Fluency fluency, const QString &pupil, Exercise exercise,
+                            const QList<files::Answer> &answers, int thresholdMs = defaultFluencyThreshold);
 
 } // namespace zorvan::records

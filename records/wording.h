@@ -6,7 +6,7 @@
 // The teacher's program's words, once for the screen and for paper: how a
 // problem, a pupil, a date, a grid's cell and its figures are shown, and
 // the notes that explain them. The views and the reports take them from
-// here, as they take their colours from teacher/markcolours.h.
+// here, as they take their colours from gui/statuscolours.h.
 
 #include "drill/exercise.h"
 

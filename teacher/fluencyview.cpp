@@ -3,16 +3,15 @@
 
 #include "teacher/fluencyview.h"
 
+#include "gui/statuscolours.h"
 #include "records/assignment.h"
 #include "teacher/assigndialog.h"
-#include "teacher/markcolours.h"
 #include "teacher/testsview.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -24,35 +23,6 @@
 namespace zorvan::teacher {
 
 namespace {
-
-// The model's cells in the colours of their status.
-class StatusColouring final : public QIdentityProxyModel
-{
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
-            return QIdentityProxyModel::data(index, role);
-        const MarkColours colours = statusColours(
-            records::FactStatus(index.data(records::FluencyModel::StatusRole).toInt()),
-            index.data(records::FluencyModel::AnswersRole).toInt() > 0);
-        return role == Qt::BackgroundRole ? colours.background : colours.text;
-    }
-
-    // A row or column wholly assigned has its header in bold.
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (role != Qt::FontRole)
-            return QIdentityProxyModel::headerData(section, orientation, role);
-        if (!sourceModel()->headerData(section, orientation, records::FluencyModel::AssignedRole).toBool())
-            return {};
-        QFont font;
-        font.setBold(true);
-        return font;
-    }
-};
 
 // The frame around an assigned fact's cell: a colour none of the statuses
 // has, over the status's own.

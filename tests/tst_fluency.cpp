@@ -4,13 +4,17 @@
 // Which facts each pupil knows by heart, from the answer logs: the status
 // rule at the edges of its threshold, the totals and medians, the
 // selection, «наизусть N из M», logs written, read back from several
-// folders and aggregated, and the table the «Беглость» tab shows.
+// folders and aggregated, the table the «Беглость» tab shows, and the
+// pupil's own grid («Мои примеры») beside it.
 
 #include "records/fluency.h"
 #include "records/fluencymodel.h"
+#include "records/myfactsmodel.h"
+#include "records/practice.h"
 
 #include <QAbstractItemModelTester>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +106,8 @@ private Q_SLOTS:
     void logsCover();
     void modelGrid();
     void modelSums();
+    void myFactsAgreeWithTheTeachersGrid_data();
+    void myFactsAgreeWithTheTeachersGrid();
 };
 
 void FluencyTest::factOf_data()
@@ -468,6 +474,92 @@ void FluencyTest::modelSums()
     model.setPupil(petya);
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.fluentText(), QStringLiteral("наизусть 0 из 1"));
+}
+
+void FluencyTest::myFactsAgreeWithTheTeachersGrid_data()
+{
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<Exercise>("exercise");
+
+    QTest::newRow("Маша, multiplication") << masha << Exercise::Multiplication;
+    QTest::newRow("Петя, multiplication") << petya << Exercise::Multiplication;
+    QTest::newRow("Маша, division") << masha << Exercise::Division;
+    QTest::newRow("Петя, sums") << petya << Exercise::Sums;
+    QTest::newRow("nobody's answers") << QStringLiteral("Коля") << Exercise::Multiplication;
+}
+
+// Fixture logs in a class folder and a computer's folder in it: the
+// pupil's own grid, read as the practice window reads a history, shows
+// each fact with the status the teacher's grid gives that pupil, and says
+// it with the fact.
+void FluencyTest::myFactsAgreeWithTheTeachersGrid()
+{
+    QFETCH(QString, pupil);
+    QFETCH(Exercise, exercise);
+
+    QTemporaryDir classFolder;
+    QVERIFY(QDir(classFolder.path()).mkdir(QStringLiteral("klass-2-d4e5f6")));
+    const auto write = [](const QString &path, const QList<Answer> &answers) {
+        QFile file(path + u'/' + QString::fromUtf16(answerLogName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = answerLogBytes(answers, LogStart::Creating);
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    write(classFolder.path(),
+          {answerOf(masha, sevenEights, {1, true, 900}), answerOf(masha, sevenEights, {2, true, 2500}),
+           answerOf(masha, QStringLiteral("6 x 7 ="), {3, true, 5000}),
+           answerOf(petya, QStringLiteral("9 x 9 ="), {4, false, 1000}),
+           answerOf(masha, QStringLiteral("56 : 8 ="), {5, true, 1000}),
+           answerOf(petya, QStringLiteral("+7 - 4 ="), {6, true, 1000}),
+           answerOf({}, QStringLiteral("2 x 2 ="), {7, true, 1000})});
+    write(classFolder.filePath(QStringLiteral("klass-2-d4e5f6")),
+          {answerOf(masha, sevenEights, {8, false, 900, 1}), answerOf(petya, sevenEights, {9, true, 900, 1}),
+           answerOf(petya, sevenEights, {10, true, 1200, 1}),
+           answerOf(masha, QStringLiteral("56 : 8 ="), {11, true, 1000, 1}),
+           answerOf(petya, QStringLiteral("7 + 3 ="), {12, true, 8000, 1})});
+
+    // The teacher's «Беглость», for the pupil.
+    Fluency all;
+    readAnswerLogs({Folder::at(classFolder.path())}, all);
+    FluencyModel teachers;
+    teachers.setFluency(std::make_shared<const Fluency>(std::move(all)));
+    teachers.setExercise(exercise);
+    teachers.setPupil(pupil);
+
+    // The pupil's own.
+    const Folder folder = Folder::at(classFolder.path());
+    PracticeRead read = readPracticeHistory(historyFolders(folder, folder), pupil, exercise);
+    QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(u'|')));
+    MyFactsModel mine;
+    QAbstractItemModelTester tester(&mine, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    mine.setFluency(std::make_shared<const Fluency>(std::move(read.fluency)), pupil, exercise);
+
+    QCOMPARE(mine.rowCount(), teachers.rowCount());
+    QCOMPARE(mine.fluentText().toLower(), teachers.fluentText());
+    const bool grid = exercise != Exercise::Sums;
+    QCOMPARE(mine.columnCount(), grid ? teachers.columnCount() : 2); // no times for a pupil
+    int answered = 0;
+    for (int row = 0; row < mine.rowCount(); ++row) {
+        for (int column = 0; column < mine.columnCount(); ++column) {
+            const QModelIndex cell = mine.index(row, column);
+            const QModelIndex theirs = teachers.index(row, grid ? column : FluencyModel::FactColumn);
+            const auto status = FactStatus(cell.data(FluencyModel::StatusRole).toInt());
+            QCOMPARE(status, FactStatus(theirs.data(FluencyModel::StatusRole).toInt()));
+            const QString fact = theirs.data().toString().section(u'\n', 0, 0);
+            QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(),
+                     fact + QStringLiteral(": ") + MyFactsModel::statusWords(status));
+            if (status != FactStatus::None)
+                ++answered;
+        }
+    }
+    QCOMPARE(answered > 0, pupil != QStringLiteral("Коля"));
+    if (pupil == masha && exercise == Exercise::Multiplication) {
+        QCOMPARE(mine.index(7 - 2, 8 - 2).data().toString(), QStringLiteral("7 × 8"));
+        QCOMPARE(mine.index(7 - 2, 8 - 2).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("7 × 8: ошибается"));
+        QCOMPARE(mine.index(0, 0).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("2 × 2: ещё не было"));
+    }
 }
 
 QTEST_GUILESS_MAIN(FluencyTest)

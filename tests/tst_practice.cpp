@@ -3,18 +3,26 @@
 
 // A practice session without its window: which facts it takes up from a
 // pupil's history, the known facts it mixes in, the order it shows them in,
-// a wrong answer retyped, and the three ways it ends. The generator is a
-// fixed sequence of draws.
+// a wrong answer retyped, the three ways it ends, the first check of a
+// pupil with nothing to practise, and the log of it all. The generator is
+// a fixed sequence of draws.
 
+#include "drill/answerlogwriter.h"
+#include "drill/practice.h"
 #include "files/answerlog.h"
 #include "files/answerlogreader.h"
+#include "problems/tables.h"
 #include "records/practice.h"
+#include "support/testenvironment.h"
 
+#include <QFile>
+#include <QMap>
 #include <QTest>
 
 using namespace std::chrono_literals;
 using namespace zorvan;
 using namespace zorvan::records;
+using zorvan::testing::TestEnvironment;
 
 using Logged = PracticeHistory::LoggedFact;
 using Missed = PracticeHistory::MissedFact;
@@ -88,6 +96,11 @@ private Q_SLOTS:
     void learntNeedsTheLastTwoShowingsQuickAndRight();
     void endings_data();
     void endings();
+    void endsWhenTheTimeIsUp();
+    void firstCheckSpreadsOverTheExercise_data();
+    void firstCheckSpreadsOverTheExercise();
+    void firstCheck_data();
+    void firstCheck();
     void historyFromLogAndJournal() const;
 };
 
@@ -309,7 +322,7 @@ void TestPractice::sequence()
                     inRun.append(shown);
                     ++knownShown;
                 }
-                const PracticeOutcome outcome = session.enter(answerTo(shown), 1500, 1min);
+                const PracticeOutcome outcome = session.enter(answerTo(shown), 1500);
                 QCOMPARE(outcome.kind, PracticeOutcome::Right);
                 QCOMPARE(outcome.fact, shown);
                 QCOMPARE(outcome.number, session.answers());
@@ -321,7 +334,7 @@ void TestPractice::sequence()
     QCOMPARE(knownShown, 10 * targets);
     for (const PracticeTarget &result : session.results())
         QVERIFY2(result.learnt, qPrintable(result.fact.text));
-    QCOMPARE(session.enter(QStringLiteral("1"), 1000, 1min).kind, PracticeOutcome::Ignored);
+    QCOMPARE(session.enter(QStringLiteral("1"), 1000).kind, PracticeOutcome::Ignored);
 }
 
 void TestPractice::wrongAnswerIsRetypedAndTheTargetStartsAgain()
@@ -333,21 +346,21 @@ void TestPractice::wrongAnswerIsRetypedAndTheTargetStartsAgain()
 
     // Through the first run into the second: target, known, target, known.
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(session.enter(answerTo(session.problem()), 1000, 1min).kind, PracticeOutcome::Right);
+        QCOMPARE(session.enter(answerTo(session.problem()), 1000).kind, PracticeOutcome::Right);
     const problems::Fact missed = session.problem();
     QVERIFY(!session.showingTarget());
 
-    QCOMPARE(session.enter(QStringLiteral("   "), 1000, 1min).kind, PracticeOutcome::Ignored);
-    const PracticeOutcome wrong = session.enter(wrongAnswerTo(missed), 1000, 1min);
+    QCOMPARE(session.enter(QStringLiteral("   "), 1000).kind, PracticeOutcome::Ignored);
+    const PracticeOutcome wrong = session.enter(wrongAnswerTo(missed), 1000);
     QCOMPARE(wrong.kind, PracticeOutcome::Wrong);
     QCOMPARE(wrong.fact, missed);
     QVERIFY(session.correcting());
     QCOMPARE(session.problem(), missed);
 
     // Under the correction only the right answer goes on; retyping is no answer.
-    QCOMPARE(session.enter(wrongAnswerTo(missed), 1000, 1min).kind, PracticeOutcome::RetypedWrong);
+    QCOMPARE(session.enter(wrongAnswerTo(missed), 1000).kind, PracticeOutcome::RetypedWrong);
     QVERIFY(session.correcting());
-    QCOMPARE(session.enter(answerTo(missed), 1000, 1min).kind, PracticeOutcome::Retyped);
+    QCOMPARE(session.enter(answerTo(missed), 1000).kind, PracticeOutcome::Retyped);
     QVERIFY(!session.correcting());
     QCOMPARE(session.answers(), 4);
 
@@ -356,7 +369,7 @@ void TestPractice::wrongAnswerIsRetypedAndTheTargetStartsAgain()
     QCOMPARE(session.problem(), target);
     int left = 0;
     while (!session.finished()) {
-        QCOMPARE(session.enter(answerTo(session.problem()), 1000, 1min).kind, PracticeOutcome::Right);
+        QCOMPARE(session.enter(answerTo(session.problem()), 1000).kind, PracticeOutcome::Right);
         ++left;
     }
     QCOMPARE(left, 14);
@@ -387,7 +400,7 @@ void TestPractice::learntNeedsTheLastTwoShowingsQuickAndRight()
     qsizetype showing = 0;
     while (!session.finished()) {
         const int ms = session.showingTarget() ? targetTimes.at(showing++) : 1000;
-        session.enter(answerTo(session.problem()), ms, 1min);
+        session.enter(answerTo(session.problem()), ms);
     }
     QCOMPARE(showing, targetTimes.size());
     QCOMPARE(session.results().size(), 1);
@@ -409,29 +422,205 @@ void TestPractice::endings()
     QFETCH(QString, how);
     QFETCH(int, answers);
 
-    PracticeSession session(
-        facts(Exercise::Multiplication, {QStringLiteral("6 x 7"), QStringLiteral("7 x 8")}),
-        facts(Exercise::Multiplication,
-              {QStringLiteral("2 x 2"), QStringLiteral("3 x 3"), QStringLiteral("4 x 4"),
-               QStringLiteral("5 x 5")}),
-        fixedDraws());
-    std::chrono::milliseconds clock = 0ms;
+    TestEnvironment environment;
+    environment.fallback = fixedDraws();
+    AnswerLogWriter log(environment);
+    Practice practice(environment, log);
+    const QList<problems::Fact> targets = facts(Exercise::Multiplication,
+                                                {QStringLiteral("6 x 7"), QStringLiteral("7 x 8")});
+    practice.start(QStringLiteral("Петя"), Exercise::Multiplication,
+                   PracticePlan{targets,
+                                facts(Exercise::Multiplication,
+                                      {QStringLiteral("2 x 2"), QStringLiteral("3 x 3"),
+                                       QStringLiteral("4 x 4"), QStringLiteral("5 x 5")}),
+                                {}});
+    QVERIFY(practice.running());
+    QVERIFY(!practice.checking());
     int enters = 0;
-    while (!session.finished() && enters < 1000) {
+    PracticeStep step;
+    while (practice.running() && enters < 1000) {
         ++enters;
-        const problems::Fact shown = session.problem();
+        const problems::Fact shown = practice.problem();
         if (how == u"slow")
-            clock += 1min;
-        if (how == u"target wrong" && session.showingTarget() && !session.correcting()) {
-            QCOMPARE(session.enter(wrongAnswerTo(shown), 1000, clock).kind, PracticeOutcome::Wrong);
+            environment.passTime(60);
+        if (how == u"target wrong" && targets.contains(shown) && !practice.correcting()) {
+            QCOMPARE(practice.enter(wrongAnswerTo(shown)).kind, PracticeStep::Wrong);
             continue;
         }
-        session.enter(answerTo(shown), 1000, clock);
+        step = practice.enter(answerTo(shown));
+        if (step.kind == PracticeStep::Right && !step.finished)
+            practice.problemShown();
     }
-    QVERIFY(session.finished());
-    QCOMPARE(session.answers(), answers);
-    QVERIFY(!session.correcting());
-    QCOMPARE(session.results().size(), 2);
+    QVERIFY(step.finished);
+    QCOMPARE(practice.answers().size(), answers);
+    QVERIFY(!practice.correcting());
+    QCOMPARE(practice.results().size(), 2);
+    QCOMPARE(practice.enter(QStringLiteral("1")).kind, PracticeStep::Ignored);
+
+    // Every scored answer logged, numbered through the session under its start.
+    log.waitForAppends();
+    QFile file(environment.path(QString::fromUtf16(files::answerLogName)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    QCOMPARE(lines.size(), 1 + answers);
+    for (int n = 1; n <= answers; ++n) {
+        const QList<QByteArray> fields = lines.at(n).trimmed().split(';');
+        QCOMPARE(QString::fromUtf8(fields.at(3)), QStringLiteral("Петя"));
+        QCOMPARE(QString::fromUtf8(fields.at(5)), QStringLiteral("повторение"));
+        QCOMPARE(fields.at(7).toInt(), n);
+        QCOMPARE(fields.at(6), lines.at(1).split(';').at(6));
+    }
+}
+
+void TestPractice::endsWhenTheTimeIsUp()
+{
+    TestEnvironment environment;
+    AnswerLogWriter log(environment);
+    Practice practice(environment, log);
+    QCOMPARE(practice.timeUp().kind, PracticeStep::Ignored);
+    practice.start(QStringLiteral("Петя"), Exercise::Division, PracticePlan{});
+    QVERIFY(practice.checking());
+    QCOMPARE(practice.enter(answerTo(practice.problem())).kind, PracticeStep::Checked);
+    const PracticeStep step = practice.timeUp();
+    QCOMPARE(step.kind, PracticeStep::TimeUp);
+    QVERIFY(step.finished);
+    QVERIFY(!practice.running());
+    QCOMPARE(practice.answers().size(), 1);
+}
+
+void TestPractice::firstCheckSpreadsOverTheExercise_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<float>("draw"); // every draw, or none: the fixed walk
+
+    QTest::newRow("multiplication") << Exercise::Multiplication << -1.0F;
+    QTest::newRow("multiplication, every draw the lowest") << Exercise::Multiplication << 0.0F;
+    QTest::newRow("division") << Exercise::Division << -1.0F;
+    QTest::newRow("division, every draw the highest") << Exercise::Division << 0.999F;
+    QTest::newRow("sums") << Exercise::Sums << -1.0F;
+    QTest::newRow("sums, every draw the lowest") << Exercise::Sums << 0.0F;
+}
+
+void TestPractice::firstCheckSpreadsOverTheExercise()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(float, draw);
+
+    const QList<problems::Fact> check = firstCheckFacts(
+        exercise, draw < 0 ? fixedDraws() : problems::NextDraw([draw] { return draw; }));
+    QCOMPARE(check.size(), firstCheckSize);
+    QMap<int, int> rows;
+    QMap<int, int> seconds;
+    int small = 0;
+    int signedSums = 0;
+    for (const problems::Fact &fact : check) {
+        QCOMPARE(check.count(fact), 1);
+        QCOMPARE(practiceFact(exercise, factOf(fact.text)), fact);
+        if (exercise == Exercise::Sums) {
+            const bool isSigned = fact.text.startsWith(u'+') || fact.text.startsWith(u'-');
+            signedSums += isSigned ? 1 : 0;
+            if (std::abs(fact.first) <= 10 && std::abs(fact.second) <= 10 && std::abs(fact.answer) <= 10)
+                ++small;
+            continue;
+        }
+        // The multiplier, or the divisor, and the other number.
+        const int row = exercise == Exercise::Multiplication ? fact.first : fact.second;
+        ++rows[row];
+        ++seconds[exercise == Exercise::Multiplication ? fact.second : fact.answer];
+    }
+    if (exercise == Exercise::Sums) {
+        // Five of each training range: half signed, and at least half within 10.
+        QCOMPARE(signedSums, firstCheckSize / 2);
+        QVERIFY2(small >= firstCheckSize / 2, qPrintable(texts(check).join(u", ")));
+        return;
+    }
+    QCOMPARE(rows.keys(), (QList<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    for (const int times : std::as_const(rows))
+        QVERIFY2(times >= 2, qPrintable(texts(check).join(u", ")));
+    QVERIFY2(seconds.size() >= 8, qPrintable(texts(check).join(u", ")));
+}
+
+void TestPractice::firstCheck_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("unanswered");
+    QTest::addColumn<int>("checkEnd");
+    QTest::addColumn<int>("targets");
+
+    QTest::newRow("one wrong, one slow") << "wrong, slow" << 4 << int(PracticeStep::TargetsFound) << 2;
+    QTest::newRow("six wrong: four targets") << "six wrong" << 4 << int(PracticeStep::TargetsFound) << 4;
+    QTest::newRow("all right and quick: facts never answered")
+        << "right" << 30 << int(PracticeStep::AllRightAndQuick) << 4;
+    QTest::newRow("all right and quick, nothing else to learn")
+        << "right" << 0 << int(PracticeStep::AllRightAndQuick) << 0;
+}
+
+// A pupil with no target: twenty facts asked once each, no correction
+// after a wrong answer, every answer logged; then the session on what the
+// check found.
+void TestPractice::firstCheck()
+{
+    QFETCH(QString, how);
+    QFETCH(int, unanswered);
+    QFETCH(int, checkEnd);
+    QFETCH(int, targets);
+
+    TestEnvironment environment;
+    environment.fallback = fixedDraws();
+    AnswerLogWriter log(environment);
+    Practice practice(environment, log);
+    PracticePlan plan;
+    const problems::TableBank &bank = problems::multiplicationBank();
+    for (int entry = 1; entry <= unanswered; ++entry)
+        plan.unanswered.append(bank.entry(entry));
+    practice.start(QStringLiteral("Коля"), Exercise::Multiplication, plan);
+    QVERIFY(practice.checking());
+    QCOMPARE(practice.checkSize(), firstCheckSize);
+
+    QList<problems::Fact> asked;
+    QList<problems::Fact> missed;
+    PracticeStep step;
+    for (int n = 1; n <= firstCheckSize; ++n) {
+        QCOMPARE(practice.problemNumber(), n);
+        const problems::Fact shown = practice.problem();
+        QVERIFY2(!asked.contains(shown), qPrintable(shown.text));
+        asked.append(shown);
+        const bool wrong = (how == u"six wrong" && n <= 6) || (how == u"wrong, slow" && n == 3);
+        if (how == u"wrong, slow" && n == 5)
+            environment.passTime(3.5);
+        if (wrong || (how == u"wrong, slow" && n == 5))
+            missed.append(shown);
+        step = practice.enter(wrong ? wrongAnswerTo(shown) : answerTo(shown));
+        QCOMPARE(step.kind, PracticeStep::Checked);
+        QVERIFY(!practice.correcting());
+        QCOMPARE(step.checkEnd == PracticeStep::NoCheckEnd, n < firstCheckSize);
+    }
+    QCOMPARE(int(step.checkEnd), checkEnd);
+    QCOMPARE(practice.answers().size(), firstCheckSize);
+    for (const files::Answer &answer : practice.answers())
+        QCOMPARE(answer.mode, files::AnswerMode::Review);
+    QCOMPARE(practice.targets(), targets);
+    QCOMPARE(step.finished, targets == 0);
+    QVERIFY(!practice.checking());
+    if (targets == 0)
+        return;
+    // The targets: what the check found, wrong first; or facts not yet
+    // answered, none of them asked in the check.
+    QList<problems::Fact> found;
+    for (const PracticeTarget &target : practice.results())
+        found.append(target.fact);
+    if (checkEnd == PracticeStep::TargetsFound) {
+        QCOMPARE(found, missed.first(targets));
+    } else {
+        for (const problems::Fact &fact : std::as_const(found))
+            QVERIFY2(!asked.contains(fact) && plan.unanswered.contains(fact), qPrintable(fact.text));
+    }
+    QCOMPARE(practice.problem(), found.constFirst());
+    // The facts answered right and quick are the known facts in between.
+    QCOMPARE(practice.enter(answerTo(practice.problem())).kind, PracticeStep::Right);
+    practice.problemShown();
+    QVERIFY2(asked.contains(practice.problem()) && !missed.contains(practice.problem()),
+             qPrintable(practice.problem().text));
 }
 
 // A log and a journal read into one pupil's history, and the targets and

@@ -461,6 +461,25 @@ Help: zorvan-journal --help
     </message>
 </context>
 <context>
+    <name>zorvan::MyFactsWindow</name>
+    <message>
+        <source>Читаю твои ответы…</source>
+        <translation>Reading your answers…</translation>
+    </message>
+    <message>
+        <source>Мои примеры: %1</source>
+        <translation>My facts: %1</translation>
+    </message>
+    <message>
+        <source>Мои примеры</source>
+        <translation>My facts</translation>
+    </message>
+    <message>
+        <source>Не всё из прошлых ответов удалось прочитать.</source>
+        <translation>Not all of your past answers could be read.</translation>
+    </message>
+</context>
+<context>
     <name>zorvan::Pictures</name>
     <message>
         <source>title.svg</source>
@@ -533,14 +552,6 @@ Help: zorvan-journal --help
 %1</translation>
     </message>
     <message>
-        <source>Здесь пока нет твоих ответов. Пройди тест, и программа подберёт примеры, которые стоит повторить.</source>
-        <translation>There are no answers of yours here yet. Take a test, and the program will pick the problems worth practising.</translation>
-    </message>
-    <message>
-        <source>Молодец! Повторять пока нечего: ошибок в этом упражнении у тебя нет. Пройди тест, чтобы проверить себя.</source>
-        <translation>Well done! There is nothing to practise yet: you have made no mistakes in this exercise. Take a test to check yourself.</translation>
-    </message>
-    <message>
         <source>Повторение окончено!</source>
         <translation>Practice is over!</translation>
     </message>
@@ -555,6 +566,38 @@ Help: zorvan-journal --help
     <message>
         <source>Читаю твои ответы…</source>
         <translation>Reading your answers…</translation>
+    </message>
+    <message>
+        <source>Молодец! В проверке всё верно и быстро. Теперь выучим новые примеры.</source>
+        <translation>Well done! Everything in the check was right and quick. Now let&apos;s learn some new facts.</translation>
+    </message>
+    <message>
+        <source>Молодец! В проверке всё верно и быстро.</source>
+        <translation>Well done! Everything in the check was right and quick.</translation>
+    </message>
+    <message>
+        <source>Наизусть: %1 из %2. До повторения: %3 из %4.</source>
+        <translation>By heart: %1 of %2. Before practice: %3 of %4.</translation>
+    </message>
+    <message>
+        <source>Проверка: пример %1 из %2</source>
+        <translation>Check: problem %1 of %2</translation>
+    </message>
+    <message>
+        <source>Пример %1</source>
+        <translation>Problem %1</translation>
+    </message>
+    <message>
+        <source>Выучено: %1 из %2</source>
+        <translation>Learnt: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Мои примеры</source>
+        <translation>My facts</translation>
+    </message>
+    <message>
+        <source>Показать твои примеры: что ты уже знаешь наизусть</source>
+        <translation>Show your facts: what you already know by heart</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1427,14 @@ addition</translation>
     <message>
         <source>В папку «%1» записывали результаты два компьютера сразу (замечено с %2 по %3): часть тестов и ответов могла потеряться. Скорее всего, оба установлены с одного образа диска и у них одинаковые имя, идентификатор и сетевой адрес.</source>
         <translation>Two computers at once saved results in the folder “%1” (seen from %2 to %3): some tests and answers may have been lost. Most likely both were installed from one disk image and have the same name, ID and network address.</translation>
+    </message>
+    <message>
+        <source>ещё не было</source>
+        <translation>not met yet</translation>
+    </message>
+    <message>
+        <source>Зелёный — наизусть: ты отвечаешь верно и быстро. Жёлтый — не наизусть: верно, но пока не быстро. Красный — ошибается: в последний раз ответ был неверный. Серый — этого примера у тебя ещё не было.</source>
+        <translation>Green — by heart: you answer right and quickly. Yellow — not by heart: right, but not quick yet. Red — makes mistakes: the last answer was wrong. Grey — you have not met this fact yet.</translation>
     </message>
 </context>
 <context>
