@@ -12,6 +12,7 @@
 #include "platform/environment.h"
 #include "platform/language.h"
 #include "platform/scale.h"
+#include "platform/speech.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -33,6 +34,7 @@ struct Start
     zorvan::ScaleChoice scale;
     bool scaleOptionGiven = false;
     zorvan::ComputerFoldersChoice computerFolders;
+    zorvan::SpeechSetting speech;
     QString out;               // for stdout
     QString err;               // for stderr
     std::optional<int> status; // when the program is done already (help, version, a mistake)
@@ -112,6 +114,9 @@ Start readStart(const QStringList &arguments)
     start.computerFolders = zorvan::parseComputerFolders(zorvan::sharedSetting(zorvan::computerFoldersKey));
     if (!start.computerFolders.problem.isEmpty())
         start.err += QStringLiteral("zorvan: %1.\n").arg(start.computerFolders.problem);
+    start.speech = zorvan::parseSpeech(zorvan::sharedSetting(zorvan::speechKey));
+    if (!start.speech.problem.isEmpty())
+        start.err += QStringLiteral("zorvan: %1.\n").arg(start.speech.problem);
     return start;
 }
 
@@ -182,6 +187,8 @@ int main(int argc, char *argv[])
 
     zorvan::SystemEnvironment environment(
         *folder.folder, zorvan::journalFolderOfThisComputer(*folder.folder, start.computerFolders.value));
+    environment.readingAloud.on = start.speech.on;
+    environment.readingAloud.language = language.language;
     if (start.practice) {
         zorvan::PracticeWindow practice(environment, messages);
         practice.show();

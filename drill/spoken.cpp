@@ -105,4 +105,12 @@ QString spokenProblem(const QString &problem)
     return words + u' ' + operationInWords(parts.at(1).at(0)) + u' ' + numberInWords(second);
 }
 
+QString spokenFact(const QString &problem, const QString &answer)
+{
+    int number = 0;
+    const QString answerWords = numberOf(answer, number) ? numberInWords(number) : answer;
+    return QCoreApplication::translate("zorvan::Spoken", "%1 — %2", "a problem and its answer, spoken")
+        .arg(spokenProblem(problem), answerWords);
+}
+
 } // namespace zorvan

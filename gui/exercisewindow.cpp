@@ -11,6 +11,8 @@
 #include "gui/layoutunits.h"
 #include "gui/messageboxes.h"
 #include "gui/pictures.h"
+#include "gui/readaloud.h"
+#include "platform/environment.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -56,6 +58,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseDefinition &exercise, DrillState &s
         if (key == u'\r')
             handleEnter();
     });
+    m_readAloud = new ReadAloud(this, environment.readingAloud);
     render(AnswerBoxChange::Keep);
 }
 
@@ -198,6 +201,8 @@ void ExerciseWindow::showFinishedTest(const TestResult &result)
     // The window may have gone while the box was open.
     if (!result.saved && alive)
         m_messages.show(this, result.unsavedWarning, QStringLiteral("Zorvan"), MessageIcon::Warning);
+    if (!result.sharedWarning.isEmpty() && alive)
+        m_messages.show(this, result.sharedWarning, QStringLiteral("Zorvan"), MessageIcon::Warning);
 }
 
 void ExerciseWindow::render(AnswerBoxChange answerBox)
@@ -208,6 +213,9 @@ void ExerciseWindow::render(AnswerBoxChange answerBox)
         m_answerEdit->clear();
     if (answerBox == AnswerBoxChange::ClearAndFocus)
         m_answerEdit->setFocus();
+    // The box is cleared for a new problem, and when none follows.
+    if (answerBox != AnswerBoxChange::Keep)
+        m_readAloud->problemShown(m_drill.problem());
     markAnswer(m_answerEdit, m_drill.answerMarkedWrong());
 
     const bool correction = m_drill.correctionShown();
@@ -218,6 +226,7 @@ void ExerciseWindow::render(AnswerBoxChange answerBox)
         m_correctionProblem->setText(m_drill.correctionProblem());
         m_correctionProblem->setAccessibleDescription(spokenProblem(m_drill.correctionProblem()));
         m_correctionAnswer->setText(m_drill.correctionAnswer());
+        m_readAloud->correctionShown(m_drill.correctionProblem(), m_drill.correctionAnswer());
     }
 
     m_pupilPicker->setVisible(m_drill.pickerShown());

@@ -20,6 +20,7 @@ namespace zorvan {
 class AnswerLogWriter;
 class Lamp;
 class MessageBoxes;
+class ReadAloud;
 
 // An exercise window, any of the three: the mode buttons its exercise
 // lists, the problem and the answer box, the correction display, the pupil
@@ -82,6 +83,7 @@ private:
     QComboBox *m_pupilPicker = nullptr;
     QPushButton *m_startButton = nullptr;
     std::array<Lamp *, files::testLength> m_lamps{};
+    ReadAloud *m_readAloud = nullptr;
 };
 
 } // namespace zorvan

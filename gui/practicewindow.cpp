@@ -11,6 +11,7 @@
 #include "gui/layoutunits.h"
 #include "gui/messageboxes.h"
 #include "gui/pictures.h"
+#include "gui/readaloud.h"
 #include "platform/environment.h"
 #include "records/records.h"
 
@@ -130,6 +131,7 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
         if (key == u'\r')
             handleEnter();
     });
+    m_readAloud = new ReadAloud(this, environment.readingAloud);
     render();
 }
 
@@ -234,6 +236,7 @@ void PracticeWindow::handleEnter()
 void PracticeWindow::showProblem()
 {
     m_timer.problemShown(m_environment.steadyTime());
+    m_readAloud->problemShown(m_session->problem().text);
 }
 
 void PracticeWindow::logAnswer(const records::PracticeOutcome &outcome, const QString &typed)
@@ -265,6 +268,7 @@ void PracticeWindow::finishSession()
                 + (target.learnt ? tr("выучено") : tr("ещё повторим"));
     }
     m_session.reset();
+    m_readAloud->problemShown(QString());
     render();
     m_messages.show(this, lines.join(u'\n'), title(), MessageIcon::Information);
     m_startButton->setFocus();
@@ -291,6 +295,7 @@ void PracticeWindow::render()
         m_correctionProblem->setText(problem);
         m_correctionProblem->setAccessibleDescription(spokenProblem(problem));
         m_correctionAnswer->setText(QString::number(m_session->problem().answer));
+        m_readAloud->correctionShown(problem, m_correctionAnswer->text());
     }
 }
 

@@ -24,6 +24,7 @@ namespace zorvan {
 
 class Environment;
 class MessageBoxes;
+class ReadAloud;
 
 // «Повторение»: a pupil picks their name and an exercise, and practises
 // the facts they miss in a session built from their own answers (see
@@ -69,6 +70,7 @@ private:
     QLabel *m_correctionProblem = nullptr;
     QLineEdit *m_correctionAnswer = nullptr;
     QTimer *m_timeLimit = nullptr;
+    ReadAloud *m_readAloud = nullptr;
 
     std::unique_ptr<records::PracticeSession> m_session;
     QString m_pupil;

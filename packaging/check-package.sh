@@ -18,7 +18,8 @@ fail() {
     exit 1
 }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
+# Quickly packed: what is checked is the files and the control data.
+cpack --config "$build/CPackConfig.cmake" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip -B "$work/out" >"$work/cpack.log" 2>&1 || {
     cat "$work/cpack.log" >&2
     fail "cpack failed"
 }
@@ -40,7 +41,9 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins f
     echo "$depends" | grep -qx "$needed" || fail "Depends lacks $needed: $(field Depends)"
 done
 recommends=$(field Recommends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | sort)
-echo "$recommends" | grep -qx qt6-translations-l10n || fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
+for wanted in qt6-translations-l10n qt6-speech-speechd-plugin speech-dispatcher-espeak-ng espeak-ng-data; do
+    echo "$recommends" | grep -qx "$wanted" || fail "Recommends lacks $wanted: $(field Recommends)"
+done
 # ... each a package this machine has: the names are real, not guessed.
 for package in $depends; do
     dpkg-query -W "$package" >/dev/null 2>&1 || fail "Depends names $package, which is not installed here"

@@ -10,6 +10,9 @@ set -eu
 # tools (lupdate and lrelease, and their CMake commands) and the fonts.
 packages="g++ cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev"
 packages="$packages qt6-l10n-tools qt6-tools-dev"
+# Qt TextToSpeech, whose CMake package and headers need QtQmlIntegration from
+# qt6-declarative-dev, which Debian's qt6-speech-dev does not depend on.
+packages="$packages qt6-speech-dev qt6-declarative-dev"
 packages="$packages fonts-liberation2 fonts-crosextra-carlito $*"
 
 missing=""

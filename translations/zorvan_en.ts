@@ -546,6 +546,27 @@ Help: zorvan-journal --help
     </message>
 </context>
 <context>
+    <name>zorvan::ReadAloud</name>
+    <message>
+        <source>zorvan: примеры не читаются вслух: %1.
+</source>
+        <translation>zorvan: problems are not read aloud: %1.
+</translation>
+    </message>
+    <message>
+        <source>Примеры не читаются вслух: %1.</source>
+        <translation>Problems are not read aloud: %1.</translation>
+    </message>
+    <message>
+        <source>Примеры читаются вслух; %1 выключает чтение.</source>
+        <translation>Problems are read aloud; %1 turns reading off.</translation>
+    </message>
+    <message>
+        <source>%1 включает чтение примеров вслух.</source>
+        <translation>%1 turns on reading problems aloud.</translation>
+    </message>
+</context>
+<context>
     <name>zorvan::Results</name>
     <message>
         <source>Для тестируемого  %1 достигнуты следующие результаты.<byte value="xd"/>
@@ -569,6 +590,40 @@ Time taken: %5 min %6 sec. Grade: %7</translation>
     <message>
         <source>настройка Scale</source>
         <translation>the Scale setting</translation>
+    </message>
+</context>
+<context>
+    <name>zorvan::Speaker</name>
+    <message>
+        <source>синтезатор речи не отвечает</source>
+        <translation>the speech synthesizer does not answer</translation>
+    </message>
+</context>
+<context>
+    <name>zorvan::SpeakerWorker</name>
+    <message>
+        <source>не установлен синтезатор речи</source>
+        <translation>no speech synthesizer is installed</translation>
+    </message>
+    <message>
+        <source>синтезатор речи не запустился</source>
+        <translation>the speech synthesizer did not start</translation>
+    </message>
+    <message>
+        <source>нет русского голоса</source>
+        <comment>a voice for the program&apos;s language</comment>
+        <translation>no English voice</translation>
+    </message>
+    <message>
+        <source>ошибка синтезатора речи (%1)</source>
+        <translation>speech synthesizer error (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>zorvan::Speech</name>
+    <message>
+        <source>настройка Speech «%1» не подходит: нужно on или off</source>
+        <translation>the Speech setting “%1” will not do: it must be on or off</translation>
     </message>
 </context>
 <context>
@@ -714,6 +769,11 @@ Time taken: %5 min %6 sec. Grade: %7</translation>
         <source>%1 %2</source>
         <comment>tens and units: twenty one</comment>
         <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a problem and its answer, spoken</comment>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>

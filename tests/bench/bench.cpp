@@ -19,7 +19,9 @@
 #include "gui/exercisewindow.h"
 #include "gui/mainwindow.h"
 #include "gui/startup.h"
+#include "platform/classfolder.h"
 #include "platform/language.h"
+#include "platform/speech.h"
 #include "records/fluency.h"
 #include "records/records.h"
 #include "support/session.h"
@@ -124,8 +126,11 @@ int startupChild(const QString &which)
     std::unique_ptr<QMainWindow> window;
     if (which == u"main") {
         // As the program starts: its translations too, in the language the
-        // setting or the locale asks for.
+        // setting or the locale asks for, and reading aloud as the Speech
+        // setting has it (its engine is made with the first problem said,
+        // never here).
         installTranslations(usersLanguage().language);
+        platform.readingAloud.on = parseSpeech(sharedSetting(speechKey)).on;
         window = std::make_unique<MainWindow>(state, platform, platform);
     } else {
         window = bareWindow();

@@ -1,0 +1,184 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/speaker.h"
+
+#include <QLocale>
+#include <QTextToSpeech>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+namespace zorvan {
+
+// The engine's side, on the speaker's thread: each request is answered
+// once it has returned, which is how a hung engine shows.
+class SpeakerWorker final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SpeakerWorker(const ReadingAloud &settings)
+        : m_engine(settings.engine), m_parameters(settings.engineParameters),
+          m_language(QLocale(settings.language).language())
+    {
+    }
+
+    // The number of the latest request; an older one is skipped.
+    std::atomic<quint64> latest{0};
+
+public:
+    void open()
+    {
+        openEngine();
+        Q_EMIT answered();
+    }
+
+    void say(const QString &words, quint64 number)
+    {
+        if (m_speech && number == latest) {
+            m_speech->stop();
+            m_speech->say(words);
+            if (m_speech->state() == QTextToSpeech::Error)
+                engineFailed(m_speech->errorString());
+        }
+        Q_EMIT answered();
+    }
+
+    void stop(quint64 number)
+    {
+        if (m_speech && number == latest)
+            m_speech->stop();
+        Q_EMIT answered();
+    }
+
+Q_SIGNALS:
+    void answered();
+    void failed(const QString &why);
+
+private:
+    void openEngine()
+    {
+        // Qt's own choice among no engines at all would only complain on
+        // the terminal.
+        if (m_engine.isEmpty() && QTextToSpeech::availableEngines().isEmpty()) {
+            Q_EMIT failed(tr("не установлен синтезатор речи"));
+            return;
+        }
+        auto *speech = new QTextToSpeech(m_engine, m_parameters, this);
+        // Qt keeps the engine's own reason to itself, on the terminal.
+        if (speech->state() == QTextToSpeech::Error) {
+            Q_EMIT failed(tr("синтезатор речи не запустился"));
+            return;
+        }
+        const QList<QLocale> locales = speech->availableLocales();
+        const auto voice = std::find_if(locales.cbegin(), locales.cend(), [this](const QLocale &locale) {
+            return locale.language() == m_language;
+        });
+        if (voice == locales.cend()) {
+            Q_EMIT failed(tr("нет русского голоса", "a voice for the program's language"));
+            return;
+        }
+        speech->setLocale(*voice);
+        connect(speech, &QTextToSpeech::errorOccurred, this,
+                [this](QTextToSpeech::ErrorReason, const QString &why) { engineFailed(why); });
+        m_speech = speech;
+    }
+
+    void engineFailed(const QString &why) { Q_EMIT failed(tr("ошибка синтезатора речи (%1)").arg(why)); }
+
+    QString m_engine;
+    QVariantMap m_parameters;
+    QLocale::Language m_language;
+    QTextToSpeech *m_speech = nullptr;
+};
+
+namespace {
+
+// The threads of hung engines, kept to the end of the program.
+std::vector<QThread *> &abandonedThreads()
+{
+    static auto *threads = new std::vector<QThread *>;
+    return *threads;
+}
+
+} // namespace
+
+Speaker::Speaker(const ReadingAloud &settings, QObject *parent) : QObject(parent), m_settings(settings)
+{
+    m_patience.setSingleShot(true);
+    connect(&m_patience, &QTimer::timeout, this, [this] { fail(tr("синтезатор речи не отвечает")); });
+}
+
+Speaker::~Speaker()
+{
+    if (!m_thread)
+        return;
+    m_thread->quit();
+    // An engine that answers closes at once.
+    const bool hung = m_unanswered > 0 && m_failed;
+    if (hung || !m_thread->wait(QDeadlineTimer(std::chrono::milliseconds(250))))
+        abandonedThreads().push_back(m_thread.release());
+}
+
+void Speaker::say(const QString &words)
+{
+    const quint64 number = ++m_requests;
+    send([words, number](SpeakerWorker &worker) { worker.say(words, number); });
+}
+
+void Speaker::stop()
+{
+    // Nothing has been said before the engine is made.
+    if (m_thread)
+        send([number = ++m_requests](SpeakerWorker &worker) { worker.stop(number); });
+}
+
+void Speaker::send(std::function<void(SpeakerWorker &)> request)
+{
+    if (m_failed)
+        return;
+    if (!m_thread) {
+        m_thread = std::make_unique<QThread>();
+        m_thread->setObjectName(QStringLiteral("Speaker"));
+        m_worker = new SpeakerWorker(m_settings);
+        m_worker->moveToThread(m_thread.get());
+        connect(m_thread.get(), &QThread::finished, m_worker, &QObject::deleteLater);
+        connect(m_worker, &SpeakerWorker::answered, this, &Speaker::answered);
+        connect(m_worker, &SpeakerWorker::failed, this, &Speaker::fail);
+        m_thread->start();
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker] { worker->open(); }, Qt::QueuedConnection);
+        m_unanswered = 1;
+        m_patience.start(m_settings.startPatience);
+    }
+    m_worker->latest = m_requests;
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, request = std::move(request)] { request(*worker); },
+        Qt::QueuedConnection);
+    if (m_unanswered++ == 0)
+        m_patience.start(m_settings.patience);
+}
+
+void Speaker::answered()
+{
+    if (--m_unanswered == 0)
+        m_patience.stop();
+    else if (!m_failed)
+        m_patience.start(m_settings.patience);
+}
+
+void Speaker::fail(const QString &why)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_patience.stop();
+    Q_EMIT failed(why);
+}
+
+} // namespace zorvan
+
+#include "speaker.moc"
