@@ -10,10 +10,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <limits>
 #include <unistd.h>
 
 namespace zorvan::files {
@@ -23,11 +25,6 @@ namespace {
 constexpr FileKind assignmentFile{QT_TRANSLATE_NOOP("zorvan::files::FileKind", "задание"),
                                   QT_TRANSLATE_NOOP("zorvan::files::FileKind", "задания"),
                                   qint64{1024} * 1024};
-
-QString message(const char *text)
-{
-    return QCoreApplication::translate("zorvan::files::Messages", text);
-}
 
 // A line or item as a message quotes it: control characters as "?", and
 // no more than a short line of it.
@@ -183,18 +180,26 @@ struct Reading
             exercise = exerciseOf(line);
             if (!exercise)
                 return fail(number,
-                            message("«%1» — не упражнение: ожидалось «Таблица умножения», «Таблица "
-                                    "деления» или «Сложение и вычитание»")
+                            QCoreApplication::translate(
+                                "zorvan::files::Messages",
+                                "«%1» — не упражнение: ожидалось «Таблица умножения», «Таблица "
+                                "деления» или «Сложение и вычитание»")
                                 .arg(quoted(line)));
             return true;
         }
         if (isUntilLine(line)) {
             if (untilLine != 0)
-                return fail(number, message("второй срок: он уже назван в строке %1").arg(untilLine));
+                return fail(number,
+                            QCoreApplication::translate("zorvan::files::Messages",
+                                                        "второй срок: он уже назван в строке %1")
+                                .arg(untilLine));
             const QStringView date = line.sliced(QStringView(assignmentUntilWord).size()).trimmed();
             until = QDate::fromString(date.toString(), QStringLiteral("d.M.yyyy"));
             if (!until.isValid())
-                return fail(number, message("«%1» — срок не в виде «до ДД.ММ.ГГГГ»").arg(quoted(line)));
+                return fail(number,
+                            QCoreApplication::translate("zorvan::files::Messages",
+                                                        "«%1» — срок не в виде «до ДД.ММ.ГГГГ»")
+                                .arg(quoted(line)));
             untilLine = number;
             return true;
         }
@@ -288,9 +293,13 @@ QString readItems(Exercise exercise, QStringView line, QList<AssignmentItem> &it
             continue;
         const std::optional<AssignmentItem> item = grid ? tableItem(exercise, text) : sumItem(text);
         if (!item)
-            return message("«%1» — не пример и не строка таблицы").arg(quoted(part));
+            return QCoreApplication::translate("zorvan::files::Messages",
+                                               "«%1» — не пример и не строка таблицы")
+                .arg(quoted(part));
         if (grid && !onGrid(*grid, *item))
-            return message("«%1» — в этом упражнении такого примера нет").arg(quoted(part));
+            return QCoreApplication::translate("zorvan::files::Messages",
+                                               "«%1» — в этом упражнении такого примера нет")
+                .arg(quoted(part));
         if (!items.contains(*item))
             items.append(*item);
     }
@@ -312,11 +321,15 @@ AssignmentParse parseAssignment(QByteArrayView bytes)
     if (damaged)
         return reading.result;
     if (!reading.exercise)
-        return {std::nullopt, 0, message("в файле ничего нет")};
+        return {std::nullopt, 0,
+                QCoreApplication::translate("zorvan::files::Messages", "в файле ничего нет")};
     if (reading.items.isEmpty())
-        return {std::nullopt, 0, message("в задании нет ни одного примера")};
+        return {std::nullopt, 0,
+                QCoreApplication::translate("zorvan::files::Messages", "в задании нет ни одного примера")};
     if (reading.untilLine == 0)
-        return {std::nullopt, 0, message("в задании нет срока, строки «до ДД.ММ.ГГГГ»")};
+        return {std::nullopt, 0,
+                QCoreApplication::translate("zorvan::files::Messages",
+                                            "в задании нет срока, строки «до ДД.ММ.ГГГГ»")};
     return {Assignment{*reading.exercise, reading.items, reading.until}, 0, {}};
 }
 
@@ -351,8 +364,10 @@ AssignmentRead readAssignment(const Folder &folder)
     read.assignment = parse.assignment;
     if (!parse.assignment) {
         read.error = parse.line > 0
-            ? message("Задание «%1», строка %2: %3.").arg(shown, QString::number(parse.line), parse.reason)
-            : message("Задание «%1»: %2.").arg(shown, parse.reason);
+            ? QCoreApplication::translate("zorvan::files::Messages", "Задание «%1», строка %2: %3.")
+                  .arg(shown, QString::number(parse.line), parse.reason)
+            : QCoreApplication::translate("zorvan::files::Messages", "Задание «%1»: %2.")
+                  .arg(shown, parse.reason);
     }
     return read;
 }
@@ -365,12 +380,15 @@ QString saveAssignment(const Folder &folder, const std::optional<Assignment> &as
     if (!assignment) {
         if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
             return {};
-        return message("Не удалось снять задание «%1»: %2.").arg(shown, describeFileError(errno));
+        return QCoreApplication::translate("zorvan::files::Messages", "Не удалось снять задание «%1»: %2.")
+            .arg(shown, describeFileError(errno));
     }
     QSaveFile file(path);
     const QByteArray bytes = assignmentBytes(*assignment);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return message("Не удалось сохранить задание «%1»: %2.").arg(shown, file.errorString());
+        return QCoreApplication::translate("zorvan::files::Messages",
+                                           "Не удалось сохранить задание «%1»: %2.")
+            .arg(shown, file.errorString());
     return {};
 }
 

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace zorvan::records {
 
 std::optional<files::Assignment> holdingAssignment(const files::AssignmentRead &read, Exercise exercise,

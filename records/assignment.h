@@ -13,7 +13,11 @@
 //      targets (records/practice.h);
 //   2. then the assigned facts not answered yet, in the order of the file;
 //   3. when the pupil knows every one of them by heart, the usual targets.
-// An assignment missing, damaged or lapsed changes nothing.
+// An assignment missing, damaged or lapsed changes nothing. A session reads
+// files::readAssignment() of the class folder beside the pupil's history
+// (off the interface thread), takes steeredTargets() where it would take
+// practiceTargets(), and shows assignmentWords() above the problem while
+// holdingAssignment() gives one.
 //
 // The teacher's program: the assignment of the open folders, and how many
 // of its facts each pupil knows by heart.

@@ -10,6 +10,7 @@
 #include "files/answerlog.h"
 #include "files/assignment.h"
 #include "gui/messageboxes.h"
+#include "gui/startup.h"
 #include "records/assignment.h"
 #include "records/fluencymodel.h"
 #include "records/practice.h"
@@ -28,8 +29,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void teacherSetsTwoColumnsAndPracticeTakesThem();
     void typedWithTheKeyboard();
     void damagedFileIsNamedAndNotUsed();
+    void inEnglish();
 };
 
 void AssignWindowTest::initTestCase()
@@ -253,6 +257,39 @@ void AssignWindowTest::damagedFileIsNamedAndNotUsed()
     QTRY_VERIFY_WITH_TIMEOUT(!texts(problems()).contains(error), patience);
     QVERIFY(!unassignButton()->isEnabled());
     QVERIFY(m_boxes.messages.isEmpty());
+}
+
+void AssignWindowTest::inEnglish()
+{
+    installTranslations(QStringLiteral("en"));
+    const auto russianAgain = qScopeGuard([] { installTranslations(QStringLiteral("ru")); });
+    m_window = std::make_unique<JournalWindow>(m_boxes);
+    m_window->show();
+    QFile file(assignmentPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Таблица умножения\r\n×6, ×7\r\nдо 20.12.2026\r\n");
+    file.close();
+    openClass();
+
+    // (The exercise's name is in the language of the suite's first window.)
+    QTRY_VERIFY_WITH_TIMEOUT(assignmentText()->text().startsWith(u"Assignment for practice: "), patience);
+    QVERIFY2(assignmentText()->text().endsWith(u": ×6, ×7 — until 20.12.2026."),
+             qPrintable(assignmentText()->text()));
+    QCOMPARE(assignButton()->text(), QStringLiteral("Assi&gn for practice…"));
+    QCOMPARE(unassignButton()->text(), QStringLiteral("Take the assignment a&way"));
+    QCOMPARE(perPupil()->item(0)->text(), QStringLiteral("Маша — assignment: 0 of 16 by heart"));
+    QVERIFY2(grid()->model()->index(0, 4).data(Qt::AccessibleTextRole).toString().endsWith(u"assigned"),
+             qPrintable(grid()->model()->index(0, 4).data(Qt::AccessibleTextRole).toString()));
+    QCOMPARE(records::assignmentWords(*files::readAssignment(files::Folder::at(m_class)).assignment),
+             QStringLiteral("Teacher’s task: ×6, ×7"));
+    const QPointer<QDialog> dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Assignment for practice"));
+    // The file stays Russian whatever the language.
+    QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("assignFacts")), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(fileBytes(assignmentPath()).startsWith("Таблица умножения\r\n×6, ×7\r\nдо "),
+                             patience);
 }
 
 QTEST_MAIN(AssignWindowTest)

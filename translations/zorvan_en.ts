@@ -849,6 +849,14 @@ Time taken: %5 min %6 sec. Grade: %7</translation>
         <source>списка класса</source>
         <translation>class list</translation>
     </message>
+    <message>
+        <source>задание</source>
+        <translation>assignment</translation>
+    </message>
+    <message>
+        <source>задания</source>
+        <translation>an assignment</translation>
+    </message>
 </context>
 <context>
     <name>zorvan::files::Messages</name>
@@ -1051,6 +1059,54 @@ Time taken: %5 min %6 sec. Grade: %7</translation>
     <message>
         <source>файл, на который указывает ссылка, не найден</source>
         <translation>the file the link points to does not exist</translation>
+    </message>
+    <message>
+        <source>«%1» — не упражнение: ожидалось «Таблица умножения», «Таблица деления» или «Сложение и вычитание»</source>
+        <translation>“%1” is no exercise: expected «Таблица умножения», «Таблица деления» or «Сложение и вычитание»</translation>
+    </message>
+    <message>
+        <source>второй срок: он уже назван в строке %1</source>
+        <translation>a second last day: line %1 gives one already</translation>
+    </message>
+    <message>
+        <source>«%1» — срок не в виде «до ДД.ММ.ГГГГ»</source>
+        <translation>“%1”: the last day is not written as «до ДД.ММ.ГГГГ»</translation>
+    </message>
+    <message>
+        <source>«%1» — не пример и не строка таблицы</source>
+        <translation>“%1” is neither a fact nor a row of the table</translation>
+    </message>
+    <message>
+        <source>«%1» — в этом упражнении такого примера нет</source>
+        <translation>“%1”: this exercise has no such fact</translation>
+    </message>
+    <message>
+        <source>в файле ничего нет</source>
+        <translation>the file holds nothing</translation>
+    </message>
+    <message>
+        <source>в задании нет ни одного примера</source>
+        <translation>the assignment names no fact</translation>
+    </message>
+    <message>
+        <source>в задании нет срока, строки «до ДД.ММ.ГГГГ»</source>
+        <translation>the assignment has no last day, no line «до ДД.ММ.ГГГГ»</translation>
+    </message>
+    <message>
+        <source>Задание «%1», строка %2: %3.</source>
+        <translation>Assignment “%1”, line %2: %3.</translation>
+    </message>
+    <message>
+        <source>Задание «%1»: %2.</source>
+        <translation>Assignment “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось снять задание «%1»: %2.</source>
+        <translation>Could not take the assignment “%1” away: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить задание «%1»: %2.</source>
+        <translation>Could not save the assignment “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -1435,6 +1491,30 @@ addition</translation>
     <message>
         <source>Зелёный — наизусть: ты отвечаешь верно и быстро. Жёлтый — не наизусть: верно, но пока не быстро. Красный — ошибается: в последний раз ответ был неверный. Серый — этого примера у тебя ещё не было.</source>
         <translation>Green — by heart: you answer right and quickly. Yellow — not by heart: right, but not quick yet. Red — makes mistakes: the last answer was wrong. Grey — you have not met this fact yet.</translation>
+    </message>
+    <message>
+        <source>Задание учителя: %1</source>
+        <translation>Teacher’s task: %1</translation>
+    </message>
+    <message>
+        <source>задание: %1 из %2 наизусть</source>
+        <translation>assignment: %1 of %2 by heart</translation>
+    </message>
+    <message>
+        <source>%1: %2 — до %3</source>
+        <translation>%1: %2 — until %3</translation>
+    </message>
+    <message>
+        <source>%1: ответов нет, в задании</source>
+        <translation>%1: no answers, assigned</translation>
+    </message>
+    <message>
+        <source>в задании</source>
+        <translation>assigned</translation>
+    </message>
+    <message>
+        <source> В рамке — задание для повторения.</source>
+        <translation> Framed: the assignment for practice.</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2122,90 @@ Views the test journals of Zorvan: results by pupil and by class, errors in prob
     <message>
         <source>Не удалось открыть «%1»: такой папки или файла нет.</source>
         <translation>Could not open “%1”: there is no such folder or file.</translation>
+    </message>
+    <message>
+        <source>Задание для повторения</source>
+        <translation>Assignment for practice</translation>
+    </message>
+    <message>
+        <source>%1. Строки и столбцы таблицы — как «6×», «×6», «:8», «=7»; отдельные примеры — как «3 × 8»; через запятую.</source>
+        <translation>%1. Rows and columns of the table as “6×”, “×6”, “:8”, “=7”; single facts as “3 × 8”; separated by commas.</translation>
+    </message>
+    <message>
+        <source>Примеры задания</source>
+        <translation>Facts of the assignment</translation>
+    </message>
+    <message>
+        <source>Последний день задания</source>
+        <translation>Last day of the assignment</translation>
+    </message>
+    <message>
+        <source>&amp;Примеры:</source>
+        <translation>&amp;Facts:</translation>
+    </message>
+    <message>
+        <source>&amp;До (включительно):</source>
+        <translation>&amp;Until (inclusive):</translation>
+    </message>
+    <message>
+        <source>Задать</source>
+        <translation>Assign</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Выберите в сетке строки, столбцы или клетки, или впишите их.</source>
+        <translation>Choose rows, columns or cells in the grid, or type them.</translation>
+    </message>
+    <message>
+        <source>З&amp;адать для повторения…</source>
+        <translation>Assi&amp;gn for practice…</translation>
+    </message>
+    <message>
+        <source>Задать выбранные примеры классу для повторения</source>
+        <translation>Assign the chosen facts to the class for practice</translation>
+    </message>
+    <message>
+        <source>Сн&amp;ять задание</source>
+        <translation>Take the assignment a&amp;way</translation>
+    </message>
+    <message>
+        <source>Снять задание</source>
+        <translation>Take the assignment away</translation>
+    </message>
+    <message>
+        <source>Задание: сколько примеров знает наизусть каждый ученик</source>
+        <translation>Assignment: how many facts each pupil knows by heart</translation>
+    </message>
+    <message>
+        <source>Задание по уч&amp;еникам:</source>
+        <translation>Assignment b&amp;y pupil:</translation>
+    </message>
+    <message>
+        <source>Задание для повторения: %1.</source>
+        <translation>Assignment for practice: %1.</translation>
+    </message>
+    <message>
+        <source>Задание не используется: %1</source>
+        <translation>The assignment is not used: %1</translation>
+    </message>
+    <message>
+        <source>Задания для повторения нет. Выберите строки, столбцы или клетки сетки и задайте их классу.</source>
+        <translation>No assignment for practice. Choose rows, columns or cells of the grid and assign them to the class.</translation>
+    </message>
+    <message>
+        <source>Сохранение задания…</source>
+        <translation>Saving the assignment…</translation>
+    </message>
+    <message>
+        <source>Задание сохранено.</source>
+        <translation>The assignment is saved.</translation>
+    </message>
+    <message>
+        <source>Задание снято.</source>
+        <translation>The assignment is taken away.</translation>
     </message>
 </context>
 </TS>
