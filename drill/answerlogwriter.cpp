@@ -68,8 +68,12 @@ void AnswerLogWriter::append(const QList<files::Answer> &answers)
     // environment; the append gets them as values.
     const files::Folder classFolder = m_environment.classFolder();
     const files::Folder folder = m_environment.journalFolder();
-    m_appends.start([this, classFolder, folder, answers, lockWait = m_lockWait] {
+    m_appends.start([this, classFolder, folder, answers, lockWait = m_lockWait, boot = m_environment.boot(),
+                     now = timeNow(m_environment)] {
         const files::AppendResult result = files::saveAnswers(classFolder, folder, answers, lockWait);
+        if (result.saved && folder != classFolder && noteWriting(folder, boot, now)
+            && !m_sharingReported.exchange(true))
+            Q_EMIT failed(sharedFolderWarning(folder));
         if (result.saved || m_failureReported.exchange(true))
             return;
         const QString path = QDir::toNativeSeparators(

@@ -30,7 +30,8 @@ inline constexpr int answersPerBatch = 10;
 // its windows go through it to «Ответы.csv», in the folder this computer's
 // journals go to. The appends run one after another in a thread of their
 // own, so that no Enter waits for the disk. A failed append changes nothing
-// else: it is reported once a run, through failed().
+// else: it is reported once a run, through failed(), as is another
+// computer seen writing into this computer's folder.
 class AnswerLogWriter final : public QObject
 {
     Q_OBJECT
@@ -56,7 +57,9 @@ public:
     void waitForAppends();
 
 Q_SIGNALS:
-    // The first failure of the run, in Russian; from the appends' thread.
+    // The first failure of the run, or the first time another computer was
+    // seen writing into this computer's folder, in Russian; from the
+    // appends' thread.
     void failed(const QString &warning);
 
 private:
@@ -67,6 +70,7 @@ private:
     QList<files::Answer> m_kept;
     QThreadPool m_appends;
     std::atomic<bool> m_failureReported = false;
+    std::atomic<bool> m_sharingReported = false;
 };
 
 } // namespace zorvan

@@ -238,6 +238,9 @@ TestResult Drill::finishTest(bool lastAnswerWrong)
     const files::AppendResult saved = files::saveJournalRecord(m_environment.classFolder(), folder,
                                                                m_exercise.journalFileName, result.record);
     result.saved = saved.saved;
+    if (saved.saved && folder != m_environment.classFolder()
+        && noteWriting(folder, m_environment.boot(), timeNow(m_environment)))
+        result.sharedWarning = sharedFolderWarning(folder);
     if (!saved.saved) {
         result.unsavedWarning =
             QCoreApplication::translate("zorvan::Drill",

@@ -40,6 +40,9 @@ struct TestResult
     bool saved = false;
     // When the record could not be saved: which journal, and why, in Russian.
     QString unsavedWarning;
+    // When another computer was seen writing into this computer's folder
+    // (sharedFolderWarning() in platform/computerfolder.h).
+    QString sharedWarning;
 };
 
 // What one Enter did.

@@ -24,4 +24,7 @@ inline constexpr char16_t sumsJournalName[] = u"СтатистикаСВ.txt";
 inline constexpr std::array<const char16_t *, 3> journalNames{multiplicationJournalName, divisionJournalName,
                                                               sumsJournalName};
 
+// The teacher's assignment, in the class folder (files/assignment.h).
+inline constexpr char16_t assignmentName[] = u"Задание.txt";
+
 } // namespace zorvan::files

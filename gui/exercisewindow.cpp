@@ -201,6 +201,8 @@ void ExerciseWindow::showFinishedTest(const TestResult &result)
     // The window may have gone while the box was open.
     if (!result.saved && alive)
         m_messages.show(this, result.unsavedWarning, QStringLiteral("Zorvan"), MessageIcon::Warning);
+    if (!result.sharedWarning.isEmpty() && alive)
+        m_messages.show(this, result.sharedWarning, QStringLiteral("Zorvan"), MessageIcon::Warning);
 }
 
 void ExerciseWindow::render(AnswerBoxChange answerBox)

@@ -3,14 +3,21 @@
 
 #include "platform/computerfolder.h"
 
+#include "files/folderfile.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 #include <utility>
 
 namespace zorvan {
@@ -44,6 +51,8 @@ constexpr std::array<std::uint32_t, 18> networkFileSystems{
 // this many hexadecimal digits of the machine ID.
 constexpr qsizetype longestHostName = 40;
 constexpr qsizetype machineIdDigits = 6;
+// A hardware address: six bytes, twelve hexadecimal digits.
+constexpr qsizetype addressDigits = 12;
 
 bool isHostNameCharacter(char16_t u)
 {
@@ -53,6 +62,84 @@ bool isHostNameCharacter(char16_t u)
 bool isIdDigit(char16_t u)
 {
     return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f');
+}
+
+bool allIdDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return isIdDigit(c.unicode()); });
+}
+
+// The host name and the machine ID's digits: the whole of a name without a
+// card's address.
+bool isNameWithoutCard(QStringView name)
+{
+    const qsizetype hostSize = name.size() - machineIdDigits - 1;
+    if (hostSize < 1 || hostSize > longestHostName || name.front() == u'-' || name.at(hostSize) != u'-')
+        return false;
+    const QStringView host = name.left(hostSize);
+    return std::all_of(host.begin(), host.end(), [](QChar c) { return isHostNameCharacter(c.unicode()); })
+        && allIdDigits(name.right(machineIdDigits));
+}
+
+// "52:54:00:A1:B2:C3" as "525400a1b2c3"; empty for anything but six bytes
+// that are not all zero.
+QString addressDigitsOf(const QByteArray &address)
+{
+    QString digits;
+    for (const char c : address) {
+        const char16_t lower = QChar::toLower(char16_t(uchar(c)));
+        if (isIdDigit(lower))
+            digits += QChar(lower);
+        else if (c != ':' && c != '-')
+            return {};
+    }
+    if (digits.size() != addressDigits || digits == QString(addressDigits, u'0'))
+        return {};
+    return digits;
+}
+
+QByteArray firstLineOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readLine(256).trimmed();
+}
+
+// How the system shows the interface in the folder `path` of /sys/class/net:
+// its type (772 the loopback), how its address came about (1 made up at
+// random, 2 taken from another interface), whether it is a bridge or a
+// tun/tap, and, through "device", the hardware it sits on.
+NetworkInterface::Kind interfaceKind(const QString &path)
+{
+    using Kind = NetworkInterface::Kind;
+    const QDir folder(path);
+    const QByteArray assigned = firstLineOf(folder.filePath(QStringLiteral("addr_assign_type")));
+    if (firstLineOf(folder.filePath(QStringLiteral("type"))) == "772" || assigned == "1" || assigned == "2"
+        || folder.exists(QStringLiteral("bridge")) || folder.exists(QStringLiteral("tun_flags")))
+        return Kind::Passing;
+    if (!folder.exists(QStringLiteral("device")))
+        return Kind::Virtual;
+    const bool onUsb = QFileInfo(folder.filePath(QStringLiteral("device/subsystem"))).canonicalFilePath().endsWith(
+        QStringLiteral("/usb"));
+    if (onUsb || folder.exists(QStringLiteral("wireless")) || folder.exists(QStringLiteral("phy80211")))
+        return Kind::Removable;
+    return Kind::Builtin;
+}
+
+// The address digits the name takes from `interfaces`; empty without one.
+QString cardDigits(const QList<NetworkInterface> &interfaces)
+{
+    std::pair<NetworkInterface::Kind, QString> best{NetworkInterface::Kind::Passing, {}};
+    for (const NetworkInterface &card : interfaces) {
+        const QString digits = addressDigitsOf(card.address);
+        if (card.kind == NetworkInterface::Kind::Passing || digits.isEmpty())
+            continue;
+        const std::pair<NetworkInterface::Kind, QString> candidate{card.kind, digits};
+        if (best.second.isEmpty() || candidate < best)
+            best = candidate;
+    }
+    return best.second;
 }
 
 } // namespace
@@ -92,7 +179,19 @@ ComputerFoldersChoice parseComputerFolders(const QString &setting)
             .arg(setting)};
 }
 
-QString computerFolderName(const QString &hostName, const QByteArray &machineId)
+QList<NetworkInterface> networkInterfaces(const QString &sysClassNet)
+{
+    QList<NetworkInterface> interfaces;
+    const QDir folder(sysClassNet);
+    for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+        const QString path = folder.filePath(name);
+        interfaces << NetworkInterface{name, firstLineOf(path + QStringLiteral("/address")), interfaceKind(path)};
+    }
+    return interfaces;
+}
+
+QString computerFolderName(const QString &hostName, const QByteArray &machineId,
+                           const QList<NetworkInterface> &interfaces)
 {
     QString host;
     for (const QChar c : QStringView(hostName).left(hostName.indexOf(u'.'))) {
@@ -115,26 +214,27 @@ QString computerFolderName(const QString &hostName, const QByteArray &machineId)
     }
     if (id.size() < machineIdDigits)
         id = QString(machineIdDigits, u'0');
-    return host + u'-' + id;
+    const QString card = cardDigits(interfaces);
+    return host + u'-' + id + (card.isEmpty() ? QString() : u'-' + card);
 }
 
 bool isComputerFolderName(QStringView name)
 {
-    const qsizetype hostSize = name.size() - machineIdDigits - 1;
-    if (hostSize < 1 || hostSize > longestHostName || name.front() == u'-' || name.at(hostSize) != u'-')
-        return false;
-    const QStringView host = name.left(hostSize);
-    const QStringView id = name.right(machineIdDigits);
-    return std::all_of(host.begin(), host.end(), [](QChar c) { return isHostNameCharacter(c.unicode()); })
-        && std::all_of(id.begin(), id.end(), [](QChar c) { return isIdDigit(c.unicode()); });
+    // The card's address, when the name ends in one.
+    const qsizetype cardStart = name.size() - addressDigits;
+    if (cardStart > 0 && name.at(cardStart - 1) == u'-' && allIdDigits(name.mid(cardStart))
+        && isNameWithoutCard(name.left(cardStart - 1)))
+        return true;
+    return isNameWithoutCard(name);
 }
 
 files::Folder journalFolder(const files::Folder &classFolder, FileSystemKind kind, ComputerFolders setting,
-                            const QString &hostName, const QByteArray &machineId)
+                            const QString &hostName, const QByteArray &machineId,
+                            const QList<NetworkInterface> &interfaces)
 {
     const bool own = setting == ComputerFolders::Yes
         || (setting == ComputerFolders::Auto && kind == FileSystemKind::Network);
-    return own ? classFolder.inside(computerFolderName(hostName, machineId)) : classFolder;
+    return own ? classFolder.inside(computerFolderName(hostName, machineId, interfaces)) : classFolder;
 }
 
 files::Folder journalFolderOfThisComputer(const files::Folder &classFolder, ComputerFolders setting)
@@ -142,7 +242,117 @@ files::Folder journalFolderOfThisComputer(const files::Folder &classFolder, Comp
     if (setting == ComputerFolders::No)
         return classFolder;
     return journalFolder(classFolder, fileSystemKindOf(classFolder), setting, QSysInfo::machineHostName(),
-                         QSysInfo::machineUniqueId());
+                         QSysInfo::machineUniqueId(), networkInterfaces());
+}
+
+namespace {
+
+// The writers' file as read: its "writer" line (an empty boot when there is
+// none) and its "shared" line.
+struct WritersFile
+{
+    QByteArray boot;
+    QDateTime written;
+    FolderSharing sharing;
+};
+
+// The file is a few dozen bytes; anything larger is not the program's.
+constexpr qint64 largestWritersFile = 4096;
+
+QDateTime utcTime(const QByteArray &text)
+{
+    QDateTime time = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+    return time.isValid() && time.timeSpec() == Qt::UTC ? time : QDateTime();
+}
+
+QByteArray utcText(const QDateTime &time)
+{
+    return time.toUTC().toString(Qt::ISODate).toLatin1();
+}
+
+WritersFile readWritersFile(const files::Folder &folder)
+{
+    WritersFile read;
+    QFile file(folder.filePath(QString::fromUtf16(writersFileName)));
+    if (!file.open(QIODevice::ReadOnly))
+        return read;
+    for (const QByteArray &line : file.read(largestWritersFile).split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() != 3)
+            continue;
+        if (words.at(0) == "writer" && utcTime(words.at(2)).isValid()) {
+            read.boot = words.at(1);
+            read.written = utcTime(words.at(2));
+        } else if (words.at(0) == "shared" && utcTime(words.at(1)).isValid() && utcTime(words.at(2)).isValid()) {
+            read.sharing = FolderSharing{utcTime(words.at(1)), utcTime(words.at(2))};
+        }
+    }
+    return read;
+}
+
+// Replaces the file's contents by `bytes`, written over the old ones from
+// the start and then cut to their length, so that a reader never finds it
+// empty.
+void writeWritersFile(const files::Folder &folder, const QByteArray &bytes)
+{
+    files::FolderFile file = files::openInFolder(folder, QString::fromUtf16(writersFileName), O_WRONLY);
+    if (!file.isOpen())
+        return;
+    if (::pwrite(file.descriptor(), bytes.constData(), size_t(bytes.size()), 0) == bytes.size())
+        static_cast<void>(::ftruncate(file.descriptor(), off_t(bytes.size())));
+}
+
+} // namespace
+
+BootStamp thisBoot()
+{
+    BootStamp boot;
+    QFile file(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    if (file.open(QIODevice::ReadOnly))
+        boot.id = file.readLine(64).trimmed();
+    timespec sinceStart = {};
+    if (boot.id.isEmpty() || ::clock_gettime(CLOCK_BOOTTIME, &sinceStart) != 0)
+        return {};
+    boot.started = QDateTime::currentDateTimeUtc().addSecs(-qint64(sinceStart.tv_sec));
+    return boot;
+}
+
+bool noteWriting(const files::Folder &computerFolder, const BootStamp &self, const QDateTime &now)
+{
+    if (self.id.isEmpty() || self.id.contains(' ') || !self.started.isValid() || !now.isValid())
+        return false;
+    WritersFile file = readWritersFile(computerFolder);
+    const bool another = !file.boot.isEmpty() && file.boot != self.id
+        && file.written > self.started.addDuration(clockSlack);
+    if (another) {
+        if (!file.sharing.firstSeen.isValid())
+            file.sharing.firstSeen = now;
+        file.sharing.lastSeen = now;
+    }
+    const bool current = file.boot == self.id && file.written <= now
+        && file.written.addDuration(writerRefresh) > now;
+    if (another || !current) {
+        QByteArray bytes = "writer " + self.id + ' ' + utcText(now) + '\n';
+        if (file.sharing.isShared())
+            bytes += "shared " + utcText(file.sharing.firstSeen) + ' ' + utcText(file.sharing.lastSeen) + '\n';
+        writeWritersFile(computerFolder, bytes);
+    }
+    return another;
+}
+
+FolderSharing folderSharing(const files::Folder &computerFolder)
+{
+    return readWritersFile(computerFolder).sharing;
+}
+
+QString sharedFolderWarning(const files::Folder &computerFolder)
+{
+    return QCoreApplication::translate(
+               "zorvan::ComputerFolder",
+               "В папку «%1» записывает результаты ещё один компьютер с теми же именем и сетевым адресом "
+               "(скорее всего, оба установлены с одного образа диска). Результаты двух компьютеров в одной "
+               "папке могут теряться. Сообщите об этом учителю.")
+        .arg(QDir::toNativeSeparators(computerFolder.shown));
 }
 
 } // namespace zorvan

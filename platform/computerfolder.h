@@ -6,8 +6,11 @@
 #include "files/folder.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 
 namespace zorvan {
@@ -45,29 +48,118 @@ struct ComputerFoldersChoice
 // auto). Any other text is auto, with the problem to report.
 ComputerFoldersChoice parseComputerFolders(const QString &setting);
 
-// The name of this computer's folder: its host name and the first six
-// characters of its machine ID, "pc-12-3f9a1c". Cloned school computers
-// often share a host name, but not a machine ID. The host name is cut at
-// its first dot ("pc-12.school.lan" is "pc-12"), lowercased, every
-// character but a Latin letter, a digit and "-" becomes "_", as does a "-"
-// at its start, and it keeps at most 40 characters ("computer" when nothing
-// is left); the machine ID gives
-// its first six hexadecimal digits, lowercased ("000000" without one). So
-// the name is safe as a file name on any file server, ends in "-" and six
-// hexadecimal digits, and is never one of Windows' reserved names.
-QString computerFolderName(const QString &hostName, const QByteArray &machineId);
+// A network interface as the computer folder's name sees it.
+struct NetworkInterface
+{
+    // What the system tells of it, best first: the name takes the address
+    // of an interface of the best kind there is.
+    enum class Kind {
+        Builtin,   // a wired card on the computer's own buses (PCI, a virtual machine's card)
+        Removable, // a card on USB, or a wireless one, whose address may be replaced by another
+        Virtual,   // made by software, with an address the administrator set (a dummy, a VLAN)
+        Passing,   // left out: the loopback, bridges, tun/tap, and addresses the system
+                   // makes up at random on every start (veth pairs, a container's network)
+    };
+    QString name;       // "enp3s0"
+    QByteArray address; // "52:54:00:12:34:56", as /sys/class/net gives it
+    Kind kind = Kind::Passing;
+};
 
-// Whether `name` is one computerFolderName() could give: how the teacher's
-// program tells a computer's folder inside a class folder from any other.
+// The interfaces of this computer's network, as the system shows them in
+// `sysClassNet` (a test gives a folder of its own making).
+QList<NetworkInterface> networkInterfaces(const QString &sysClassNet = QStringLiteral("/sys/class/net"));
+
+// The name of this computer's folder: its host name, the first six
+// characters of its machine ID and the hardware address of one of its
+// network cards, "pc-12-3f9a1c-525400a1b2c3". Computers installed from one
+// cloned disk image often share a host name and a machine ID
+// (/etc/machine-id is on the disk), but never their network cards. The
+// host name is cut at its first dot ("pc-12.school.lan" is "pc-12"),
+// lowercased, every character but a Latin letter, a digit and "-" becomes
+// "_", as does a "-" at its start, and it keeps at most 40 characters
+// ("computer" when nothing is left); the machine ID gives its first six
+// hexadecimal digits, lowercased ("000000" without one). The card is the
+// one of the best kind (NetworkInterface::Kind) with the lowest address,
+// written as twelve lowercase hexadecimal digits: the same on every start
+// of the computer, whatever order the system finds its cards in. Without
+// a card of any kind but Passing, the name has no third part, as before
+// cards were named: "pc-12-3f9a1c". So the name is safe as a file name on
+// any file server, and is never one of Windows' reserved names.
+QString computerFolderName(const QString &hostName, const QByteArray &machineId,
+                           const QList<NetworkInterface> &interfaces = {});
+
+// Whether `name` is one computerFolderName() could give, with or without
+// the card's address: how the teacher's program tells a computer's folder
+// inside a class folder from any other.
 bool isComputerFolderName(QStringView name);
 
 // The folder the journals of this computer go to: the class folder itself,
 // or this computer's folder inside it.
 files::Folder journalFolder(const files::Folder &classFolder, FileSystemKind kind, ComputerFolders setting,
-                            const QString &hostName, const QByteArray &machineId);
+                            const QString &hostName, const QByteArray &machineId,
+                            const QList<NetworkInterface> &interfaces);
 
 // journalFolder() for this computer: the file system under the class folder,
-// the host name and the machine ID as the system gives them.
+// the host name, the machine ID and the network interfaces as the system
+// gives them.
 files::Folder journalFolderOfThisComputer(const files::Folder &classFolder, ComputerFolders setting);
+
+// Where two computers still get one name (cloned virtual machines that
+// kept their cards' addresses, a computer whose cards the system does not
+// show), each computer notices the other's writing in the folder instead
+// of losing results in silence. A start of a computer is told from every
+// other by its boot ID, which the system makes up afresh on every start;
+// a small file in the computer folder, writersFileName, holds the boot ID
+// of the last start that wrote there and when. One computer's starts
+// follow each other: what an earlier start wrote, it wrote before this
+// start began. So writing of another start later than this start began
+// can only be another computer's, running at the same time and writing
+// into the same folder: the folder is shared, and the file keeps when
+// that was first and last seen for the teacher's program.
+struct BootStamp
+{
+    QByteArray id;     // empty where the system does not tell: nothing is then noticed
+    QDateTime started; // in UTC
+};
+
+// This start of this computer: /proc/sys/kernel/random/boot_id, and the
+// time of day now less the time since the start.
+BootStamp thisBoot();
+
+// The file's name and format (README, "A shared folder on a server"): ASCII,
+// "writer BOOTID TIME" and, once a second computer was seen,
+// "shared FIRST LAST", times in UTC as 2026-12-13T09:41:07Z.
+inline constexpr char16_t writersFileName[] = u"Компьютер.txt";
+
+// The clocks of two computers, or of one computer across a restart, may
+// differ by this much: another start's writing is taken for another
+// computer's only when it is later than this start's beginning by more.
+inline constexpr std::chrono::minutes clockSlack{10};
+// How stale the file's time of the last writing may grow before a start
+// that keeps writing sets it again: one small write a minute at most.
+inline constexpr std::chrono::minutes writerRefresh{1};
+
+// A second computer's writing seen in a computer folder: first and last
+// seen, both invalid when never.
+struct FolderSharing
+{
+    QDateTime firstSeen;
+    QDateTime lastSeen;
+
+    bool isShared() const { return lastSeen.isValid(); }
+};
+
+// To be called by every start that has just written into `computerFolder`,
+// at `now` (UTC): whether another computer has written there since `self`
+// began. The file is brought up to date; a file that cannot be read or
+// written only leaves the question open (false).
+bool noteWriting(const files::Folder &computerFolder, const BootStamp &self, const QDateTime &now);
+
+// What the file in `computerFolder` says of a second computer.
+FolderSharing folderSharing(const files::Folder &computerFolder);
+
+// The pupil's warning that another computer writes into `computerFolder`,
+// in Russian.
+QString sharedFolderWarning(const files::Folder &computerFolder);
 
 } // namespace zorvan

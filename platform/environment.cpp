@@ -58,6 +58,11 @@ QTime timeOfDay(Environment &environment)
     return QTime::fromMSecsSinceStartOfDay(seconds * 1000);
 }
 
+QDateTime timeNow(Environment &environment)
+{
+    return QDateTime(environment.today(), timeOfDay(environment)).toUTC();
+}
+
 QString SystemEnvironment::computerName()
 {
     return QSysInfo::machineHostName();
@@ -88,6 +93,11 @@ files::Folder SystemEnvironment::classFolder()
 files::Folder SystemEnvironment::journalFolder()
 {
     return m_journalFolder;
+}
+
+BootStamp SystemEnvironment::boot()
+{
+    return m_boot;
 }
 
 } // namespace zorvan

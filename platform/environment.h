@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/folder.h"
+#include "platform/computerfolder.h"
 #include "platform/speech.h"
 
 #include <QDate>
@@ -47,6 +48,9 @@ public:
     // file server this computer's own folder inside it, made when the first
     // journal is written (see platform/computerfolder.h).
     virtual files::Folder journalFolder() { return classFolder(); }
+    // This start of the computer, by which a second computer writing into
+    // this one's folder is noticed; an empty one notices nothing.
+    virtual BootStamp boot() { return {}; }
 
     // Reading the problems aloud, for the whole run: the program sets it
     // from the Speech setting, the windows' key turns it on and off, and
@@ -56,6 +60,8 @@ public:
 
 // The time of day on `environment`'s clock, to the second.
 QTime timeOfDay(Environment &environment);
+// Today and the time of day on `environment`'s clock, in UTC.
+QDateTime timeNow(Environment &environment);
 
 // A date as the journal writes it: in `locale`'s long format, or as a
 // Russian long date ("12 марта 2008 г.") where the system has no locale of
@@ -80,11 +86,13 @@ public:
     float nextRandom() override;
     files::Folder classFolder() override;
     files::Folder journalFolder() override;
+    BootStamp boot() override;
 
 private:
     std::mt19937 m_engine;
     files::Folder m_classFolder;
     files::Folder m_journalFolder;
+    BootStamp m_boot = thisBoot();
 };
 
 } // namespace zorvan

@@ -3,6 +3,8 @@
 
 #include "records/facts.h"
 
+#include "files/assignment.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -71,16 +73,11 @@ FactsGrid factsGrid(const QList<TestRecord> &records, Exercise exercise, const S
 {
     FactsGrid grid;
     grid.exercise = exercise;
-    if (exercise == Exercise::Multiplication) {
-        grid.firstRow = 2;
-        grid.rows = 8;
-        grid.firstColumn = 2;
-        grid.columns = 8;
-    } else if (exercise == Exercise::Division) {
-        grid.firstRow = 2;
-        grid.rows = 8;
-        grid.firstColumn = 1;
-        grid.columns = 9;
+    if (const std::optional<files::TableGrid> shape = files::tableGrid(exercise)) {
+        grid.firstRow = shape->firstRow;
+        grid.rows = shape->rows;
+        grid.firstColumn = shape->firstColumn;
+        grid.columns = shape->columns;
     }
     grid.cells.resize(qsizetype(grid.rows) * grid.columns);
     Selection ofExercise = selection;

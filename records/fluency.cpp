@@ -3,6 +3,7 @@
 
 #include "records/fluency.h"
 
+#include "files/assignment.h"
 #include "records/facts.h"
 #include "records/records.h"
 
@@ -133,8 +134,7 @@ QStringView factOf(QStringView problem)
 
 QString gridFact(Exercise exercise, int row, int column)
 {
-    return exercise == Exercise::Multiplication ? QStringLiteral("%1 x %2").arg(row).arg(column)
-                                                : QStringLiteral("%1 : %2").arg(row * column).arg(row);
+    return files::tableFact(exercise, row, column);
 }
 
 QString fluentCountText(const FluentCount &count)

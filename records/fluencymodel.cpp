@@ -94,6 +94,12 @@ void FluencyModel::setThreshold(int thresholdMs)
     rebuild();
 }
 
+void FluencyModel::setAssignment(const std::optional<files::Assignment> &assignment)
+{
+    m_assignment = assignment;
+    rebuild();
+}
+
 FluencyModel::Cell FluencyModel::cellOf(const QString &fact, const QString &shown) const
 {
     Cell cell{fact, shown, FactStatus::None, std::nullopt, 0};
@@ -119,6 +125,11 @@ void FluencyModel::rebuild()
 {
     beginResetModel();
     m_cells.clear();
+    m_assigned.clear();
+    if (m_assignment && m_assignment->exercise == m_exercise) {
+        const QStringList facts = m_assignment->facts();
+        m_assigned = QSet<QString>(facts.cbegin(), facts.cend());
+    }
     if (isGrid()) {
         const FactsGrid shape = factsGrid({}, m_exercise, {});
         m_firstRow = shape.firstRow;
@@ -178,6 +189,9 @@ QVariant FluencyModel::data(const QModelIndex &index, int role) const
         return median.isEmpty() ? cell->shown : cell->shown + u'\n' + median;
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole: {
+        if (cell->answers == 0 && m_assigned.contains(cell->fact))
+            return QCoreApplication::translate("zorvan::records::Texts", "%1: ответов нет, в задании")
+                .arg(cell->shown);
         if (cell->answers == 0)
             return QCoreApplication::translate("zorvan::records::Texts", "%1: ответов нет").arg(cell->shown);
         QStringList parts;
@@ -186,8 +200,12 @@ QVariant FluencyModel::data(const QModelIndex &index, int role) const
         if (!median.isEmpty())
             parts << QCoreApplication::translate("zorvan::records::Texts", "медиана %1").arg(median);
         parts << QCoreApplication::translate("zorvan::records::Texts", "ответов %1").arg(cell->answers);
+        if (m_assigned.contains(cell->fact))
+            parts << QCoreApplication::translate("zorvan::records::Texts", "в задании");
         return QStringLiteral("%1: %2").arg(cell->shown, parts.join(QStringLiteral(", ")));
     }
+    case AssignedRole:
+        return m_assigned.contains(cell->fact);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case StatusRole:
@@ -201,8 +219,23 @@ QVariant FluencyModel::data(const QModelIndex &index, int role) const
     }
 }
 
+bool FluencyModel::wholeLineAssigned(int section, Qt::Orientation orientation) const
+{
+    if (!isGrid() || m_assigned.isEmpty())
+        return false;
+    const int cells = orientation == Qt::Vertical ? m_columns : m_rows;
+    for (int i = 0; i < cells; ++i) {
+        const QModelIndex cell = orientation == Qt::Vertical ? index(section, i) : index(i, section);
+        if (!cell.isValid() || !m_assigned.contains(cellAt(cell)->fact))
+            return false;
+    }
+    return true;
+}
+
 QVariant FluencyModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == AssignedRole)
+        return wholeLineAssigned(section, orientation);
     if (role != Qt::DisplayRole || section < 0)
         return {};
     if (!isGrid()) {
@@ -263,6 +296,8 @@ QString FluencyModel::legend() const
     if (m_exercise == Exercise::Division)
         legend += QCoreApplication::translate("zorvan::records::Texts",
                                               " Строка — делитель, столбец — частное.");
+    if (!m_assigned.isEmpty())
+        legend += QCoreApplication::translate("zorvan::records::Texts", " В рамке — задание для повторения.");
     return legend;
 }
 

@@ -15,9 +15,11 @@
 // «наизусть»); a fact answered only in training, by nobody named, has
 // none. The median is of the class's right answers, training included.
 
+#include "files/assignment.h"
 #include "records/fluency.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -52,6 +54,9 @@ public:
     static constexpr int FactRole = Qt::UserRole + 2;
     // How many answers the cell's figures come from; 0 for a fact not answered.
     static constexpr int AnswersRole = Qt::UserRole + 3;
+    // Whether the cell's fact is in the teacher's assignment (a bool); in
+    // a header, whether its whole row or column is.
+    static constexpr int AssignedRole = Qt::UserRole + 4;
 
     explicit FluencyModel(QObject *parent = nullptr);
 
@@ -60,9 +65,12 @@ public:
     void setExercise(Exercise exercise);
     void setPupil(const std::optional<QString> &pupil); // nothing: the class
     void setThreshold(int thresholdMs);
+    // The teacher's assignment, marked where it is of the exercise shown.
+    void setAssignment(const std::optional<files::Assignment> &assignment);
 
     Exercise exercise() const { return m_exercise; }
     const std::optional<QString> &pupil() const { return m_pupil; }
+    const std::optional<files::Assignment> &assignment() const { return m_assignment; }
     int threshold() const { return m_thresholdMs; }
     // Whether it is the grid of a table rather than the list of sums.
     bool isGrid() const { return m_exercise != Exercise::Sums; }
@@ -92,11 +100,14 @@ private:
     void rebuild();
     Cell cellOf(const QString &fact, const QString &shown) const;
     const Cell *cellAt(const QModelIndex &index) const;
+    bool wholeLineAssigned(int section, Qt::Orientation orientation) const;
 
     std::shared_ptr<const Fluency> m_fluency;
     Exercise m_exercise = Exercise::Multiplication;
     std::optional<QString> m_pupil;
     int m_thresholdMs = defaultFluencyThreshold;
+    std::optional<files::Assignment> m_assignment;
+    QSet<QString> m_assigned; // its facts, when of the exercise shown
     int m_firstRow = 0;
     int m_firstColumn = 0;
     int m_rows = 0;

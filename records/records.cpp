@@ -137,12 +137,35 @@ JournalRead readJournal(const files::Folder &folder, Exercise exercise, ReadBudg
     return result;
 }
 
+namespace {
+
+// The teacher's note on a computer folder that two computers wrote into;
+// empty for any other.
+QString sharingNote(const files::Folder &computerFolder)
+{
+    const FolderSharing sharing = folderSharing(computerFolder);
+    if (!sharing.isShared())
+        return {};
+    const QString format = QStringLiteral("dd.MM.yyyy HH:mm");
+    return QCoreApplication::translate(
+               "zorvan::records::Texts",
+               "В папку «%1» записывали результаты два компьютера сразу (замечено с %2 по %3): часть тестов "
+               "и ответов могла потеряться. Скорее всего, оба установлены с одного образа диска и у них "
+               "одинаковые имя, идентификатор и сетевой адрес.")
+        .arg(QDir::toNativeSeparators(computerFolder.shown),
+             sharing.firstSeen.toLocalTime().toString(format), sharing.lastSeen.toLocalTime().toString(format));
+}
+
+} // namespace
+
 ExerciseRead readExercise(const files::Folder &classFolder, Exercise exercise, ReadBudget *budget)
 {
     ExerciseRead result;
     result.folders = journalFolders(classFolder);
     for (const files::Folder &folder : std::as_const(result.folders)) {
         JournalRead journal = readJournal(folder, exercise, budget);
+        if (folder != classFolder)
+            journal.report.sharingNote = sharingNote(folder);
         result.bytes += journal.bytes;
         result.reports.append(std::move(journal.report));
         if (result.records.isEmpty())
@@ -287,6 +310,8 @@ QStringList problemLines(const QList<JournalReport> &reports, qsizetype stretche
 {
     QStringList lines;
     for (const JournalReport &report : reports) {
+        if (!report.sharingNote.isEmpty() && !lines.contains(report.sharingNote))
+            lines << report.sharingNote;
         if (!report.error.isEmpty())
             lines << report.error;
         lines << damageLines(
@@ -299,9 +324,13 @@ QStringList problemLines(const QList<JournalReport> &reports, qsizetype stretche
 qsizetype problemCount(const QList<JournalReport> &reports)
 {
     qsizetype count = 0;
-    for (const JournalReport &report : reports)
+    QStringList notes;
+    for (const JournalReport &report : reports) {
         count += (report.error.isEmpty() ? 0 : 1) + report.damage.size();
-    return count;
+        if (!report.sharingNote.isEmpty() && !notes.contains(report.sharingNote))
+            notes << report.sharingNote;
+    }
+    return count + notes.size();
 }
 
 QStringList pupilsOf(const QList<TestRecord> &records)

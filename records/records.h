@@ -52,6 +52,10 @@ struct JournalReport
     QString path;  // full path as messages show it
     QString error; // empty, or in Russian why it could not be read at all
     QList<files::JournalDamage> damage;
+    // When a second computer was seen writing into the journal's computer
+    // folder (folderSharing() in platform/computerfolder.h): the note that
+    // says so, the same for each journal of that folder.
+    QString sharingNote;
 };
 
 // What one folder gave.
@@ -131,7 +135,8 @@ QList<files::Folder> distinctFolders(const QList<files::Folder> &folders);
 // are taken (move them in), so that a million records are not held twice.
 QList<TestRecord> mergeRecords(QList<QList<TestRecord>> parts);
 
-// Every damaged stretch and unreadable journal, one Russian line each:
+// Every computer folder that two computers wrote into, unreadable journal
+// and damaged stretch, one Russian line each:
 // "Журнал «…/СтатистикаТУ.txt», строки 5–8: запись оборвана: …".
 // After `stretchesPerJournal` stretches of one journal, one line says how
 // many more it has.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "files/assignment.h"
 #include "records/fluencymodel.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QTableView;
 
 namespace zorvan::teacher {
@@ -19,6 +21,13 @@ namespace zorvan::teacher {
 // sums, each fact coloured by its status and showing the median time to
 // Enter. Choosing a cell lists the pupils who answered it. The threshold
 // is chosen above the grid.
+//
+// The teacher's assignment: rows, columns or cells chosen in the grid (or
+// sums in the list) are set for the class with «Задать для повторения…»,
+// which asks for the last day; «Снять задание» takes it away. The view
+// only asks (assignRequested()); the window writes the file and hands the
+// assignment read back in (setAssignment()). Its facts are framed in the
+// grid, and a list says how many of them each pupil knows by heart.
 class FluencyView final : public QWidget
 {
     Q_OBJECT
@@ -29,15 +38,28 @@ public:
     void setFluency(std::shared_ptr<const records::Fluency> fluency);
     void setThreshold(int thresholdMs);
     void chooseExercise(Exercise exercise);
+    // The assignment of the open folders, or nothing; `problem`, when
+    // there is none, says why a file could not be used.
+    void setAssignment(const std::optional<files::Assignment> &assignment, const QString &problem = {});
+    // Whether there is a folder to set an assignment in.
+    void setAssignable(bool assignable);
+    // The rows, columns and cells chosen, as the assignment names them.
+    QList<files::AssignmentItem> chosenItems() const;
+    // Today, for the last day's default; the system's date unless set.
+    void setToday(const QDate &today) { m_today = today; }
 
     const records::FluencyModel &model() const { return *m_model; }
 
 Q_SIGNALS:
     void thresholdChanged(int thresholdMs);
+    // Set this assignment, or take the assignment away (nothing).
+    void assignRequested(const std::optional<files::Assignment> &assignment);
 
 private:
     void refresh();
     void showWho(const QModelIndex &index);
+    void showAssignment();
+    void askAssignment();
 
     records::FluencyModel *m_model;
     QComboBox *m_exercise;
@@ -48,6 +70,15 @@ private:
     QTableView *m_table;
     QLabel *m_whoTitle;
     QListWidget *m_who;
+    QLabel *m_assignment;
+    QPushButton *m_assign;
+    QPushButton *m_unassign;
+    QLabel *m_assignedTitle;
+    QListWidget *m_assigned;
+    std::shared_ptr<const records::Fluency> m_fluency;
+    QString m_assignmentProblem;
+    bool m_assignable = false;
+    QDate m_today;
 };
 
 } // namespace zorvan::teacher

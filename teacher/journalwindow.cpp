@@ -5,6 +5,7 @@
 
 #include "gui/messageboxes.h"
 #include "gui/pictures.h"
+#include "records/assignment.h"
 #include "records/csv.h"
 #include "records/practicesheet.h"
 #include "teacher/answerlibrary.h"
@@ -181,6 +182,7 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
         m_pupil->setFluency(m_answers->fluency(), thresholdMs);
         m_class->setFluency(m_answers->fluency(), thresholdMs);
     });
+    connect(m_fluency, &FluencyView::assignRequested, this, &JournalWindow::saveAssignment);
     connect(m_library, &JournalLibrary::foldersChanged, this, &JournalWindow::updateFolderList);
     connect(m_period, &PeriodBar::periodChanged, this, &JournalWindow::periodChanged);
     connect(m_class, &ClassView::pupilActivated, this, [this](const QString &pupil) {
@@ -383,6 +385,53 @@ void JournalWindow::recordsChanged()
     // A test adds to a journal and a log at once: the logs are read again
     // too, but for a folder that does not answer (its reading would hang).
     m_answers->read(m_library->answeringFolders(), m_period->period());
+    readAssignment();
+}
+
+void JournalWindow::readAssignment()
+{
+    const QList<files::Folder> folders = m_library->answeringFolders();
+    m_fluency->setAssignable(!folders.isEmpty());
+    const int job = ++m_assignmentReading;
+    auto *reading = new QFutureWatcher<records::ClassAssignment>(this);
+    connect(reading, &QFutureWatcher<records::ClassAssignment>::finished, this, [this, reading, job] {
+        reading->deleteLater();
+        if (job != m_assignmentReading)
+            return;
+        const records::ClassAssignment read = reading->result();
+        m_assignmentProblems = read.problems;
+        m_fluency->setAssignment(read.assignment, read.problems.value(0));
+        showProblems();
+    });
+    reading->setFuture(
+        QtConcurrent::run(&fileSystemPool(), [folders] { return records::readClassAssignment(folders); }));
+}
+
+void JournalWindow::saveAssignment(const std::optional<files::Assignment> &assignment)
+{
+    const QList<files::Folder> folders = m_library->answeringFolders();
+    if (folders.isEmpty())
+        return;
+    statusBar()->showMessage(QCoreApplication::translate("zorvan::teacher::Texts", "Сохранение задания…"));
+    auto *saving = new QFutureWatcher<QStringList>(this);
+    connect(saving, &QFutureWatcher<QStringList>::finished, this,
+            [this, saving, set = assignment.has_value()] {
+                saving->deleteLater();
+                const QStringList errors = saving->result();
+                readAssignment();
+                if (!errors.isEmpty()) {
+                    statusBar()->clearMessage();
+                    m_messages.show(this, errors.join(u'\n'), title(), MessageIcon::Warning);
+                    return;
+                }
+                statusBar()->showMessage(
+                    set ? QCoreApplication::translate("zorvan::teacher::Texts", "Задание сохранено.")
+                        : QCoreApplication::translate("zorvan::teacher::Texts", "Задание снято."),
+                    10000);
+            });
+    saving->setFuture(QtConcurrent::run(&fileSystemPool(), [folders, assignment] {
+        return records::saveClassAssignment(folders, assignment);
+    }));
 }
 
 void JournalWindow::fluencyChanged()
@@ -397,7 +446,7 @@ void JournalWindow::fluencyChanged()
 void JournalWindow::showProblems()
 {
     const QList<records::TestRecord> &records = m_library->records();
-    const QStringList problems = m_library->problems() + m_answers->problems();
+    const QStringList problems = m_library->problems() + m_answers->problems() + m_assignmentProblems;
     m_problems->clear();
     m_problems->addItems(problems);
     if (problems.isEmpty())
@@ -410,7 +459,8 @@ void JournalWindow::showProblems()
             .arg(problems.isEmpty()
                      ? QString()
                      : QCoreApplication::translate("zorvan::teacher::Texts", " Замечаний о журналах: %1.")
-                           .arg(m_library->problemCount() + m_answers->problemCount())));
+                           .arg(m_library->problemCount() + m_answers->problemCount()
+                                + m_assignmentProblems.size())));
 }
 
 void JournalWindow::periodChanged()

@@ -6,6 +6,7 @@
 // The window of "Журнал Zorvan": the open folders and what went wrong in
 // them on the left, the period above, and the five views in tabs.
 
+#include "files/assignment.h"
 #include "files/folder.h"
 #include "records/records.h"
 
@@ -89,6 +90,9 @@ private:
     void makeMenus();
     void recordsChanged();
     void fluencyChanged();
+    // The assignment of the open folders, read off the interface thread.
+    void readAssignment();
+    void saveAssignment(const std::optional<files::Assignment> &assignment);
     void showProblems();
     void periodChanged();
     void updateFolderList();
@@ -121,6 +125,8 @@ private:
     QLabel *m_status;
     QProgressBar *m_progress;
     QTimer *m_progressDelay;
+    int m_assignmentReading = 0; // the latest reading asked for
+    QStringList m_assignmentProblems;
 };
 
 } // namespace zorvan::teacher

@@ -4,7 +4,8 @@
 #
 # The style contract of the sources:
 #   check-style.sh format SOURCE_ROOT             every C++ file as .clang-format has it
-#   check-style.sh tidy SOURCE_ROOT BUILD_DIR     no clang-tidy finding (.clang-tidy)
+#   check-style.sh tidy SOURCE_ROOT BUILD_DIR     no clang-tidy finding (.clang-tidy), each file
+#                                                 checked again only when it changed (tidy-cached.py)
 #   check-style.sh reuse SOURCE_ROOT              every file says its licence (reuse lint)
 set -eu
 what=$1
@@ -24,16 +25,8 @@ format)
 tidy)
     build=$3
     # Only the files the build compiles: the fuzzers' are built by clang alone.
-    files=$(sources | grep '\.cpp$' | grep -v '^tests/fuzz/' | sed "s|^|$root/|")
-    log=$(mktemp)
-    trap 'rm -f "$log"' EXIT
-    # shellcheck disable=SC2086
-    if ! run-clang-tidy -quiet -p "$build" -j "$(nproc)" $files >"$log" 2>&1 ||
-        grep -q -E '(warning|error): ' "$log"; then
-        grep -E -A3 '(warning|error): ' "$log" || cat "$log"
-        exit 1
-    fi
-    echo "tidy: $(echo "$files" | wc -l) files, no finding"
+    # shellcheck disable=SC2046 # one word a file name; no name has blanks
+    "$root/tests/tidy-cached.py" "$root" "$build" $(sources | grep '\.cpp$' | grep -v '^tests/fuzz/')
     ;;
 reuse)
     reuse lint

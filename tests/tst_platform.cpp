@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +31,9 @@ using namespace zorvan;
 
 Q_DECLARE_METATYPE(zorvan::FileSystemKind)
 Q_DECLARE_METATYPE(zorvan::ComputerFolders)
+
+using Kind = zorvan::NetworkInterface::Kind;
+using Interfaces = QList<zorvan::NetworkInterface>;
 
 class PlatformTest : public QObject
 {
@@ -64,6 +69,11 @@ private Q_SLOTS:
     void computerFolderNames();
     void otherFolderNames_data();
     void otherFolderNames();
+    void cardsInTheName_data();
+    void cardsInTheName();
+    void interfacesAsTheSystemShowsThem();
+    void secondComputerNoticed_data();
+    void secondComputerNoticed();
     void journalFolders_data();
     void journalFolders();
     void journalFolderOfThisComputer();
@@ -636,12 +646,196 @@ void PlatformTest::otherFolderNames_data()
     QTest::newRow("starts with a hyphen") << "-rf-3f9a1c";
     QTest::newRow("a blank") << "pc 12-3f9a1c";
     QTest::newRow("41 characters") << QString(41, u'x') + "-3f9a1c";
+    QTest::newRow("a card's address of eleven digits") << "pc-12-3f9a1c-525400a1b2c";
+    QTest::newRow("a card's address in capitals") << "pc-12-3f9a1c-525400A1B2C3";
+    QTest::newRow("a card's address alone") << "pc-12-525400a1b2c3";
+    QTest::newRow("two cards' addresses") << "pc-12-3f9a1c-525400a1b2c3-525400a1b2c4";
 }
 
 void PlatformTest::otherFolderNames()
 {
     QFETCH(QString, name);
     QVERIFY(!isComputerFolderName(name));
+}
+
+void PlatformTest::cardsInTheName_data()
+{
+    QTest::addColumn<Interfaces>("interfaces");
+    QTest::addColumn<QString>("name");
+    const NetworkInterface lo{QStringLiteral("lo"), "00:00:00:00:00:00", Kind::Passing};
+    const NetworkInterface wired{QStringLiteral("enp3s0"), "52:54:00:a1:b2:c3", Kind::Builtin};
+    const NetworkInterface second{QStringLiteral("enp4s0"), "52:54:00:00:00:07", Kind::Builtin};
+    const NetworkInterface wireless{QStringLiteral("wlp2s0"), "00:1a:2b:3c:4d:5e", Kind::Removable};
+    const NetworkInterface dummy{QStringLiteral("d0"), "02:00:00:00:00:01", Kind::Virtual};
+    const NetworkInterface docker{QStringLiteral("docker0"), "02:42:11:22:33:44", Kind::Passing};
+    const NetworkInterface veth{QStringLiteral("veth1a2b"), "0a:1b:2c:3d:4e:5f", Kind::Passing};
+    const QString old = QStringLiteral("pc-12-3f9a1c");
+    QTest::newRow("none") << Interfaces{} << old;
+    QTest::newRow("the loopback alone") << Interfaces{lo} << old;
+    QTest::newRow("one wired card") << Interfaces{lo, wired} << old + "-525400a1b2c3";
+    QTest::newRow("a wired card with a bridge, a veth pair and a dummy")
+        << Interfaces{docker, lo, veth, dummy, wired} << old + "-525400a1b2c3";
+    QTest::newRow("a wireless card: before virtual ones, after a wired one")
+        << Interfaces{dummy, wireless} << old + "-001a2b3c4d5e";
+    QTest::newRow("wired and wireless") << Interfaces{wireless, wired} << old + "-525400a1b2c3";
+    QTest::newRow("two wired cards: the lower address") << Interfaces{wired, second} << old + "-525400000007";
+    QTest::newRow("a dummy alone") << Interfaces{lo, dummy} << old + "-020000000001";
+    QTest::newRow("passing interfaces alone") << Interfaces{lo, docker, veth} << old;
+    QTest::newRow("an address in capitals, with dashes")
+        << Interfaces{{QStringLiteral("eth0"), "52-54-00-A1-B2-C3", Kind::Builtin}} << old + "-525400a1b2c3";
+    QTest::newRow("an address of zeros, one too long, one unreadable")
+        << Interfaces{{QStringLiteral("eth0"), "00:00:00:00:00:00", Kind::Builtin},
+                      {QStringLiteral("ib0"), "80:00:02:08:fe:80:00:00", Kind::Builtin},
+                      {QStringLiteral("eth1"), "", Kind::Builtin},
+                      dummy}
+        << old + "-020000000001";
+}
+
+void PlatformTest::cardsInTheName()
+{
+    QFETCH(Interfaces, interfaces);
+    const QByteArray id = "3f9a1c7d2e8b4a6f9c0d1e2f3a4b5c6d";
+    const QString name = computerFolderName(QStringLiteral("PC-12"), id, interfaces);
+    QTEST(name, "name");
+    QVERIFY(isComputerFolderName(name));
+    // Whatever order the system lists the cards in on the next start.
+    Interfaces reversed = interfaces;
+    std::reverse(reversed.begin(), reversed.end());
+    QCOMPARE(computerFolderName(QStringLiteral("PC-12"), id, reversed), name);
+}
+
+void PlatformTest::interfacesAsTheSystemShowsThem()
+{
+    // /sys/class/net as Linux shows it, made in a folder.
+    QTemporaryDir sys;
+    QVERIFY(sys.isValid());
+    const QDir root(sys.path());
+    const auto make = [&root](const QString &path, const QByteArray &bytes = {}) {
+        root.mkpath(QFileInfo(path).path());
+        QFile file(root.filePath(path));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(root.mkpath(QStringLiteral("bus/pci")) && root.mkpath(QStringLiteral("bus/usb")));
+    QVERIFY(root.mkpath(QStringLiteral("devices/pci0")) && root.mkpath(QStringLiteral("devices/usb1")));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("bus/pci")),
+                        root.filePath(QStringLiteral("devices/pci0/subsystem"))));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("bus/usb")),
+                        root.filePath(QStringLiteral("devices/usb1/subsystem"))));
+    struct Shown
+    {
+        QString name;
+        QByteArray address;
+        QByteArray type;
+        QByteArray assigned;
+        QString device;   // the folder in devices/ it sits on
+        QString beside;   // a file or folder that tells more
+        Kind kind;
+    };
+    const QList<Shown> shown{
+        {QStringLiteral("lo"), "00:00:00:00:00:00", "772", "0", {}, {}, Kind::Passing},
+        {QStringLiteral("enp3s0"), "52:54:00:a1:b2:c3", "1", "0", QStringLiteral("pci0"), {}, Kind::Builtin},
+        {QStringLiteral("wlp2s0"), "00:1a:2b:3c:4d:5e", "1", "0", QStringLiteral("pci0"),
+         QStringLiteral("wireless/"), Kind::Removable},
+        {QStringLiteral("enx001122334455"), "00:11:22:33:44:55", "1", "0", QStringLiteral("usb1"), {},
+         Kind::Removable},
+        {QStringLiteral("docker0"), "02:42:11:22:33:44", "1", "3", {}, QStringLiteral("bridge/"), Kind::Passing},
+        {QStringLiteral("tun0"), "", "65534", "0", {}, QStringLiteral("tun_flags"), Kind::Passing},
+        {QStringLiteral("veth1a2b"), "0a:1b:2c:3d:4e:5f", "1", "1", {}, {}, Kind::Passing},
+        {QStringLiteral("bond0"), "52:54:00:a1:b2:c3", "1", "2", {}, {}, Kind::Passing},
+        {QStringLiteral("d0"), "02:00:00:00:00:01", "1", "3", {}, {}, Kind::Virtual},
+    };
+    Interfaces expected;
+    for (const Shown &i : shown) {
+        const QString folder = QStringLiteral("class/net/") + i.name + u'/';
+        QVERIFY(make(folder + QStringLiteral("address"), i.address + '\n'));
+        QVERIFY(make(folder + QStringLiteral("type"), i.type + '\n'));
+        QVERIFY(make(folder + QStringLiteral("addr_assign_type"), i.assigned + '\n'));
+        if (!i.device.isEmpty())
+            QVERIFY(QFile::link(root.filePath(QStringLiteral("devices/") + i.device),
+                                root.filePath(folder + QStringLiteral("device"))));
+        if (i.beside.endsWith(u'/'))
+            QVERIFY(root.mkpath(folder + i.beside));
+        else if (!i.beside.isEmpty())
+            QVERIFY(make(folder + i.beside, "0x1001\n"));
+        expected << NetworkInterface{i.name, i.address, i.kind};
+    }
+    const auto byName = [](const NetworkInterface &a, const NetworkInterface &b) { return a.name < b.name; };
+    std::sort(expected.begin(), expected.end(), byName);
+    Interfaces found = networkInterfaces(root.filePath(QStringLiteral("class/net")));
+    std::sort(found.begin(), found.end(), byName);
+    QCOMPARE(found.size(), expected.size());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        QCOMPARE(found.at(i).name, expected.at(i).name);
+        QCOMPARE(found.at(i).address, expected.at(i).address);
+        QCOMPARE(found.at(i).kind, expected.at(i).kind);
+    }
+    QCOMPARE(computerFolderName(QStringLiteral("pc-12"), "3f9a1c", found), QStringLiteral("pc-12-3f9a1c-525400a1b2c3"));
+    // This computer's own: the same on every asking.
+    QCOMPARE(computerFolderName(QStringLiteral("pc-12"), "3f9a1c", networkInterfaces()),
+             computerFolderName(QStringLiteral("pc-12"), "3f9a1c", networkInterfaces()));
+}
+
+void PlatformTest::secondComputerNoticed_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the writers' file as found; "-" for none
+    QTest::addColumn<bool>("noticed");
+    QTest::addColumn<QString>("shared"); // the shared line it keeps afterwards, if any
+    // This start began at 08:00 and writes at 10:00 (UTC).
+    QTest::newRow("the first writing") << QByteArray("-") << false << "";
+    QTest::newRow("this start wrote before") << QByteArray("writer this 2026-12-14T09:59:30Z\n") << false << "";
+    QTest::newRow("an earlier start of this computer")
+        << QByteArray("writer earlier 2026-12-14T07:58:00Z\n") << false << "";
+    QTest::newRow("another start, within the clocks' slack")
+        << QByteArray("writer other 2026-12-14T08:09:00Z\n") << false << "";
+    QTest::newRow("another computer, running since before")
+        << QByteArray("writer other 2026-12-14T09:59:00Z\n") << true
+        << "shared 2026-12-14T10:00:00Z 2026-12-14T10:00:00Z";
+    QTest::newRow("another computer, seen before")
+        << QByteArray("writer other 2026-12-14T09:59:00Z\nshared 2026-12-01T07:00:00Z 2026-12-02T07:00:00Z\n")
+        << true << "shared 2026-12-01T07:00:00Z 2026-12-14T10:00:00Z";
+    QTest::newRow("seen before, this start alone now")
+        << QByteArray("writer this 2026-12-14T09:00:00Z\nshared 2026-12-01T07:00:00Z 2026-12-02T07:00:00Z\n")
+        << false << "shared 2026-12-01T07:00:00Z 2026-12-02T07:00:00Z";
+    QTest::newRow("a file of something else") << QByteArray("Hello\r\nwriter\r\n") << false << "";
+}
+
+void PlatformTest::secondComputerNoticed()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, noticed);
+    QFETCH(QString, shared);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const files::Folder computer = files::Folder::at(folder.path());
+    const QString path = computer.filePath(QString::fromUtf16(writersFileName));
+    if (before != "-") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+    }
+    const BootStamp self{"this", QDateTime(QDate(2026, 12, 14), QTime(8, 0), Qt::UTC)};
+    const QDateTime now(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC);
+    QCOMPARE(noteWriting(computer, self, now), noticed);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // The file names this start as the last writer, and keeps what it knew
+    // of a second computer. A time of this start's less than a minute old
+    // is left as it is: no write for every record.
+    QCOMPARE(lines.value(0), before.startsWith("writer this 2026-12-14T09:59")
+                                 ? QStringLiteral("writer this 2026-12-14T09:59:30Z")
+                                 : QStringLiteral("writer this 2026-12-14T10:00:00Z"));
+    QCOMPARE(lines.value(1), shared);
+    const FolderSharing sharing = folderSharing(computer);
+    QCOMPARE(sharing.isShared(), !shared.isEmpty());
+    if (sharing.isShared())
+        QCOMPARE(QStringLiteral("shared %1 %2")
+                     .arg(sharing.firstSeen.toString(Qt::ISODate), sharing.lastSeen.toString(Qt::ISODate)),
+                 shared);
+
+    // The other computer, still running, writes next: it notices this one.
+    if (noticed)
+        QVERIFY(noteWriting(computer, BootStamp{"other", self.started.addSecs(-3600)}, now.addSecs(30)));
 }
 
 void PlatformTest::journalFolders_data()
@@ -666,7 +860,7 @@ void PlatformTest::journalFolders()
     // and shown by its name.
     const files::Folder classFolder{QStringLiteral("/proc/self/fd/7"), QStringLiteral("/srv/школа/2а")};
     const files::Folder folder = journalFolder(classFolder, kind, setting, QStringLiteral("PC-12"),
-                                               "3f9a1c7d2e8b4a6f9c0d1e2f3a4b5c6d");
+                                               "3f9a1c7d2e8b4a6f9c0d1e2f3a4b5c6d", {});
     if (own)
         QCOMPARE(folder,
                  (files::Folder{QStringLiteral("/proc/self/fd/7/pc-12-3f9a1c"),
@@ -683,7 +877,8 @@ void PlatformTest::journalFolderOfThisComputer()
     QCOMPARE(fileSystemKindOf(proc), FileSystemKind::Local);
     QCOMPARE(zorvan::journalFolderOfThisComputer(proc, ComputerFolders::Auto), proc);
     QCOMPARE(zorvan::journalFolderOfThisComputer(proc, ComputerFolders::Yes),
-             proc.inside(computerFolderName(QSysInfo::machineHostName(), QSysInfo::machineUniqueId())));
+             proc.inside(computerFolderName(QSysInfo::machineHostName(), QSysInfo::machineUniqueId(),
+                                            networkInterfaces())));
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

@@ -6,12 +6,14 @@
 //
 //   share_journals write CLASSFOLDER WRITER COUNT
 //       decides where this computer's journals go as the pupils' program
-//       does (the ComputerFolders setting, the file system, the host name
-//       and the machine ID), prints "folder WRITER NAME" (NAME relative to
-//       the class folder, "." for the class folder itself), then saves
-//       records WRITER №0 .. WRITER №COUNT-1 to the multiplication
-//       journal there, printing "saved WRITER N" or "refused WRITER N: WHY"
-//       as soon as each save returns
+//       does (the ComputerFolders setting, the file system, the host name,
+//       the machine ID and the network cards), prints "folder WRITER NAME"
+//       (NAME relative to the class folder, "." for the class folder
+//       itself), then saves records WRITER №0 .. WRITER №COUNT-1 to the
+//       multiplication journal there, printing "saved WRITER N" or
+//       "refused WRITER N: WHY" as soon as each save returns, and, when it
+//       then notices another computer writing into its computer folder as
+//       the pupils' program does, "shared WRITER N"
 //   share_journals check CLASSFOLDER CSV LOG...
 //       reads every journal of the class folder and of the folders in it
 //       with the teacher's reader, and holds them against the writers'
@@ -19,7 +21,8 @@
 //       writer it killed: every record told saved is in its writer's
 //       folder's journal, whole and once; a refused one is in none; a
 //       record no writer was told of is the one a killed writer was saving;
-//       damage only where a writer was killed. CSV is what
+//       damage only where a writer was killed; no writer noticed another
+//       computer in its folder. CSV is what
 //       `zorvan-journal --csv` wrote of the class folder alone: it holds
 //       every record the journals hold, each once, with its writer's
 //       folder. Prints the figures, and exits with 1 and each fault on
@@ -35,6 +38,7 @@
 #include "platform/computerfolder.h"
 #include "support/fixtures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -76,12 +80,16 @@ int write(const QString &classPath, const QString &writer, int count)
     say(stdout,
         QStringLiteral("folder %1 %2")
             .arg(writer, QDir(classFolder.path).relativeFilePath(journalFolder.path)));
+    const BootStamp boot = thisBoot();
     for (int n = 0; n < count; ++n) {
         const files::AppendResult result = files::saveJournalRecord(classFolder, journalFolder, journalName,
                                                                     recordOf(writer, n));
         say(stdout,
             result.saved ? QStringLiteral("saved %1 %2").arg(writer).arg(n)
                          : QStringLiteral("refused %1 %2: %3").arg(writer).arg(n).arg(result.reason));
+        if (result.saved && journalFolder != classFolder
+            && noteWriting(journalFolder, boot, QDateTime::currentDateTimeUtc()))
+            say(stdout, QStringLiteral("shared %1 %2").arg(writer).arg(n));
     }
     return 0;
 }
@@ -132,6 +140,7 @@ int check(const QString &classPath, const QString &csvPath, const QStringList &l
 
     QHash<QString, Writer> writers;
     int toldSaved = 0;
+    int shared = 0;
     const QRegularExpression told(QStringLiteral("^(saved|refused) (\\S+) (\\d+)"));
     const QRegularExpression folderOf(QStringLiteral("^folder (\\S+) (.+)$"));
     for (const QString &log : logs) {
@@ -146,6 +155,9 @@ int check(const QString &classPath, const QString &csvPath, const QStringList &l
                 writers[m.captured(1)].folder = m.captured(2);
             } else if (line.startsWith(u"killed ")) {
                 writers[line.mid(7)].killed = true;
+            } else if (line.startsWith(u"shared ")) {
+                if (++shared == 1)
+                    fault(QStringLiteral("%1: another computer seen in the writer's folder").arg(line.mid(7)));
             } else if (const QRegularExpressionMatch m = told.match(line); m.hasMatch()) {
                 Writer &w = writers[m.captured(2)];
                 const int n = m.captured(3).toInt();
@@ -276,7 +288,8 @@ int check(const QString &classPath, const QString &csvPath, const QStringList &l
     say(stdout,
         QStringLiteral("told saved %1, refused %2, records in the journals %3 (%4 of them saved by a "
                        "writer killed before it could say so), damaged stretches %5, writers %6, "
-                       "killed %7, folders %8, records in the teacher's CSV %9")
+                       "killed %7, folders %8, records in the teacher's CSV %9, writers that saw another "
+                       "computer in their folder %10")
             .arg(toldSaved)
             .arg(std::accumulate(writers.cbegin(), writers.cend(), 0,
                                  [](int sum, const Writer &w) { return sum + int(w.refused.size()); }))
@@ -286,7 +299,8 @@ int check(const QString &classPath, const QString &csvPath, const QStringList &l
             .arg(writers.size())
             .arg(killed)
             .arg(QStringList(folders.cbegin(), folders.cend()).join(u' '))
-            .arg(csv.rows));
+            .arg(csv.rows)
+            .arg(shared));
     if (faults > 20)
         say(stderr, QStringLiteral("... %1 faults in all").arg(faults));
     return faults == 0 ? 0 : 1;

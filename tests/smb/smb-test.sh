@@ -3,13 +3,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The journals on a real file server. A samba server on 127.0.0.1 shares a
-# temporary class folder; smbnetfs mounts it twice through FUSE, the two
-# mounts standing for two computers. Under each mount several copies of the
-# pupils' journal writer (share_journals write), each in a UTS namespace
-# with its computer's host name and a mount namespace with its computer's
-# machine ID, save records at once, and some are killed with SIGKILL at
-# random moments. Then the teacher's reader (share_journals check) must
-# find every record told saved in its computer's folder, whole and once,
+# temporary class folder; smbnetfs mounts it four times through FUSE, the
+# mounts standing for four computers: pc-1 and pc-2, and two clones of one
+# disk image, which share the host name pc-3 and a machine ID. Under each
+# mount several copies of the pupils' journal writer (share_journals write)
+# save records at once, and some are killed with SIGKILL at random moments.
+# Each writer runs in namespaces that make it its computer: a UTS namespace
+# with its host name, a mount namespace with its machine ID and the boot ID
+# of its computer's start, and a network namespace whose one card (a dummy,
+# or a veth where the kernel has no dummies) has its computer's hardware
+# address; the mounts stay reachable from there, since their clients run
+# outside. Then the teacher's reader (share_journals check) must find four
+# computer folders, the clones' apart, and every record told saved in its
+# computer's folder, whole and once,
 # and nothing else but what a killed writer was saving; and the teacher's
 # program, given the class folder alone through a mount (zorvan-journal
 # --csv), must export every one of them with its computer's folder.
@@ -42,6 +48,7 @@ fi
 
 tool=$1
 teacher=$2
+computers=4        # pc-1, pc-2, and pc-3 twice: the clones
 steady_writers=3   # per computer, each saving steady_records records
 steady_records=200
 victims=15         # per computer, one after another, each killed within half a second
@@ -55,7 +62,7 @@ cleanup() {
         while read -r pid; do kill -9 "$pid" 2>/dev/null; done <"$work/pids"
         while read -r pid; do wait "$pid" 2>/dev/null; done <"$work/pids"
     fi
-    for computer in 1 2; do
+    for computer in $(seq "$computers"); do
         if mountpoint -q "$work/m$computer"; then
             fusermount -u "$work/m$computer" 2>/dev/null || umount -l "$work/m$computer"
         fi
@@ -121,8 +128,12 @@ smbd -s "$work/smb.conf" -F </dev/null >>"$work/log/smbd.out" 2>&1 &
 smbd_pid=$!
 await bash -c 'exec 3<>/dev/tcp/127.0.0.1/445' || fail "smbd does not listen on 127.0.0.1:445"
 
-# Two computers: a mount each, a host name and a machine ID each.
-for computer in 1 2; do
+# What makes each computer itself: a host name, a machine ID, the hardware
+# address of its card and the boot ID of its start. The clones were copied
+# from one disk image: pc-3 and the machine ID of the first.
+host_of() { echo "pc-$(( $1 < 3 ? $1 : 3 ))"; }
+card_of() { printf '02:00:00:00:00:%02x' "$1"; }
+for computer in $(seq "$computers"); do
     home="$work/home$computer"
     mkdir -p "$home/.smb" "$work/m$computer"
     cat >"$home/.smb/smbnetfs.conf" <<CONF
@@ -136,8 +147,13 @@ CONF
         -o "config=$home/.smb/smbnetfs.conf,log_file=$work/log/smbnetfs$computer.log" \
         </dev/null >>"$work/log/smbnetfs$computer.out" 2>&1
     await ls "$work/m$computer/127.0.0.1/class" >/dev/null || fail "the share is not reached through mount $computer"
-    od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$work/machine-id$computer"
-    echo >>"$work/machine-id$computer"
+    if [ "$computer" -le 3 ]; then
+        od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$work/machine-id$computer"
+        echo >>"$work/machine-id$computer"
+    else
+        cp "$work/machine-id3" "$work/machine-id$computer"
+    fi
+    cat /proc/sys/kernel/random/uuid >"$work/boot-id$computer"
 done
 [ "$(stat -f -c %t "$work/m1/127.0.0.1/class")" = 65735546 ] || fail "the mount is no FUSE file system"
 
@@ -147,25 +163,30 @@ for candidate in /var/lib/dbus/machine-id /etc/machine-id; do
     [ -f "$candidate" ] && machine_id_files="$machine_id_files $candidate"
 done
 
-# One writer of a computer, in the background: its own host name and machine
-# ID, and no settings but the defaults.
+# One writer of a computer, in the background: its computer's host name,
+# machine ID, boot ID and card (/sys shows the cards of the network
+# namespace it is mounted in), and no settings but the defaults.
 start_writer() {
     local computer=$1 writer=$2 count=$3
     # shellcheck disable=SC2016 # expanded by the inner shell, from its arguments
     HOME="$work/config" XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/etc" \
-        unshare --uts --mount sh -c '
+        unshare --uts --mount --net sh -c '
             hostname "$1"
             for file in $2; do mount --bind "$3" "$file" || exit 3; done
-            exec "$4" write "$5" "$6" "$7"' \
-        sh "pc-$computer" "$machine_id_files" "$work/machine-id$computer" "$tool" \
-        "$work/m$computer/127.0.0.1/class" "$writer" "$count" \
+            mount --bind "$4" /proc/sys/kernel/random/boot_id || exit 3
+            { ip link add d0 type dummy 2>/dev/null || ip link add d0 type veth peer name d1; } || exit 4
+            ip link set d0 address "$5" || exit 4
+            mount -t sysfs sysfs /sys || exit 5
+            exec "$6" write "$7" "$8" "$9"' \
+        sh "$(host_of "$computer")" "$machine_id_files" "$work/machine-id$computer" "$work/boot-id$computer" \
+        "$(card_of "$computer")" "$tool" "$work/m$computer/127.0.0.1/class" "$writer" "$count" \
         >"$work/writers/$writer" 2>>"$work/log/$writer.err" &
     last_pid=$!
     echo "$last_pid" >>"$work/pids"
 }
 
 steady=()
-for computer in 1 2; do
+for computer in $(seq "$computers"); do
     for w in $(seq "$steady_writers"); do
         start_writer "$computer" "pc${computer}w$w" "$steady_records"
         steady+=("$last_pid")
@@ -182,29 +203,34 @@ killer() {
         wait "$last_pid" 2>/dev/null || true
     done
 }
-killer 1 &
-killer1=$!
-killer 2 &
-killer2=$!
+killers=()
+for computer in $(seq "$computers"); do
+    killer "$computer" &
+    killers+=("$!")
+done
 for pid in "${steady[@]}"; do
     wait "$pid" || fail "a writer ended with status $?"
 done
-wait "$killer1" "$killer2"
+wait "${killers[@]}"
 
-# What the class folder holds: the two computer folders, each with its
-# journal, and nothing else (no lock file either).
+# What the class folder holds: the four computer folders, each with its
+# journal and the file of who writes there, and nothing else (no lock file
+# either). A folder is named by its computer's host name, machine ID and
+# card; the clones' differ in their cards alone.
 listing() {
     find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' '
 }
-if [ -n "$machine_id_files" ]; then
-    expected="pc-1-$(head -c 6 "$work/machine-id1") pc-2-$(head -c 6 "$work/machine-id2") "
-else
-    expected="pc-1-000000 pc-2-000000 "
-fi
+expected=""
+for computer in $(seq "$computers"); do
+    id=000000
+    [ -n "$machine_id_files" ] && id=$(head -c 6 "$work/machine-id$computer")
+    expected="$expected$(host_of "$computer")-$id-$(card_of "$computer" | tr -d :)"$'\n'
+done
+expected=$(printf '%s' "$expected" | LC_ALL=C sort | tr '\n' ' ')
 [ "$(listing "$work/share")" = "$expected" ] ||
     fail "the class folder holds $(listing "$work/share"), not the computer folders $expected"
 for folder in $expected; do
-    [ "$(listing "$work/share/$folder")" = "СтатистикаТУ.txt " ] ||
+    [ "$(listing "$work/share/$folder")" = "Компьютер.txt СтатистикаТУ.txt " ] ||
         fail "$folder holds $(listing "$work/share/$folder")"
 done
 

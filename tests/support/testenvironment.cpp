@@ -66,4 +66,9 @@ files::Folder TestEnvironment::journalFolder()
     return computerFolder.isEmpty() ? classFolder() : classFolder().inside(computerFolder);
 }
 
+BootStamp TestEnvironment::boot()
+{
+    return bootStamp;
+}
+
 } // namespace zorvan::testing

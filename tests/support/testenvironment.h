@@ -41,6 +41,9 @@ public:
     // When set, the journals go to this folder inside the class folder, as
     // they do on a file server.
     QString computerFolder;
+    // This start of the test's computer: since 08:00 on the test's date.
+    BootStamp bootStamp{QByteArrayLiteral("5b0c29e4-6f8d-4a1e-9c3b-d2a7e1f04b68"),
+                        QDateTime(QDate(2008, 3, 12), QTime(8, 0)).toUTC()};
 
     float secondsSinceMidnight() override;
     std::chrono::milliseconds steadyTime() override;
@@ -51,6 +54,7 @@ public:
     float nextRandom() override;
     files::Folder classFolder() override;
     files::Folder journalFolder() override;
+    BootStamp boot() override;
 };
 
 // The largest float below 1: the top end of every draw.

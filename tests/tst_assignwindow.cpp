@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 Zorvan contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The teacher's assignment from end to end: set in «Беглость» as a teacher
+// would (the grid's headers, the button, the dialog), written to the class
+// folder, marked in the grid and counted for each pupil, and then the
+// targets a pupil's session takes from it; taken away again; and a damaged
+// file named among the notes and not used.
+
+#include "files/answerlog.h"
+#include "files/assignment.h"
+#include "gui/messageboxes.h"
+#include "records/assignment.h"
+#include "records/fluencymodel.h"
+#include "records/practice.h"
+#include "support/journalfixtures.h"
+#include "support/testplatform.h"
+#include "teacher/answerlibrary.h"
+#include "teacher/fluencyview.h"
+#include "teacher/journallibrary.h"
+#include "teacher/journalwindow.h"
+#include "teacher/widgetnames.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zorvan;
+using namespace zorvan::teacher;
+using namespace zorvan::testing;
+
+namespace {
+
+constexpr int patience = 20000;
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class AssignWindowTest : public QObject
+{
+    Q_OBJECT
+
+    template<typename Part>
+    Part *part(const QString &name) const
+    {
+        auto *found = m_window->findChild<Part *>(name);
+        if (found == nullptr)
+            qFatal("no %s in the window", qPrintable(name));
+        return found;
+    }
+    FluencyView *view() const { return part<FluencyView>(QString::fromLatin1(names::fluencyView)); }
+    QTableView *grid() const { return part<QTableView>(QStringLiteral("fluencyGrid")); }
+    QLabel *assignmentText() const { return part<QLabel>(QStringLiteral("fluencyAssignment")); }
+    QPushButton *assignButton() const { return part<QPushButton>(QStringLiteral("fluencyAssign")); }
+    QPushButton *unassignButton() const { return part<QPushButton>(QStringLiteral("fluencyUnassign")); }
+    QListWidget *perPupil() const { return part<QListWidget>(QStringLiteral("fluencyAssigned")); }
+    QListWidget *problems() const { return part<QListWidget>(QString::fromLatin1(names::problemList)); }
+    QString assignmentPath() const { return m_class + u'/' + QString::fromUtf16(files::assignmentName); }
+
+    void openClass();
+    QDialog *openDialog();
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_class;
+    RecordedBoxes m_boxes;
+    std::unique_ptr<JournalWindow> m_window;
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void teacherSetsTwoColumnsAndPracticeTakesThem();
+    void typedWithTheKeyboard();
+    void damagedFileIsNamedAndNotUsed();
+};
+
+void AssignWindowTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void AssignWindowTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_class = m_folder->filePath(QStringLiteral("3А"));
+    copyFixture("class-a", m_class);
+    m_boxes.messages.clear();
+    m_window = std::make_unique<JournalWindow>(m_boxes);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void AssignWindowTest::cleanup()
+{
+    m_window.reset();
+}
+
+void AssignWindowTest::openClass()
+{
+    m_window->openFolder(files::Folder::at(m_class));
+    auto &library = *part<JournalLibrary>(QString::fromLatin1(names::journalLibrary));
+    auto &answers = *part<AnswerLibrary>(QString::fromLatin1(names::answerLibrary));
+    QTRY_VERIFY_WITH_TIMEOUT(!library.isReading() && !library.records().isEmpty(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!answers.isReading() && answers.fluency(), patience);
+    auto *tabs = part<QTabWidget>(QString::fromLatin1(names::tabs));
+    tabs->setCurrentWidget(view());
+    auto *exercise = part<QComboBox>(QStringLiteral("fluencyExercise"));
+    exercise->setCurrentIndex(exercise->findData(int(Exercise::Multiplication)));
+    QTRY_VERIFY_WITH_TIMEOUT(assignButton()->isEnabled(), patience);
+}
+
+QDialog *AssignWindowTest::openDialog()
+{
+    QTest::mouseClick(assignButton(), Qt::LeftButton);
+    QDialog *dialog = view()->findChild<QDialog *>(QStringLiteral("assignDialog"));
+    if (dialog != nullptr && !QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
+        return nullptr;
+    return dialog;
+}
+
+void AssignWindowTest::teacherSetsTwoColumnsAndPracticeTakesThem()
+{
+    openClass();
+    QVERIFY(!unassignButton()->isEnabled());
+
+    // «×6, ×7»: the headers of columns 6 and 7, the second with Ctrl.
+    QHeaderView *columns = grid()->horizontalHeader();
+    QTest::mouseClick(columns->viewport(), Qt::LeftButton, {},
+                      QPoint(columns->sectionViewportPosition(6 - 2) + 5, columns->height() / 2));
+    QTest::mouseClick(columns->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      QPoint(columns->sectionViewportPosition(7 - 2) + 5, columns->height() / 2));
+    QDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    auto *facts = dialog->findChild<QLineEdit *>(QStringLiteral("assignFacts"));
+    auto *until = dialog->findChild<QDateEdit *>(QStringLiteral("assignUntil"));
+    QVERIFY(facts && until);
+    QCOMPARE(facts->text(), QStringLiteral("×6, ×7"));
+    const QDate weekAhead = QDate::currentDate().addDays(7);
+    QCOMPARE(until->date(), weekAhead);
+    QTest::keyClick(facts, Qt::Key_Return);
+
+    // The file holds it, and the window reads it back.
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(fileBytes(assignmentPath())),
+                              QStringLiteral("Таблица умножения\r\n×6, ×7\r\nдо %1\r\n")
+                                  .arg(weekAhead.toString(QStringLiteral("dd.MM.yyyy"))),
+                              patience);
+    QTRY_VERIFY_WITH_TIMEOUT(unassignButton()->isEnabled(), patience);
+    QVERIFY2(assignmentText()->text().contains(QStringLiteral("Таблица умножения: ×6, ×7 — до ")),
+             qPrintable(assignmentText()->text()));
+    const QAbstractItemModel *cells = grid()->model();
+    QVERIFY(cells->index(3 - 2, 6 - 2).data(records::FluencyModel::AssignedRole).toBool());
+    QVERIFY(cells->index(9 - 2, 7 - 2).data(records::FluencyModel::AssignedRole).toBool());
+    QVERIFY(!cells->index(7 - 2, 8 - 2).data(records::FluencyModel::AssignedRole).toBool());
+    QVERIFY(cells->headerData(6 - 2, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!cells->headerData(8 - 2, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+    QVERIFY(cells->index(3 - 2, 6 - 2).data(Qt::AccessibleTextRole).toString().endsWith(u"в задании"));
+    // Each pupil's count: none of those sixteen answered yet.
+    QCOMPARE(texts(perPupil()),
+             (QStringList{"Маша — задание: 0 из 16 наизусть", "Петя — задание: 0 из 16 наизусть"}));
+
+    // The pupil's next session takes its targets from those columns only,
+    // where without the file it would practise 2 × 3.
+    const files::Folder folder = files::Folder::at(m_class);
+    const records::PracticeRead history = records::readPracticeHistory({folder}, QStringLiteral("Маша"),
+                                                                       Exercise::Multiplication);
+    const QList<problems::Fact> usual = records::practiceTargets(Exercise::Multiplication, history.history,
+                                                                 QDate::currentDate());
+    QVERIFY(!usual.isEmpty());
+    const QList<problems::Fact> steered = records::steeredTargets(
+        Exercise::Multiplication, files::readAssignment(folder), history.history, QDate::currentDate());
+    QCOMPARE(steered.size(), records::mostPracticeTargets);
+    for (const problems::Fact &fact : steered)
+        QVERIFY2(QRegularExpression(QStringLiteral("^[2-9] x [67] =$")).match(fact.text).hasMatch(),
+                 qPrintable(fact.text));
+
+    // «Снять задание»: the file goes, and so does the frame.
+    QTest::mouseClick(unassignButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(assignmentPath()), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!cells->index(3 - 2, 6 - 2).data(records::FluencyModel::AssignedRole).toBool(),
+                             patience);
+    QVERIFY(!perPupil()->isVisible());
+    QVERIFY(m_boxes.messages.isEmpty());
+}
+
+void AssignWindowTest::typedWithTheKeyboard()
+{
+    openClass();
+    // Nothing chosen in the grid: the facts are typed, with a mistake first.
+    grid()->clearSelection();
+    assignButton()->setFocus();
+    QTest::keyClick(assignButton(), Qt::Key_Space);
+    QDialog *dialog = view()->findChild<QDialog *>(QStringLiteral("assignDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    auto *facts = dialog->findChild<QLineEdit *>(QStringLiteral("assignFacts"));
+    auto *error = dialog->findChild<QLabel *>(QStringLiteral("assignError"));
+    QVERIFY(facts && error);
+    QCOMPARE(facts->text(), QString());
+    QTest::keyClicks(facts, QStringLiteral("6x, 3x11"));
+    QTest::keyClick(facts, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(error->text(), QStringLiteral("«3x11» — в этом упражнении такого примера нет"));
+    facts->clear();
+    QTest::keyClicks(facts, QStringLiteral("6x, 3x8"));
+    QTest::keyClick(facts, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(fileBytes(assignmentPath()).contains("\r\n6×, 3 × 8\r\n"), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        grid()->model()->index(6 - 2, 2 - 2).data(records::FluencyModel::AssignedRole).toBool(), patience);
+}
+
+void AssignWindowTest::damagedFileIsNamedAndNotUsed()
+{
+    QFile file(assignmentPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Таблица умножения\n×6, ×11\nдо 20.12.2026\n");
+    file.close();
+    openClass();
+
+    const QString error = QStringLiteral(
+                              "Задание «%1», строка 2: «×11» — в этом упражнении такого примера нет.")
+                              .arg(QDir::toNativeSeparators(assignmentPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(texts(problems()).contains(error), patience);
+    QCOMPARE(assignmentText()->text(), QStringLiteral("Задание не используется: %1").arg(error));
+    QVERIFY(!grid()->model()->index(0, 4).data(records::FluencyModel::AssignedRole).toBool());
+    // The teacher may take the damaged file away.
+    QTest::mouseClick(unassignButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(assignmentPath()), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!texts(problems()).contains(error), patience);
+    QVERIFY(!unassignButton()->isEnabled());
+    QVERIFY(m_boxes.messages.isEmpty());
+}
+
+QTEST_MAIN(AssignWindowTest)
+#include "tst_assignwindow.moc"
