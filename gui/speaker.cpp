@@ -3,6 +3,8 @@
 
 #include "gui/speaker.h"
 
+#include "gui/speakerworker.h"
+
 #include <QLocale>
 #include <QTextToSpeech>
 #include <QThread>
@@ -13,87 +15,68 @@
 
 namespace zorvan {
 
-// The engine's side, on the speaker's thread: each request is answered
-// once it has returned, which is how a hung engine shows.
-class SpeakerWorker final : public QObject
+SpeakerWorker::SpeakerWorker(const ReadingAloud &settings)
+    : m_engine(settings.engine), m_parameters(settings.engineParameters),
+      m_language(QLocale(settings.language).language())
 {
-    Q_OBJECT
+}
 
-public:
-    explicit SpeakerWorker(const ReadingAloud &settings)
-        : m_engine(settings.engine), m_parameters(settings.engineParameters),
-          m_language(QLocale(settings.language).language())
-    {
+void SpeakerWorker::open()
+{
+    openEngine();
+    Q_EMIT answered();
+}
+
+void SpeakerWorker::say(const QString &words, quint64 number)
+{
+    if (m_speech && number == latest) {
+        m_speech->stop();
+        m_speech->say(words);
+        if (m_speech->state() == QTextToSpeech::Error)
+            engineFailed(m_speech->errorString());
     }
+    Q_EMIT answered();
+}
 
-    // The number of the latest request; an older one is skipped.
-    std::atomic<quint64> latest{0};
+void SpeakerWorker::stop(quint64 number)
+{
+    if (m_speech && number == latest)
+        m_speech->stop();
+    Q_EMIT answered();
+}
 
-public:
-    void open()
-    {
-        openEngine();
-        Q_EMIT answered();
+void SpeakerWorker::openEngine()
+{
+    // Qt's own choice among no engines at all would only complain on the
+    // terminal.
+    if (m_engine.isEmpty() && QTextToSpeech::availableEngines().isEmpty()) {
+        Q_EMIT failed(tr("не установлен синтезатор речи"));
+        return;
     }
-
-    void say(const QString &words, quint64 number)
-    {
-        if (m_speech && number == latest) {
-            m_speech->stop();
-            m_speech->say(words);
-            if (m_speech->state() == QTextToSpeech::Error)
-                engineFailed(m_speech->errorString());
-        }
-        Q_EMIT answered();
+    auto *speech = new QTextToSpeech(m_engine, m_parameters, this);
+    // Qt keeps the engine's own reason to itself, on the terminal.
+    if (speech->state() == QTextToSpeech::Error) {
+        Q_EMIT failed(tr("синтезатор речи не запустился"));
+        return;
     }
-
-    void stop(quint64 number)
-    {
-        if (m_speech && number == latest)
-            m_speech->stop();
-        Q_EMIT answered();
+    const QList<QLocale> locales = speech->availableLocales();
+    const auto voice = std::find_if(locales.cbegin(), locales.cend(), [this](const QLocale &locale) {
+        return locale.language() == m_language;
+    });
+    if (voice == locales.cend()) {
+        Q_EMIT failed(tr("нет русского голоса", "a voice for the program's language"));
+        return;
     }
+    speech->setLocale(*voice);
+    connect(speech, &QTextToSpeech::errorOccurred, this,
+            [this](QTextToSpeech::ErrorReason, const QString &why) { engineFailed(why); });
+    m_speech = speech;
+}
 
-Q_SIGNALS:
-    void answered();
-    void failed(const QString &why);
-
-private:
-    void openEngine()
-    {
-        // Qt's own choice among no engines at all would only complain on
-        // the terminal.
-        if (m_engine.isEmpty() && QTextToSpeech::availableEngines().isEmpty()) {
-            Q_EMIT failed(tr("не установлен синтезатор речи"));
-            return;
-        }
-        auto *speech = new QTextToSpeech(m_engine, m_parameters, this);
-        // Qt keeps the engine's own reason to itself, on the terminal.
-        if (speech->state() == QTextToSpeech::Error) {
-            Q_EMIT failed(tr("синтезатор речи не запустился"));
-            return;
-        }
-        const QList<QLocale> locales = speech->availableLocales();
-        const auto voice = std::find_if(locales.cbegin(), locales.cend(), [this](const QLocale &locale) {
-            return locale.language() == m_language;
-        });
-        if (voice == locales.cend()) {
-            Q_EMIT failed(tr("нет русского голоса", "a voice for the program's language"));
-            return;
-        }
-        speech->setLocale(*voice);
-        connect(speech, &QTextToSpeech::errorOccurred, this,
-                [this](QTextToSpeech::ErrorReason, const QString &why) { engineFailed(why); });
-        m_speech = speech;
-    }
-
-    void engineFailed(const QString &why) { Q_EMIT failed(tr("ошибка синтезатора речи (%1)").arg(why)); }
-
-    QString m_engine;
-    QVariantMap m_parameters;
-    QLocale::Language m_language;
-    QTextToSpeech *m_speech = nullptr;
-};
+void SpeakerWorker::engineFailed(const QString &why)
+{
+    Q_EMIT failed(tr("ошибка синтезатора речи (%1)").arg(why));
+}
 
 namespace {
 
@@ -176,9 +159,10 @@ void Speaker::fail(const QString &why)
         return;
     m_failed = true;
     m_patience.stop();
+    // Words already handed to an engine that comes back late are not said.
+    if (m_worker)
+        m_worker->latest = 0;
     Q_EMIT failed(why);
 }
 
 } // namespace zorvan
-
-#include "speaker.moc"

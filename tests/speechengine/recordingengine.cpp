@@ -51,19 +51,19 @@ public:
         }
         setState(QTextToSpeech::Speaking);
     }
-    void stop(QTextToSpeech::BoundaryHint) override
+    void stop([[maybe_unused]] QTextToSpeech::BoundaryHint hint) override
     {
         tell(m_recorder, QStringLiteral("stop"));
         if (m_state == QTextToSpeech::Speaking)
             setState(QTextToSpeech::Ready);
     }
-    void pause(QTextToSpeech::BoundaryHint) override { }
+    void pause([[maybe_unused]] QTextToSpeech::BoundaryHint hint) override { }
     void resume() override { }
 
     double rate() const override { return 0.0; }
-    bool setRate(double) override { return false; }
+    bool setRate([[maybe_unused]] double rate) override { return false; }
     double pitch() const override { return 0.0; }
-    bool setPitch(double) override { return false; }
+    bool setPitch([[maybe_unused]] double pitch) override { return false; }
     QLocale locale() const override { return m_locale; }
     bool setLocale(const QLocale &locale) override
     {
@@ -72,9 +72,9 @@ public:
         return true;
     }
     double volume() const override { return 1.0; }
-    bool setVolume(double) override { return false; }
+    bool setVolume([[maybe_unused]] double volume) override { return false; }
     QVoice voice() const override { return {}; }
-    bool setVoice(const QVoice &) override { return false; }
+    bool setVoice([[maybe_unused]] const QVoice &voice) override { return false; }
     QTextToSpeech::State state() const override { return m_state; }
     QTextToSpeech::ErrorReason errorReason() const override
     {
