@@ -410,7 +410,6 @@ PracticeStep Practice::finish(PracticeStep step)
     m_checking = false;
     if (m_session)
         m_session->stop();
-    m_answerLog.flush();
     step.finished = true;
     return step;
 }

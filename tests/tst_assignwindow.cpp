@@ -197,7 +197,7 @@ void AssignWindowTest::teacherSetsTwoColumnsAndPracticeTakesThem()
     QVERIFY(!usual.isEmpty());
     const QList<problems::Fact> steered = records::steeredTargets(
         Exercise::Multiplication, files::readAssignment(folder), history.history, QDate::currentDate());
-    QCOMPARE(steered.size(), records::mostPracticeTargets);
+    QCOMPARE(steered.size(), mostPracticeTargets);
     for (const problems::Fact &fact : steered)
         QVERIFY2(QRegularExpression(QStringLiteral("^[2-9] x [67] =$")).match(fact.text).hasMatch(),
                  qPrintable(fact.text));

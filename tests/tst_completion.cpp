@@ -180,8 +180,9 @@ void CompletionTest::eachWindowKeepsItsOwnJournal()
     session.waitForAnswerLog();
 
     const QStringList files = QDir(session.platform.folder.path()).entryList(QDir::Files);
-    QCOMPARE(files, (QStringList{QString::fromUtf16(files::answerLogName), QStringLiteral("Список.txt"),
-                                 journalName(exercise)}));
+    QCOMPARE(files,
+             (QStringList{QString::fromUtf16(files::answerLogName), QStringLiteral("Список.txt"),
+                          journalName(exercise)}));
     QFETCH(QString, errorLine);
     const QByteArray record = readAll(session.platform.path(journalName(exercise)));
     QCOMPARE(record,
