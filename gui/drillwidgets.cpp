@@ -169,8 +169,12 @@ void LogWarnings::aroundResults(const std::function<void()> &show)
     const QPointer<LogWarnings> alive(this);
     m_resultsOpen = true;
     show();
-    if (!alive)
-        return;
+    if (alive)
+        resultsDropped();
+}
+
+void LogWarnings::resultsDropped()
+{
     m_resultsOpen = false;
     if (m_waiting) {
         const auto [warning, reason] = *std::exchange(m_waiting, std::nullopt);

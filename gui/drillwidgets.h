@@ -65,8 +65,15 @@ class LogWarnings final : public QObject
 public:
     LogWarnings(AnswerLogWriter &answerLog, QWidget *window, MessageBoxes &messages);
 
-    // Shows a results box by `show`; a warning that comes meanwhile waits.
+    // A results box is on its way (a finished test's record is being
+    // saved): a warning that comes meanwhile waits for it.
+    void resultsComing() { m_resultsOpen = true; }
+    // Shows a results box by `show`; a warning that comes meanwhile, or
+    // since resultsComing(), waits until it is closed.
     void aroundResults(const std::function<void()> &show);
+    // The results box that was coming will not come (its window closed):
+    // a warning that waits is told now.
+    void resultsDropped();
     // The journal's warning, given for `reason`, is being shown.
     void journalFailed(const QString &reason);
 

@@ -63,7 +63,11 @@ ExerciseWindow::ExerciseWindow(const ExerciseDefinition &exercise, DrillState &s
     render(AnswerBoxChange::Keep);
 }
 
-ExerciseWindow::~ExerciseWindow() = default;
+ExerciseWindow::~ExerciseWindow()
+{
+    if (m_resultsComing)
+        m_logWarnings.resultsDropped();
+}
 
 void ExerciseWindow::buildModeButtons()
 {
@@ -191,9 +195,16 @@ void ExerciseWindow::handleEnter()
     if (outcome.kind == EnterOutcome::Ignored)
         return;
     render(outcome.answerBox);
-    if (outcome.finished)
-        m_drill.saveRecord(*outcome.finished, this,
-                           [this](const TestResult &result) { showFinishedTest(result); });
+    if (outcome.finished) {
+        // The answers are on their way to the log already: a failure there
+        // waits for the results.
+        m_resultsComing = true;
+        m_logWarnings.resultsComing();
+        m_drill.saveRecord(*outcome.finished, this, [this](const TestResult &result) {
+            m_resultsComing = false;
+            showFinishedTest(result);
+        });
+    }
 }
 
 void ExerciseWindow::showFinishedTest(const TestResult &result)

@@ -75,6 +75,7 @@ private:
 
     Drill m_drill;
     LogWarnings &m_logWarnings;
+    bool m_resultsComing = false; // a finished test's record is being saved
     MessageBoxes &m_messages;
 
     QList<QPushButton *> m_modeButtons;

@@ -591,7 +591,9 @@ void JournalWindowTest::computerFoldersLogsAreWatched()
     const QString log = QStringLiteral("/") + QString::fromUtf16(files::answerLogName);
     QVERIFY(writeAll(first + log, answersToday(QStringLiteral("Оля"), files::LogStart::Creating)));
     m_window->openFolder(files::Folder::at(m_b));
-    QTRY_VERIFY_WITH_TIMEOUT(!answers().isReading() && answers().fluency(), patience);
+    // Read once the computer's answers are among them.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !answers().isReading() && answers().fluency() && answers().fluency()->answers() >= 3, patience);
     QSignalSpy changed(&answers(), &AnswerLibrary::fluencyChanged);
     const qint64 before = answers().fluency()->answers();
 

@@ -377,10 +377,11 @@ void SpeechTest::practiceSaysTheProblemThenTheRightFact()
     PracticeWindow window(platform, platform);
     window.show();
     window.load();
+    QVERIFY(fileWorkDone());
     choosePupil(&window, 0);
     click(control<QPushButton>(&window, QString::fromLatin1(names::practiceMultiplication)));
     click(startButton(window));
-    QCOMPARE(shownProblem(&window), QStringLiteral("7 x 8 ="));
+    QTRY_COMPARE(shownProblem(&window), QStringLiteral("7 x 8 ="));
     QTRY_COMPARE(recorder.said(), QStringList{QStringLiteral("семь умножить на восемь")});
 
     answer(&window, QStringLiteral("55"));
