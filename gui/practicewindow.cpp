@@ -208,7 +208,8 @@ void PracticeWindow::handleStart()
     const auto chosen = choice();
     if (!chosen)
         return;
-    const auto &[pupil, exercise] = *chosen;
+    const QString pupil = chosen->first;
+    const Exercise exercise = chosen->second;
     // A long history on a slow file server takes a while: the window
     // answers meanwhile and says what it does.
     m_reading = true;

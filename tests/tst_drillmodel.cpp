@@ -543,7 +543,8 @@ void DrillModelTest::anotherComputerInTheFolderIsTold()
     // the warning.
     run.environment.passTime(15 * 60);
     const files::Folder folder = run.environment.journalFolder();
-    QVERIFY(noteWriting(folder, BootStamp{"clone", now.addSecs(-3 * 3600)}, timeNow(run.environment)));
+    QVERIFY(
+        noteWriting(folder, BootStamp{"clone", now.addSecs(qint64{-3} * 3600)}, timeNow(run.environment)));
     run.environment.passTime(60);
     result = takeATest(run);
     QVERIFY(result && result->saved);
