@@ -2,25 +2,27 @@
 # SPDX-FileCopyrightText: 2026 Zorvan contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zorvan and runs every test headless (installing what is missing),
-# in three stages, and stops at the first that fails:
+# in stages, and stops at the first that fails:
 #   tests  every test in one build under AddressSanitizer and
-#          UndefinedBehaviorSanitizer (build/asan): the suites, the style,
-#          layer and translation checks, the packaging checks and the test
-#          on a real file server
+#          UndefinedBehaviorSanitizer (build/asan): the suites, the format,
+#          licence, layer and translation checks, the packaging checks and the
+#          test on a real file server
 #   fuzz   the fuzzers alone (build/fuzz, clang): each replays its corpus
 #          and fuzzes a few seconds
 #   tidy   clang-tidy over every source, each file checked again only when
 #          it changed since it last passed (the cache is ~/.cache/zorvan/tidy);
-#          it runs beside the other two, at the lowest priority, and is
-#          reported last
+#          the slowest stage on a new machine, so a step of its own; named
+#          together with tests, it runs beside them at the lowest priority
+#          and is reported last
 #
-#   scripts/test.sh               all three
-#   scripts/test.sh tests tidy    the stages named, in that order
+#   scripts/test.sh                 tests and fuzz
+#   scripts/test.sh tidy            tidy alone
+#   scripts/test.sh tests tidy      the stages named, in that order
 # The compiler's cache is ccache's, under ~/.cache/ccache: any clone of the
 # project shares it and the tidy cache.
 set -eu
 cd "$(dirname "$0")/.."
-stages=${*:-tests fuzz tidy}
+stages=${*:-tests fuzz}
 for stage in $stages; do
     case "$stage" in
     tests | fuzz | tidy) ;;
