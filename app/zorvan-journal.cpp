@@ -11,6 +11,7 @@
 #include "platform/language.h"
 #include "teacher/commandline.h"
 #include "teacher/journalwindow.h"
+#include "teacher/texts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -228,8 +229,7 @@ int runWindow(const Options &options, const std::optional<zorvan::ClassFolderCho
 {
     zorvan::prepareApplication();
     QApplication::setApplicationName(QStringLiteral("zorvan-journal"));
-    QApplication::setApplicationDisplayName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Журнал Zorvan"));
+    QApplication::setApplicationDisplayName(zorvan::teacher::Texts::tr("Журнал Zorvan"));
     zorvan::SystemMessageBoxes messages;
     zorvan::teacher::JournalWindow window(messages);
 

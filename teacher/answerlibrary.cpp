@@ -5,11 +5,10 @@
 
 #include "files/answerlog.h"
 #include "teacher/filework.h"
-#include "teacher/journallibrary.h"
+#include "teacher/jobrunner.h"
+#include "teacher/texts.h"
 
 #include <QCoreApplication>
-#include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace zorvan::teacher {
 
@@ -17,7 +16,8 @@ AnswerLibrary::AnswerLibrary(QObject *parent)
     : QObject(parent), m_reader([](const QList<files::Folder> &folders, records::Fluency &fluency) {
           return records::readAnswerLogs(folders, fluency);
       }),
-      m_answerTime(JournalLibrary::answerTime), m_watch(new FileWatch(this))
+      m_jobs(new JobRunner(Texts::tr("Не удалось прочитать журналы ответов: не хватило памяти."), this)),
+      m_watch(new FileWatch(this))
 {
     connect(m_watch, &FileWatch::fileChanged, this, &AnswerLibrary::fileChanged);
     connect(m_watch, &FileWatch::directoryChanged, this, &AnswerLibrary::fileChanged);
@@ -30,7 +30,7 @@ AnswerLibrary::~AnswerLibrary() = default;
 void AnswerLibrary::setLogReader(LogReader reader, std::chrono::milliseconds answerTime)
 {
     m_reader = std::move(reader);
-    m_answerTime = answerTime;
+    m_jobs->setAnswerTime(answerTime);
 }
 
 void AnswerLibrary::read(const QList<files::Folder> &folders, const records::Period &period)
@@ -53,7 +53,6 @@ void AnswerLibrary::start()
     const Request request = *m_next;
     m_next.reset();
     m_last = request;
-    const int job = ++m_job;
     m_reading = true;
     m_late = false;
 
@@ -61,48 +60,41 @@ void AnswerLibrary::start()
     // the job has found them.
     watchLogsIn(request.folders, false);
 
-    auto *watcher = new QFutureWatcher<JobResult>(this);
-    connect(watcher, &QFutureWatcher<JobResult>::finished, this,
-            [this, job, watcher] { jobFinished(job, watcher); });
-    watcher->setFuture(QtConcurrent::run(&fileSystemPool(), [request, reader = m_reader] {
-        auto fluency = std::make_shared<records::Fluency>(
-            records::FluencySelection{std::nullopt, request.period});
-        JobResult result;
-        result.reads = reader(request.folders, *fluency);
-        result.fluency = std::move(fluency);
-        return result;
-    }));
-    QTimer::singleShot(m_answerTime, this, [this, job] {
-        if (m_job != job || !m_reading)
-            return;
-        m_late = true;
-        start(); // what was asked meanwhile
-    });
+    m_job = m_jobs->run<JobResult>(
+        [request, reader = m_reader] {
+            auto fluency = std::make_shared<records::Fluency>(
+                records::FluencySelection{std::nullopt, request.period});
+            JobResult result;
+            result.reads = reader(request.folders, *fluency);
+            result.fluency = std::move(fluency);
+            return result;
+        },
+        [this](int job, const QFuture<JobResult> &result) { jobFinished(job, result); },
+        [this](int job) {
+            if (m_job != job || !m_reading)
+                return;
+            m_late = true;
+            start(); // what was asked meanwhile
+        });
 }
 
-void AnswerLibrary::jobFinished(int job, QFutureWatcher<JobResult> *watcher)
+void AnswerLibrary::jobFinished(int job, const QFuture<JobResult> &finished)
 {
-    watcher->deleteLater();
     if (job != m_job)
         return; // a reading not waited for, since overtaken
     m_reading = false;
     m_late = false;
-    try {
-        JobResult result = watcher->result();
+    // Out of memory while the answers were put together: what was shown
+    // stays, and the window says why nothing new came.
+    if (std::optional<JobResult> result = m_jobs->resultOf(finished)) {
         QList<files::Folder> read = m_last ? m_last->folders : QList<files::Folder>();
-        for (const records::AnswerLogRead &log : std::as_const(result.reads)) {
+        for (const records::AnswerLogRead &log : std::as_const(result->reads)) {
             if (!log.folder.path.isEmpty() && !read.contains(log.folder))
                 read << log.folder;
         }
         watchLogsIn(read, true);
-        m_fluency = std::move(result.fluency);
-        m_reads = std::move(result.reads);
-        m_failure.clear();
-    } catch (const std::exception &) {
-        // Out of memory while the answers were put together: what was shown
-        // stays, and the window says why nothing new came.
-        m_failure = QCoreApplication::translate("zorvan::teacher::Texts",
-                                                "Не удалось прочитать журналы ответов: не хватило памяти.");
+        m_fluency = std::move(result->fluency);
+        m_reads = std::move(result->reads);
     }
     if (m_next) {
         start();
@@ -136,15 +128,12 @@ void AnswerLibrary::watchLogsIn(const QList<files::Folder> &folders, bool only)
 
 QStringList AnswerLibrary::problems() const
 {
-    QStringList lines;
-    if (!m_failure.isEmpty())
-        lines << m_failure;
-    return lines + records::answerLogProblems(m_reads, records::stretchesListed);
+    return m_jobs->failureLines() + records::answerLogProblems(m_reads, records::stretchesListed);
 }
 
 qsizetype AnswerLibrary::problemCount() const
 {
-    qsizetype count = m_failure.isEmpty() ? 0 : 1;
+    qsizetype count = m_jobs->failureCount();
     for (const records::AnswerLogRead &read : m_reads)
         count += (read.report.error.isEmpty() ? 0 : 1) + read.report.damageStretches;
     return count;

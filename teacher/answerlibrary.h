@@ -22,6 +22,7 @@
 namespace zorvan::teacher {
 
 class FileWatch;
+class JobRunner;
 
 class AnswerLibrary : public QObject
 {
@@ -67,7 +68,7 @@ private:
         QList<records::AnswerLogRead> reads;
     };
     void start();
-    void jobFinished(int job, QFutureWatcher<JobResult> *watcher);
+    void jobFinished(int job, const QFuture<JobResult> &finished);
     void fileChanged();
     // Watches the logs in `folders` and the folders themselves; with
     // `only`, nothing else.
@@ -80,9 +81,8 @@ private:
     bool m_late = false; // it takes longer than the answer time
     std::shared_ptr<const records::Fluency> m_fluency;
     QList<records::AnswerLogRead> m_reads;
-    QString m_failure; // why the last reading came to nothing, in Russian
     LogReader m_reader;
-    std::chrono::milliseconds m_answerTime;
+    JobRunner *m_jobs;
     FileWatch *m_watch;
     QStringList m_watched;
 };

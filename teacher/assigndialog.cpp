@@ -4,6 +4,7 @@
 #include "teacher/assigndialog.h"
 
 #include "drill/exercise.h"
+#include "teacher/texts.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -22,21 +23,18 @@ AssignDialog::AssignDialog(Exercise exercise, const QList<files::AssignmentItem>
       m_until(new QDateEdit), m_error(new QLabel)
 {
     setObjectName(QStringLiteral("assignDialog"));
-    setWindowTitle(QCoreApplication::translate("zorvan::teacher::Texts", "Задание для повторения"));
+    setWindowTitle(Texts::tr("Задание для повторения"));
 
-    auto *intro = new QLabel(
-        QCoreApplication::translate("zorvan::teacher::Texts",
-                                    "%1. Строки и столбцы таблицы — как «6×», «×6», «:8», «=7»; "
-                                    "отдельные примеры — как «3 × 8»; через запятую.")
-            .arg(definition(exercise).caption));
+    auto *intro = new QLabel(Texts::tr("%1. Строки и столбцы таблицы — как «6×», «×6», «:8», «=7»; "
+                                       "отдельные примеры — как «3 × 8»; через запятую.")
+                                 .arg(definition(exercise).caption));
     intro->setWordWrap(true);
     m_facts->setObjectName(QStringLiteral("assignFacts"));
-    m_facts->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Примеры задания"));
+    m_facts->setAccessibleName(Texts::tr("Примеры задания"));
     m_facts->setText(files::itemsText(m_assignment));
     m_facts->setMinimumWidth(m_facts->fontMetrics().averageCharWidth() * 40);
     m_until->setObjectName(QStringLiteral("assignUntil"));
-    m_until->setAccessibleName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Последний день задания"));
+    m_until->setAccessibleName(Texts::tr("Последний день задания"));
     m_until->setCalendarPopup(true);
     m_until->setDisplayFormat(QString::fromUtf16(files::assignmentDateFormat));
     m_until->setMinimumDate(today);
@@ -48,13 +46,11 @@ AssignDialog::AssignDialog(Exercise exercise, const QList<files::AssignmentItem>
     m_error->hide();
 
     auto *form = new QFormLayout;
-    form->addRow(QCoreApplication::translate("zorvan::teacher::Texts", "&Примеры:"), m_facts);
-    form->addRow(QCoreApplication::translate("zorvan::teacher::Texts", "&До (включительно):"), m_until);
+    form->addRow(Texts::tr("&Примеры:"), m_facts);
+    form->addRow(Texts::tr("&До (включительно):"), m_until);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)
-        ->setText(QCoreApplication::translate("zorvan::teacher::Texts", "Задать"));
-    buttons->button(QDialogButtonBox::Cancel)
-        ->setText(QCoreApplication::translate("zorvan::teacher::Texts", "Отмена"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Texts::tr("Задать"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Texts::tr("Отмена"));
     connect(buttons, &QDialogButtonBox::accepted, this, &AssignDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &AssignDialog::reject);
 
@@ -70,8 +66,7 @@ void AssignDialog::accept()
     QList<files::AssignmentItem> items;
     QString error = files::readItems(m_assignment.exercise, m_facts->text(), items);
     if (error.isEmpty() && items.isEmpty())
-        error = QCoreApplication::translate("zorvan::teacher::Texts",
-                                            "Выберите в сетке строки, столбцы или клетки, или впишите их.");
+        error = Texts::tr("Выберите в сетке строки, столбцы или клетки, или впишите их.");
     if (!error.isEmpty()) {
         m_error->setText(error);
         m_error->show();

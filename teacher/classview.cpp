@@ -5,8 +5,11 @@
 
 #include "records/classmodel.h"
 #include "records/wording.h"
+#include "teacher/classdata.h"
 #include "teacher/markcolours.h"
+#include "teacher/reports.h"
 #include "teacher/testsview.h"
+#include "teacher/texts.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -19,9 +22,9 @@
 
 namespace zorvan::teacher {
 
-ClassView::ClassView(QWidget *parent)
-    : QWidget(parent), m_model(new records::ClassModel(this)), m_sorted(new QSortFilterProxyModel(this)),
-      m_table(new QTableView), m_failure(new QLabel)
+ClassView::ClassView(const ClassData &data, QWidget *parent)
+    : JournalView(parent), m_data(data), m_model(new records::ClassModel(this)),
+      m_sorted(new QSortFilterProxyModel(this)), m_table(new QTableView), m_failure(new QLabel)
 {
     auto *coloured = new MarkColouring(records::ClassModel::LastMark, records::ClassModel::MarkRole, this);
     coloured->setSourceModel(m_model);
@@ -33,7 +36,7 @@ ClassView::ClassView(QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->setVisible(false);
-    m_table->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Таблица класса"));
+    m_table->setAccessibleName(Texts::tr("Таблица класса"));
     // The names as wide as they need, the figures sharing the rest.
     QHeaderView *header = m_table->horizontalHeader();
     header->setMinimumSectionSize(60);
@@ -42,10 +45,8 @@ ClassView::ClassView(QWidget *parent)
 
     m_failure->setWordWrap(true);
     m_failure->hide();
-    auto *note = new QLabel(
-        records::trendNote()
-        + QCoreApplication::translate("zorvan::teacher::Texts",
-                                      " Enter или двойной щелчок по строке открывает страницу ученика."));
+    auto *note = new QLabel(records::trendNote()
+                            + Texts::tr(" Enter или двойной щелчок по строке открывает страницу ученика."));
     note->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -57,42 +58,30 @@ ClassView::ClassView(QWidget *parent)
         Q_EMIT pupilActivated(index.data(records::ClassModel::PupilRole).toString());
     };
     connect(m_table, &QTableView::activated, this, activate);
+    for (const auto changed : {&ClassData::recordsChanged, &ClassData::periodChanged,
+                               &ClassData::fluencyChanged, &ClassData::thresholdChanged})
+        connect(&m_data, changed, this, &ClassView::refresh);
     refresh();
 }
 
-void ClassView::setRecords(const QList<records::TestRecord> *records)
+void ClassView::addToReport(Report &report) const
 {
-    m_records = records;
-    refresh();
-}
-
-void ClassView::setPeriod(const records::Period &period)
-{
-    m_period = period;
-    refresh();
-}
-
-void ClassView::setFluency(std::shared_ptr<const records::Fluency> fluency, int thresholdMs)
-{
-    m_fluency = std::move(fluency);
-    m_thresholdMs = thresholdMs;
-    refresh();
+    report.addClassTable(rows());
 }
 
 void ClassView::refresh()
 {
     QList<records::ClassRow> rows;
     try {
-        rows = m_records ? records::classTable(*m_records, m_period) : QList<records::ClassRow>{};
+        rows = records::classTable(m_data.records(), m_data.period());
         m_failure->hide();
     } catch (const std::bad_alloc &) {
         // The table cannot be made from so many records: the window stays,
         // and says why the table is empty.
-        m_failure->setText(QCoreApplication::translate("zorvan::teacher::Texts",
-                                                       "Не хватило памяти, чтобы составить таблицу класса."));
+        m_failure->setText(Texts::tr("Не хватило памяти, чтобы составить таблицу класса."));
         m_failure->show();
     }
-    m_model->setRows(std::move(rows), m_fluency, m_thresholdMs);
+    m_model->setRows(std::move(rows), m_data.fluency(), m_data.threshold());
 }
 
 const QList<records::ClassRow> &ClassView::rows() const

@@ -7,9 +7,7 @@
 #include "records/fluency.h"
 #include "records/summaries.h"
 
-#include <memory>
-
-#include <QWidget>
+#include "teacher/journalview.h"
 
 class QSortFilterProxyModel;
 class QLabel;
@@ -17,19 +15,20 @@ class QTableView;
 
 namespace zorvan::teacher {
 
+class ClassData;
+
 // One row a pupil: tests per exercise, last and average mark, trend, the
-// date of the last test, and the facts known by heart in each exercise. Sortable by any column.
-class ClassView final : public QWidget
+// date of the last test, and the facts known by heart in each exercise
+// (each pupil's «наизусть N из M» from the answer logs). Sortable by any
+// column. On paper: the class table.
+class ClassView final : public JournalView
 {
     Q_OBJECT
 
 public:
-    explicit ClassView(QWidget *parent = nullptr);
+    explicit ClassView(const ClassData &data, QWidget *parent = nullptr);
 
-    void setRecords(const QList<records::TestRecord> *records);
-    void setPeriod(const records::Period &period);
-    // The answer logs' fluency, for each pupil's «наизусть N из M».
-    void setFluency(std::shared_ptr<const records::Fluency> fluency, int thresholdMs);
+    void addToReport(Report &report) const override;
 
     const QList<records::ClassRow> &rows() const;
     QTableView *table() const { return m_table; }
@@ -40,10 +39,7 @@ Q_SIGNALS:
 private:
     void refresh();
 
-    const QList<records::TestRecord> *m_records = nullptr;
-    records::Period m_period;
-    std::shared_ptr<const records::Fluency> m_fluency;
-    int m_thresholdMs = records::defaultFluencyThreshold;
+    const ClassData &m_data;
     records::ClassModel *m_model;
     QSortFilterProxyModel *m_sorted;
     QTableView *m_table;

@@ -3,8 +3,10 @@
 
 #include "teacher/commandline.h"
 
+#include "records/assignment.h"
 #include "records/csv.h"
 #include "teacher/reports.h"
+#include "teacher/texts.h"
 
 #include <QCoreApplication>
 
@@ -46,6 +48,7 @@ struct ExportRead
 {
     QList<records::TestRecord> records;
     QStringList folders;
+    std::optional<files::Assignment> assignment; // for the report's fluency pages
     bool failed = false;
 };
 
@@ -79,6 +82,12 @@ ExportRead readFolders(const ExportRequest &request, records::Fluency &fluency, 
             result.failed = true;
     }
     result.records = records::mergeRecords(std::move(parts));
+    if (!request.pdfPath.isEmpty()) {
+        const records::ClassAssignment assignment = records::readClassAssignment(distinct);
+        for (const QString &problem : assignment.problems)
+            print(errors, problem);
+        result.assignment = assignment.assignment;
+    }
     return result;
 }
 
@@ -97,7 +106,9 @@ int exportFiles(const ExportRequest &request, std::FILE *errors)
                 shown.append(&record);
         }
         // Written as it is made: a million rows are never held at once.
-        const auto rows = [&shown](const PieceWriter &write) { return records::writeTestsCsv(shown, write); };
+        const auto rows = [&shown](const files::PieceWriter &write) {
+            return records::writeTestsCsv(shown, write);
+        };
         failed = !written(saveFile(request.csvPath, rows), errors) || failed;
     }
     if (!request.factsCsvPath.isEmpty()) {
@@ -108,7 +119,7 @@ int exportFiles(const ExportRequest &request, std::FILE *errors)
     }
     if (!request.pdfPath.isEmpty()) {
         Report report(read.folders, request.period);
-        report.addWholeClass(all, fluency, request.thresholdMs);
+        report.addWholeClass(all, fluency, request.thresholdMs, read.assignment);
         failed = !written(writePdf(report, request.pdfPath), errors) || failed;
     }
     return failed ? 1 : 0;
@@ -123,11 +134,9 @@ int runExport(const ExportRequest &request, std::FILE *errors)
     } catch (const std::bad_alloc &) {
         // Too many records for the memory there is: said, rather than the
         // program ending without a word.
-        print(
-            errors,
-            QCoreApplication::translate("zorvan::teacher::Texts",
-                                        "Не хватило памяти, чтобы прочитать журналы и записать файлы: что не "
-                                        "успело записаться, осталось как было."));
+        print(errors,
+              Texts::tr("Не хватило памяти, чтобы прочитать журналы и записать файлы: что не "
+                        "успело записаться, осталось как было."));
         return 1;
     }
 }

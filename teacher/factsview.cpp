@@ -5,8 +5,11 @@
 
 #include "records/factsgridmodel.h"
 #include "records/wording.h"
+#include "teacher/classdata.h"
 #include "teacher/markcolours.h"
+#include "teacher/reports.h"
 #include "teacher/testsview.h"
+#include "teacher/texts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,24 +58,24 @@ public:
 
 } // namespace
 
-FactsView::FactsView(QWidget *parent)
-    : QWidget(parent), m_exercise(new QComboBox), m_pupil(new QComboBox), m_summary(new QLabel),
-      m_legend(new QLabel), m_stack(new QStackedWidget), m_gridModel(new records::FactsGridModel(this)),
-      m_table(new QTableView), m_listModel(new records::MissedProblemsModel(this)), m_list(new QTableView),
-      m_whoTitle(new QLabel), m_who(new QListWidget)
+FactsView::FactsView(const ClassData &data, QWidget *parent)
+    : JournalView(parent), m_data(data), m_exercise(new QComboBox), m_pupil(new QComboBox),
+      m_summary(new QLabel), m_legend(new QLabel), m_stack(new QStackedWidget),
+      m_gridModel(new records::FactsGridModel(this)), m_table(new QTableView),
+      m_listModel(new records::MissedProblemsModel(this)), m_list(new QTableView), m_whoTitle(new QLabel),
+      m_who(new QListWidget)
 {
     auto *top = new QHBoxLayout;
-    auto *exerciseLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Упражнение:"));
+    auto *exerciseLabel = new QLabel(Texts::tr("&Упражнение:"));
     exerciseLabel->setBuddy(m_exercise);
-    m_exercise->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение"));
+    m_exercise->setAccessibleName(Texts::tr("Упражнение"));
     for (const Exercise exercise : allExercises)
         m_exercise->addItem(definition(exercise).caption, int(exercise));
-    auto *pupilLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "У&ченик:"));
+    auto *pupilLabel = new QLabel(Texts::tr("У&ченик:"));
     pupilLabel->setBuddy(m_pupil);
-    m_pupil->setAccessibleName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Ученик или весь класс"));
+    m_pupil->setAccessibleName(Texts::tr("Ученик или весь класс"));
     m_pupil->setMinimumContentsLength(16);
-    fillPupils(m_pupil, {}, QCoreApplication::translate("zorvan::teacher::Texts", "весь класс"));
+    fillPupils(m_pupil, {}, Texts::tr("весь класс"));
     top->addWidget(exerciseLabel);
     top->addWidget(m_exercise);
     top->addWidget(pupilLabel);
@@ -85,7 +88,7 @@ FactsView::FactsView(QWidget *parent)
     m_table->setModel(coloured);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Сетка ошибок"));
+    m_table->setAccessibleName(Texts::tr("Сетка ошибок"));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setWordWrap(true);
@@ -96,11 +99,11 @@ FactsView::FactsView(QWidget *parent)
     m_list->verticalHeader()->setVisible(false);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 8);
     m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Примеры с ошибками"));
+    m_list->setAccessibleName(Texts::tr("Примеры с ошибками"));
     m_stack->addWidget(m_table);
     m_stack->addWidget(m_list);
 
-    m_who->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Кто ошибся"));
+    m_who->setAccessibleName(Texts::tr("Кто ошибся"));
     m_whoTitle->setWordWrap(true);
     m_whoTitle->setTextFormat(Qt::PlainText); // it shows problems as the journals give them
     m_whoTitle->setBuddy(m_who);
@@ -130,26 +133,19 @@ FactsView::FactsView(QWidget *parent)
                 if (current.isValid())
                     listRowChosen(current.row());
             });
+    connect(&m_data, &ClassData::recordsChanged, this, [this] {
+        fillPupils(m_pupil, m_data.pupils(), Texts::tr("весь класс"));
+        refresh();
+    });
+    connect(&m_data, &ClassData::periodChanged, this, &FactsView::refresh);
+    connect(&m_data, &ClassData::fluencyChanged, this, &FactsView::refresh);
+    fillPupils(m_pupil, m_data.pupils(), Texts::tr("весь класс"));
     refresh();
 }
 
-void FactsView::setRecords(const QList<records::TestRecord> *records, const QStringList &pupils)
+void FactsView::addToReport(Report &report) const
 {
-    m_records = records;
-    fillPupils(m_pupil, pupils, QCoreApplication::translate("zorvan::teacher::Texts", "весь класс"));
-    refresh();
-}
-
-void FactsView::setPeriod(const records::Period &period)
-{
-    m_period = period;
-    refresh();
-}
-
-void FactsView::setFluency(std::shared_ptr<const records::Fluency> fluency)
-{
-    m_fluency = std::move(fluency);
-    refresh();
+    report.addFactsGrid(m_grid, pupil(), m_perAnswers ? m_data.fluency().get() : nullptr);
 }
 
 void FactsView::chooseExercise(Exercise exercise)
@@ -170,23 +166,18 @@ std::optional<QString> FactsView::pupil() const
 void FactsView::refresh()
 {
     const Exercise exercise = this->exercise();
-    static const QList<records::TestRecord> none;
-    const records::Selection selection{exercise, chosenPupil(m_pupil), m_period};
-    m_grid = records::factsGrid(m_records ? *m_records : none, exercise, selection);
-    m_perAnswers = m_fluency && records::logsCover(*m_fluency, m_records ? *m_records : none, selection);
-    QString summary = QCoreApplication::translate("zorvan::teacher::Texts", "Тестов: %1, ошибок в них: %2")
-                          .arg(m_grid.tests)
-                          .arg(m_grid.misses);
+    const records::Selection selection{exercise, chosenPupil(m_pupil), m_data.period()};
+    m_grid = records::factsGrid(m_data.records(), exercise, selection);
+    const records::Fluency *fluency = m_data.fluency().get();
+    m_perAnswers = fluency != nullptr && records::logsCover(*fluency, m_data.records(), selection);
+    QString summary = Texts::tr("Тестов: %1, ошибок в них: %2").arg(m_grid.tests).arg(m_grid.misses);
     if (m_perAnswers)
-        summary += QCoreApplication::translate("zorvan::teacher::Texts",
-                                               " из %1 ответов (по журналу ответов)")
-                       .arg(answersInTests(*m_fluency, selection));
+        summary += Texts::tr(" из %1 ответов (по журналу ответов)").arg(answersInTests(*fluency, selection));
     else
         summary += records::averagePerTenTests(m_grid.misses, m_grid.tests);
     m_summary->setText(summary + u'.');
     m_who->clear();
-    m_whoTitle->setText(QCoreApplication::translate(
-        "zorvan::teacher::Texts", "Выберите клетку или пример, чтобы увидеть, кто ошибся."));
+    m_whoTitle->setText(Texts::tr("Выберите клетку или пример, чтобы увидеть, кто ошибся."));
 
     const QSignalBlocker tableBlocker(m_table->selectionModel());
     const QSignalBlocker listBlocker(m_list->selectionModel());
@@ -198,10 +189,8 @@ void FactsView::refresh()
 
 void FactsView::showList()
 {
-    m_legend->setText(QCoreApplication::translate(
-        "zorvan::teacher::Texts",
-        "Примеры, в которых ошибались, — чаще всего первыми. Журналы хранят только "
-        "ошибки, а не все заданные примеры."));
+    m_legend->setText(Texts::tr("Примеры, в которых ошибались, — чаще всего первыми. Журналы хранят только "
+                                "ошибки, а не все заданные примеры."));
     m_stack->setCurrentWidget(m_list);
     m_listModel->setProblems(m_grid.listed);
 }
@@ -209,37 +198,28 @@ void FactsView::showList()
 void FactsView::showGrid()
 {
     const Exercise exercise = m_grid.exercise;
-    m_legend->setText(records::gridLegend(exercise)
-                      + QCoreApplication::translate("zorvan::teacher::Texts", "; чем темнее, тем чаще."));
+    m_legend->setText(records::gridLegend(exercise) + Texts::tr("; чем темнее, тем чаще."));
     if (m_perAnswers)
         m_legend->setText(m_legend->text()
-                          + QCoreApplication::translate(
-                              "zorvan::teacher::Texts",
-                              " Журнал ответов начат не позже первого теста, поэтому ошибки даны из "
-                              "числа ответов на пример в тестах."));
+                          + Texts::tr(" Журнал ответов начат не позже первого теста, поэтому ошибки даны из "
+                                      "числа ответов на пример в тестах."));
     m_stack->setCurrentWidget(m_table);
-    m_gridModel->setGrid(m_grid, m_perAnswers ? m_fluency.get() : nullptr, chosenPupil(m_pupil));
+    m_gridModel->setGrid(m_grid, m_perAnswers ? m_data.fluency().get() : nullptr, chosenPupil(m_pupil));
 }
 
 void FactsView::showWho(const records::Misses &misses, const QString &what)
 {
     m_who->clear();
     if (misses.count == 0) {
-        m_whoTitle->setText(
-            QCoreApplication::translate("zorvan::teacher::Texts", "В примере %1 никто не ошибся.").arg(what));
+        m_whoTitle->setText(Texts::tr("В примере %1 никто не ошибся.").arg(what));
         return;
     }
-    m_whoTitle->setText(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Кто ошибся в примере %1 (%2 р.):")
-            .arg(what)
-            .arg(misses.count));
+    m_whoTitle->setText(Texts::tr("Кто ошибся в примере %1 (%2 р.):").arg(what).arg(misses.count));
     QList<std::pair<QString, int>> who(misses.byPupil.keyValueBegin(), misses.byPupil.keyValueEnd());
     std::stable_sort(who.begin(), who.end(),
                      [](const auto &a, const auto &b) { return a.second > b.second; });
     for (const auto &[pupil, times] : who)
-        m_who->addItem(QCoreApplication::translate("zorvan::teacher::Texts", "%1 — %2 р.")
-                           .arg(records::shownPupil(pupil))
-                           .arg(times));
+        m_who->addItem(Texts::tr("%1 — %2 р.").arg(records::shownPupil(pupil)).arg(times));
 }
 
 void FactsView::cellChosen(int row, int column)

@@ -8,9 +8,7 @@
 #include "records/fluency.h"
 #include "records/missedmodel.h"
 
-#include <memory>
-
-#include <QWidget>
+#include "teacher/journalview.h"
 
 class QComboBox;
 class QLabel;
@@ -20,22 +18,23 @@ class QTableView;
 
 namespace zorvan::teacher {
 
+class ClassData;
+
 // The facts missed, for the class or one pupil over the period: a grid
 // for the two tables, coloured by how often each fact was missed, and a
 // list of problems for the sums. Choosing a cell lists who missed it.
-class FactsView final : public QWidget
+// Where the answer logs cover the tests shown, each cell gives its errors
+// per answers in tests rather than per 10 tests (records::logsCover). On
+// paper: the grid or the list as shown.
+class FactsView final : public JournalView
 {
     Q_OBJECT
 
 public:
-    explicit FactsView(QWidget *parent = nullptr);
+    explicit FactsView(const ClassData &data, QWidget *parent = nullptr);
 
-    void setRecords(const QList<records::TestRecord> *records, const QStringList &pupils);
-    void setPeriod(const records::Period &period);
-    // The answer logs: where they cover the tests shown, each cell gives its
-    // errors per answers in tests rather than per 10 tests (records::logsCover).
-    void setFluency(std::shared_ptr<const records::Fluency> fluency);
     void chooseExercise(Exercise exercise);
+    void addToReport(Report &report) const override;
 
     Exercise exercise() const;
     std::optional<QString> pupil() const;
@@ -55,9 +54,7 @@ private:
     void cellChosen(int row, int column);
     void listRowChosen(int row);
 
-    const QList<records::TestRecord> *m_records = nullptr;
-    records::Period m_period;
-    std::shared_ptr<const records::Fluency> m_fluency;
+    const ClassData &m_data;
     bool m_perAnswers = false;
     records::FactsGrid m_grid;
     QComboBox *m_exercise;

@@ -6,7 +6,11 @@
 #include "gui/statuscolours.h"
 #include "records/assignment.h"
 #include "teacher/assigndialog.h"
+#include "teacher/assignmentwords.h"
+#include "teacher/classdata.h"
+#include "teacher/reports.h"
 #include "teacher/testsview.h"
+#include "teacher/texts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -52,36 +56,32 @@ public:
 
 } // namespace
 
-FluencyView::FluencyView(QWidget *parent)
-    : QWidget(parent), m_model(new records::FluencyModel(this)), m_exercise(new QComboBox),
+FluencyView::FluencyView(ClassData &data, QWidget *parent)
+    : JournalView(parent), m_data(data), m_model(new records::FluencyModel(this)), m_exercise(new QComboBox),
       m_pupil(new QComboBox), m_threshold(new QComboBox), m_summary(new QLabel), m_legend(new QLabel),
       m_table(new QTableView), m_whoTitle(new QLabel), m_who(new QListWidget), m_assignment(new QLabel),
       m_assign(new QPushButton), m_unassign(new QPushButton), m_assignedTitle(new QLabel),
       m_assigned(new QListWidget)
 {
     auto *top = new QHBoxLayout;
-    auto *exerciseLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Упражнение:"));
+    auto *exerciseLabel = new QLabel(Texts::tr("&Упражнение:"));
     exerciseLabel->setBuddy(m_exercise);
     m_exercise->setObjectName(QStringLiteral("fluencyExercise"));
-    m_exercise->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение"));
+    m_exercise->setAccessibleName(Texts::tr("Упражнение"));
     for (const Exercise exercise : allExercises)
         m_exercise->addItem(definition(exercise).caption, int(exercise));
-    auto *pupilLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "У&ченик:"));
+    auto *pupilLabel = new QLabel(Texts::tr("У&ченик:"));
     pupilLabel->setBuddy(m_pupil);
     m_pupil->setObjectName(QStringLiteral("fluencyPupil"));
-    m_pupil->setAccessibleName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Ученик или весь класс"));
+    m_pupil->setAccessibleName(Texts::tr("Ученик или весь класс"));
     m_pupil->setMinimumContentsLength(16);
-    fillPupils(m_pupil, {}, QCoreApplication::translate("zorvan::teacher::Texts", "весь класс"));
-    auto *thresholdLabel = new QLabel(
-        QCoreApplication::translate("zorvan::teacher::Texts", "&Наизусть — быстрее:"));
+    fillPupils(m_pupil, {}, Texts::tr("весь класс"));
+    auto *thresholdLabel = new QLabel(Texts::tr("&Наизусть — быстрее:"));
     thresholdLabel->setBuddy(m_threshold);
     m_threshold->setObjectName(QStringLiteral("fluencyThreshold"));
-    m_threshold->setAccessibleName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Порог «наизусть», секунд"));
+    m_threshold->setAccessibleName(Texts::tr("Порог «наизусть», секунд"));
     for (const int threshold : records::fluencyThresholds)
-        m_threshold->addItem(
-            QCoreApplication::translate("zorvan::teacher::Texts", "%1 с").arg(threshold / 1000), threshold);
+        m_threshold->addItem(Texts::tr("%1 с").arg(threshold / 1000), threshold);
     m_summary->setObjectName(QStringLiteral("fluencySummary"));
     top->addWidget(exerciseLabel);
     top->addWidget(m_exercise);
@@ -96,7 +96,7 @@ FluencyView::FluencyView(QWidget *parent)
     colouring->setSourceModel(m_model);
     m_table->setModel(colouring);
     m_table->setObjectName(QStringLiteral("fluencyGrid"));
-    m_table->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Сетка беглости"));
+    m_table->setAccessibleName(Texts::tr("Сетка беглости"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Rows, columns and cells for an assignment: the headers, Shift and Ctrl.
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -107,27 +107,25 @@ FluencyView::FluencyView(QWidget *parent)
     m_assignment->setWordWrap(true);
     m_assignment->setTextFormat(Qt::PlainText);
     m_assign->setObjectName(QStringLiteral("fluencyAssign"));
-    m_assign->setText(QCoreApplication::translate("zorvan::teacher::Texts", "З&адать для повторения…"));
-    m_assign->setAccessibleName(QCoreApplication::translate(
-        "zorvan::teacher::Texts", "Задать выбранные примеры классу для повторения"));
+    m_assign->setText(Texts::tr("З&адать для повторения…"));
+    m_assign->setAccessibleName(Texts::tr("Задать выбранные примеры классу для повторения"));
     m_unassign->setObjectName(QStringLiteral("fluencyUnassign"));
-    m_unassign->setText(QCoreApplication::translate("zorvan::teacher::Texts", "Сн&ять задание"));
-    m_unassign->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Снять задание"));
+    m_unassign->setText(Texts::tr("Сн&ять задание"));
+    m_unassign->setAccessibleName(Texts::tr("Снять задание"));
     auto *assignmentBar = new QHBoxLayout;
     assignmentBar->addWidget(m_assignment, 1);
     assignmentBar->addWidget(m_assign);
     assignmentBar->addWidget(m_unassign);
 
     m_assigned->setObjectName(QStringLiteral("fluencyAssigned"));
-    m_assigned->setAccessibleName(QCoreApplication::translate(
-        "zorvan::teacher::Texts", "Задание: сколько примеров знает наизусть каждый ученик"));
+    m_assigned->setAccessibleName(Texts::tr("Задание: сколько примеров знает наизусть каждый ученик"));
     m_assigned->setWordWrap(true);
     m_assigned->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_assignedTitle->setText(QCoreApplication::translate("zorvan::teacher::Texts", "Задание по уч&еникам:"));
+    m_assignedTitle->setText(Texts::tr("Задание по уч&еникам:"));
     m_assignedTitle->setBuddy(m_assigned);
 
     m_who->setObjectName(QStringLiteral("fluencyWho"));
-    m_who->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Ученики и их ответы"));
+    m_who->setAccessibleName(Texts::tr("Ученики и их ответы"));
     m_who->setWordWrap(true);
     m_who->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_whoTitle->setWordWrap(true);
@@ -151,9 +149,14 @@ FluencyView::FluencyView(QWidget *parent)
 
     connect(m_exercise, &QComboBox::currentIndexChanged, this, &FluencyView::refresh);
     connect(m_pupil, &QComboBox::currentIndexChanged, this, &FluencyView::refresh);
-    connect(m_threshold, &QComboBox::currentIndexChanged, this, [this] {
+    // The threshold is the class data's: what it holds is shown here.
+    connect(m_threshold, &QComboBox::currentIndexChanged, this,
+            [this] { m_data.setThreshold(m_threshold->currentData().toInt()); });
+    connect(&m_data, &ClassData::thresholdChanged, this, &FluencyView::showThreshold);
+    connect(&m_data, &ClassData::fluencyChanged, this, &FluencyView::showFluency);
+    connect(&m_data, &ClassData::assignmentChanged, this, [this] {
+        m_model->setAssignment(m_data.assignment());
         refresh();
-        Q_EMIT thresholdChanged(m_threshold->currentData().toInt());
     });
     // The mouse or the arrow keys.
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -164,26 +167,31 @@ FluencyView::FluencyView(QWidget *parent)
     connect(m_table, &QTableView::clicked, this, &FluencyView::showWho);
     connect(m_assign, &QPushButton::clicked, this, &FluencyView::askAssignment);
     connect(m_unassign, &QPushButton::clicked, this, [this] { Q_EMIT assignRequested(std::nullopt); });
-    refresh();
-}
-
-void FluencyView::setFluency(std::shared_ptr<const records::Fluency> fluency)
-{
-    const QStringList pupils = fluency ? fluency->pupils() : QStringList();
-    m_fluency = fluency;
-    m_model->setFluency(std::move(fluency));
     {
-        const QSignalBlocker blocker(m_pupil);
-        fillPupils(m_pupil, pupils, QCoreApplication::translate("zorvan::teacher::Texts", "весь класс"));
+        const QSignalBlocker blocker(m_threshold);
+        m_threshold->setCurrentIndex(std::max(0, m_threshold->findData(m_data.threshold())));
     }
+    showFluency();
+}
+
+void FluencyView::showFluency()
+{
+    const std::shared_ptr<const records::Fluency> &fluency = m_data.fluency();
+    m_model->setFluency(fluency);
+    fillPupils(m_pupil, fluency ? fluency->pupils() : QStringList(), Texts::tr("весь класс"));
     refresh();
 }
 
-void FluencyView::setThreshold(int thresholdMs)
+void FluencyView::showThreshold()
 {
-    const int index = m_threshold->findData(thresholdMs);
-    if (index >= 0)
-        m_threshold->setCurrentIndex(index);
+    const QSignalBlocker blocker(m_threshold);
+    m_threshold->setCurrentIndex(std::max(0, m_threshold->findData(m_data.threshold())));
+    refresh();
+}
+
+void FluencyView::addToReport(Report &report) const
+{
+    report.addFluencyPage(*m_model, m_data.fluency().get());
 }
 
 void FluencyView::chooseExercise(Exercise exercise)
@@ -195,15 +203,16 @@ void FluencyView::refresh()
 {
     m_model->setExercise(Exercise(m_exercise->currentData().toInt()));
     m_model->setPupil(chosenPupil(m_pupil));
-    m_model->setThreshold(m_threshold->currentData().toInt());
+    m_model->setThreshold(m_data.threshold());
 
     m_legend->setText(m_model->legend());
 
     m_summary->setText(m_model->pupil() ? m_model->fluentText() : QString());
-    if (m_model->pupil() && m_fluency && m_model->assignment())
-        m_summary->setText(m_summary->text() + QStringLiteral("; ")
-                           + records::assignedFluentText(records::assignedFluentCount(
-                               *m_fluency, *m_model->pupil(), *m_model->assignment(), m_model->threshold())));
+    const records::Fluency *fluency = m_data.fluency().get();
+    if (m_model->pupil() && fluency != nullptr && m_model->assignment())
+        m_summary->setText(
+            m_summary->text() + QStringLiteral("; ")
+            + pupilAssigned(*fluency, *m_model->pupil(), *m_model->assignment(), m_model->threshold()));
     m_table->setSelectionBehavior(m_model->isGrid() ? QAbstractItemView::SelectItems
                                                     : QAbstractItemView::SelectRows);
     showAssignment();
@@ -215,8 +224,7 @@ void FluencyView::refresh()
     if (!grid)
         m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_who->clear();
-    m_whoTitle->setText(QCoreApplication::translate("zorvan::teacher::Texts",
-                                                    "Выберите пример, чтобы увидеть ответы учеников."));
+    m_whoTitle->setText(Texts::tr("Выберите пример, чтобы увидеть ответы учеников."));
 }
 
 void FluencyView::showWho(const QModelIndex &index)
@@ -226,21 +234,12 @@ void FluencyView::showWho(const QModelIndex &index)
     const QString fact = cell.data().toString().section(u'\n', 0, 0);
     const QList<records::PupilFact> pupils = m_model->pupilsOf(cell);
     if (pupils.isEmpty()) {
-        m_whoTitle->setText(
-            QCoreApplication::translate("zorvan::teacher::Texts", "На пример %1 ответов нет.").arg(fact));
+        m_whoTitle->setText(Texts::tr("На пример %1 ответов нет.").arg(fact));
         return;
     }
-    m_whoTitle->setText(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Ответы на пример %1:").arg(fact));
+    m_whoTitle->setText(Texts::tr("Ответы на пример %1:").arg(fact));
     for (const records::PupilFact &pupil : pupils)
         m_who->addItem(records::pupilFactText(pupil));
-}
-
-void FluencyView::setAssignment(const std::optional<files::Assignment> &assignment, const QString &problem)
-{
-    m_assignmentProblem = problem;
-    m_model->setAssignment(assignment);
-    refresh();
 }
 
 void FluencyView::setAssignable(bool assignable)
@@ -253,32 +252,23 @@ void FluencyView::showAssignment()
 {
     const std::optional<files::Assignment> &assignment = m_model->assignment();
     if (assignment)
-        m_assignment->setText(
-            QCoreApplication::translate("zorvan::teacher::Texts", "Задание для повторения: %1.")
-                .arg(records::assignmentSummary(*assignment)));
-    else if (!m_assignmentProblem.isEmpty())
-        m_assignment->setText(
-            QCoreApplication::translate("zorvan::teacher::Texts", "Задание не используется: %1")
-                .arg(m_assignmentProblem));
+        m_assignment->setText(assignmentLine(*assignment));
+    else if (!m_data.assignmentProblem().isEmpty())
+        m_assignment->setText(Texts::tr("Задание не используется: %1").arg(m_data.assignmentProblem()));
     else
-        m_assignment->setText(QCoreApplication::translate("zorvan::teacher::Texts",
-                                                          "Задания для повторения нет. Выберите строки, "
-                                                          "столбцы или клетки сетки и задайте их классу."));
+        m_assignment->setText(Texts::tr("Задания для повторения нет. Выберите строки, "
+                                        "столбцы или клетки сетки и задайте их классу."));
     m_assign->setEnabled(m_assignable);
     // A damaged file may be taken away too.
-    m_unassign->setEnabled(m_assignable && (assignment || !m_assignmentProblem.isEmpty()));
+    m_unassign->setEnabled(m_assignable && (assignment || !m_data.assignmentProblem().isEmpty()));
 
     m_assigned->clear();
     m_assignedTitle->setVisible(assignment.has_value());
     m_assigned->setVisible(assignment.has_value());
-    if (!assignment || !m_fluency)
+    const records::Fluency *fluency = m_data.fluency().get();
+    if (!assignment || fluency == nullptr)
         return;
-    const QStringList pupils = m_fluency->pupils();
-    for (const QString &pupil : pupils) {
-        const records::FluentCount count = records::assignedFluentCount(*m_fluency, pupil, *assignment,
-                                                                        m_model->threshold());
-        m_assigned->addItem(QStringLiteral("%1 — %2").arg(pupil, records::assignedFluentText(count)));
-    }
+    m_assigned->addItems(assignedByPupil(*fluency, *assignment, m_model->threshold()));
 }
 
 QList<files::AssignmentItem> FluencyView::chosenItems() const

@@ -5,8 +5,7 @@
 
 #include "files/assignment.h"
 #include "records/fluencymodel.h"
-
-#include <QWidget>
+#include "teacher/journalview.h"
 
 class QComboBox;
 class QLabel;
@@ -16,31 +15,29 @@ class QTableView;
 
 namespace zorvan::teacher {
 
+class ClassData;
+
 // «Беглость»: which facts are known by heart, from the answer logs, for the
 // class or one pupil over the period: the grid of a table or the list of
 // sums, each fact coloured by its status and showing the median time to
 // Enter. Choosing a cell lists the pupils who answered it. The threshold
-// is chosen above the grid.
+// is chosen above the grid, for the class data and so for every view. On
+// paper: the grid or the list as shown.
 //
 // The teacher's assignment: rows, columns or cells chosen in the grid (or
 // sums in the list) are set for the class with «Задать для повторения…»,
 // which asks for the last day; «Снять задание» takes it away. The view
-// only asks (assignRequested()); the window writes the file and hands the
-// assignment read back in (setAssignment()). Its facts are framed in the
+// only asks (assignRequested()); the window writes the file, and the
+// assignment read back comes with the class data. Its facts are framed in the
 // grid, and a list says how many of them each pupil knows by heart.
-class FluencyView final : public QWidget
+class FluencyView final : public JournalView
 {
     Q_OBJECT
 
 public:
-    explicit FluencyView(QWidget *parent = nullptr);
+    explicit FluencyView(ClassData &data, QWidget *parent = nullptr);
 
-    void setFluency(std::shared_ptr<const records::Fluency> fluency);
-    void setThreshold(int thresholdMs);
     void chooseExercise(Exercise exercise);
-    // The assignment of the open folders, or nothing; `problem`, when
-    // there is none, says why a file could not be used.
-    void setAssignment(const std::optional<files::Assignment> &assignment, const QString &problem = {});
     // Whether there is a folder to set an assignment in.
     void setAssignable(bool assignable);
     // The rows, columns and cells chosen, as the assignment names them.
@@ -49,18 +46,21 @@ public:
     void setToday(const QDate &today) { m_today = today; }
 
     const records::FluencyModel &model() const { return *m_model; }
+    void addToReport(Report &report) const override;
 
 Q_SIGNALS:
-    void thresholdChanged(int thresholdMs);
     // Set this assignment, or take the assignment away (nothing).
     void assignRequested(const std::optional<files::Assignment> &assignment);
 
 private:
+    void showFluency();
+    void showThreshold();
     void refresh();
     void showWho(const QModelIndex &index);
     void showAssignment();
     void askAssignment();
 
+    ClassData &m_data;
     records::FluencyModel *m_model;
     QComboBox *m_exercise;
     QComboBox *m_pupil;
@@ -75,8 +75,6 @@ private:
     QPushButton *m_unassign;
     QLabel *m_assignedTitle;
     QListWidget *m_assigned;
-    std::shared_ptr<const records::Fluency> m_fluency;
-    QString m_assignmentProblem;
     bool m_assignable = false;
     QDate m_today;
 };

@@ -4,11 +4,12 @@
 #include "teacher/journallibrary.h"
 
 #include "teacher/filework.h"
+#include "teacher/jobrunner.h"
+#include "teacher/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPromise>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -19,8 +20,7 @@ namespace {
 
 QString notAnswering(const files::Folder &folder)
 {
-    return QCoreApplication::translate("zorvan::teacher::Texts", "Папка «%1» не отвечает.")
-        .arg(QDir::toNativeSeparators(folder.shown));
+    return Texts::tr("Папка «%1» не отвечает.").arg(QDir::toNativeSeparators(folder.shown));
 }
 
 } // namespace
@@ -32,6 +32,7 @@ JournalLibrary::JournalLibrary(QObject *parent)
       m_reader([](const files::Folder &folder, Exercise exercise, records::ReadBudget *budget) {
           return records::readExercise(folder, exercise, budget);
       }),
+      m_jobs(new JobRunner(Texts::tr("Не удалось прочитать журналы: не хватило памяти."), this)),
       m_watch(new FileWatch(this))
 {
     connect(&m_merge, &QFutureWatcher<QList<records::TestRecord>>::finished, this,
@@ -114,7 +115,7 @@ JournalLibrary::FolderState *JournalLibrary::state(const QString &shown)
 void JournalLibrary::setFolderChecker(FolderChecker checker, std::chrono::milliseconds answerTime)
 {
     m_checker = std::move(checker);
-    m_answerTime = answerTime;
+    m_jobs->setAnswerTime(answerTime);
 }
 
 void JournalLibrary::setJournalReader(JournalReader reader)
@@ -137,19 +138,15 @@ void JournalLibrary::startCheck(FolderState &state)
 {
     // Job numbers run over the library, not the folder: a folder removed and
     // added again takes no late result of its first time for its own.
-    const int check = ++m_lastJob;
-    state.check = check;
+    const QString shown = state.folder.shown;
     state.checking = true;
     state.late = false;
-    const QString shown = state.folder.shown;
-    auto *watcher = new QFutureWatcher<FolderCheck>(this);
-    connect(watcher, &QFutureWatcher<FolderCheck>::finished, this, [this, watcher, shown, check] {
-        watcher->deleteLater();
-        checked(shown, check, watcher->result());
-    });
-    watcher->setFuture(QtConcurrent::run(
-        &fileSystemPool(), [checker = m_checker, folder = state.folder] { return checker(folder); }));
-    QTimer::singleShot(m_answerTime, this, [this, shown, check] { tooLate(shown, check); });
+    state.check = m_jobs->run<FolderCheck>(
+        [checker = m_checker, folder = state.folder] { return checker(folder); },
+        [this, shown](int check, const QFuture<FolderCheck> &result) {
+            checked(shown, check, result.result());
+        },
+        [this, shown](int check) { tooLate(shown, check); });
 }
 
 void JournalLibrary::tooLate(const QString &shown, int job)
@@ -238,9 +235,7 @@ void JournalLibrary::startNext(FolderState &state)
 
 QStringList JournalLibrary::problems() const
 {
-    QStringList lines;
-    if (!m_failure.isEmpty())
-        lines << m_failure;
+    QStringList lines = m_jobs->failureLines();
     for (const FolderState &state : m_folders) {
         if (state.late)
             lines << notAnswering(state.folder);
@@ -252,7 +247,7 @@ QStringList JournalLibrary::problems() const
 
 qsizetype JournalLibrary::problemCount() const
 {
-    qsizetype count = m_failure.isEmpty() ? 0 : 1;
+    qsizetype count = m_jobs->failureCount();
     for (const FolderState &state : m_folders)
         count += state.late || !state.error.isEmpty() ? 1 : 0;
     return count + records::problemCount(reports());
@@ -329,11 +324,6 @@ void JournalLibrary::startRead(FolderState &state)
             exercises << exercise;
     }
     state.pending.clear();
-    const int job = ++m_lastJob;
-    state.read = job;
-    state.reading = true;
-    state.late = false;
-
     // The journals kept count against the one budget of all the window
     // holds. Reads of other folders running meanwhile draw on it each alone:
     // together they may go beyond it by what they are reading at the time.
@@ -346,23 +336,12 @@ void JournalLibrary::startRead(FolderState &state)
         }
     }
 
+    state.reading = true;
+    state.late = false;
     startedReading(int(exercises.size()));
     const QString shown = state.folder.shown;
-    auto *watcher = new QFutureWatcher<FolderJob>(this);
     auto reported = std::make_shared<int>(0);
-    connect(watcher, &QFutureWatcher<FolderJob>::progressValueChanged, this,
-            [this, reported, shown, job](int done) {
-                const FolderState *current = this->state(shown);
-                if (current == nullptr || current->read != job || done <= *reported)
-                    return;
-                m_done += done - *reported;
-                *reported = done;
-                Q_EMIT readingProgress(m_done, m_steps);
-            });
-    connect(watcher, &QFutureWatcher<FolderJob>::finished, this,
-            [this, watcher, shown, job] { readFinished(shown, job, watcher); });
-    watcher->setFuture(QtConcurrent::run(
-        &fileSystemPool(),
+    state.read = m_jobs->run<FolderJob>(
         [reader = m_reader, folder = state.folder, exercises, budget](QPromise<FolderJob> &promise) mutable {
             promise.setProgressRange(0, int(exercises.size()));
             FolderJob result;
@@ -371,13 +350,21 @@ void JournalLibrary::startRead(FolderState &state)
                 promise.setProgressValue(int(result.read.size()));
             }
             promise.addResult(std::move(result));
-        }));
-    QTimer::singleShot(m_answerTime, this, [this, shown, job] { tooLate(shown, job); });
+        },
+        [this, shown](int job, const QFuture<FolderJob> &result) { readFinished(shown, job, result); },
+        [this, shown](int job) { tooLate(shown, job); },
+        [this, reported, shown](int job, int done) {
+            const FolderState *current = this->state(shown);
+            if (current == nullptr || current->read != job || done <= *reported)
+                return;
+            m_done += done - *reported;
+            *reported = done;
+            Q_EMIT readingProgress(m_done, m_steps);
+        });
 }
 
-void JournalLibrary::readFinished(const QString &shown, int job, QFutureWatcher<FolderJob> *watcher)
+void JournalLibrary::readFinished(const QString &shown, int job, const QFuture<FolderJob> &read)
 {
-    watcher->deleteLater();
     FolderState *folder = state(shown);
     if (folder == nullptr || folder->read != job || !folder->reading) {
         // Removed since (and perhaps opened again): what it read is not the
@@ -387,22 +374,18 @@ void JournalLibrary::readFinished(const QString &shown, int job, QFutureWatcher<
     }
     folder->reading = false;
     folder->late = false;
-    FolderJob result;
-    try {
-        result = watcher->result();
-    } catch (const std::exception &) {
+    std::optional<FolderJob> result = m_jobs->resultOf(read);
+    if (!result) {
         // Out of memory while the journals were read: what was shown stays,
         // and the window says why nothing new came.
-        m_failure = QCoreApplication::translate("zorvan::teacher::Texts",
-                                                "Не удалось прочитать журналы: не хватило памяти.");
         Q_EMIT recordsChanged();
         startNext(*folder);
         return;
     }
-    for (auto &[exercise, read] : result.read) {
+    for (auto &[exercise, journal] : result->read) {
         const qsizetype known = folder->journalFolders().size();
         const bool readBefore = folder->journals.at(std::size_t(exercise)).has_value();
-        folder->journals.at(std::size_t(exercise)) = std::move(read);
+        folder->journals.at(std::size_t(exercise)) = std::move(journal);
         if (folder->journalFolders().size() != known) {
             // A computer folder seen for the first time is watched from now
             // on; one that came while the class was open may have had its
@@ -444,15 +427,10 @@ void JournalLibrary::startMerge()
 void JournalLibrary::mergeFinished()
 {
     m_merging = false;
-    try {
-        m_records = m_merge.result();
-        m_failure.clear();
-    } catch (const std::exception &) {
-        // Out of memory while the records were put together: what was
-        // shown stays, and the window says why nothing new came.
-        m_failure = QCoreApplication::translate("zorvan::teacher::Texts",
-                                                "Не удалось прочитать журналы: не хватило памяти.");
-    }
+    // Out of memory while the records were put together: what was shown
+    // stays, and the window says why nothing new came.
+    if (std::optional<QList<records::TestRecord>> merged = m_jobs->resultOf(m_merge.future()))
+        m_records = std::move(*merged);
     ++m_done;
     if (m_mergeAgain)
         startMerge();

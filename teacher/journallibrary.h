@@ -23,6 +23,7 @@
 namespace zorvan::teacher {
 
 class FileWatch;
+class JobRunner;
 
 class JournalLibrary : public QObject
 {
@@ -57,7 +58,8 @@ public:
     // What checking a folder finds: records::folderIdentity() and
     // records::folderError(). The check runs off the interface thread, for a
     // file server that stopped answering can keep it for many seconds; when
-    // it takes longer than answerTime the folder is said not to answer until
+    // it takes longer than `answerTime` (JobRunner::answerTime unless
+    // a test sets it) the folder is said not to answer until
     // it does. Tests hand in a check of their own.
     struct FolderCheck
     {
@@ -66,7 +68,6 @@ public:
     };
     using FolderChecker = std::function<FolderCheck(const files::Folder &)>;
     void setFolderChecker(FolderChecker checker, std::chrono::milliseconds answerTime);
-    static constexpr std::chrono::milliseconds answerTime{4000};
     // What reads the journals of one exercise in a class folder:
     // records::readExercise(). A read that takes longer than the answer time
     // says the folder does not answer, as a check does. Tests hand in their own.
@@ -120,7 +121,7 @@ private:
     void request(FolderState &state, Exercise exercise);
     void startReads();
     void startRead(FolderState &state);
-    void readFinished(const QString &shown, int job, QFutureWatcher<FolderJob> *watcher);
+    void readFinished(const QString &shown, int job, const QFuture<FolderJob> &read);
     void tooLate(const QString &shown, int job);
     void startMerge();
     void mergeFinished();
@@ -131,17 +132,15 @@ private:
 
     QList<FolderState> m_folders;
     QList<records::TestRecord> m_records;
-    int m_lastJob = 0;
     bool m_merging = false;
     bool m_mergeAgain = false;
     bool m_readingShown = false; // readingStarted was signalled, readingFinished not yet
     int m_steps = 0;             // of the reading shown, the journals to read and the merges
     int m_done = 0;
-    QString m_failure; // why the last reading came to nothing, in Russian
     QFutureWatcher<QList<records::TestRecord>> m_merge;
     FolderChecker m_checker;
     JournalReader m_reader;
-    std::chrono::milliseconds m_answerTime = answerTime;
+    JobRunner *m_jobs;
     FileWatch *m_watch;
 };
 

@@ -9,15 +9,18 @@
 #include "records/csv.h"
 #include "records/practicesheet.h"
 #include "teacher/answerlibrary.h"
+#include "teacher/classdata.h"
 #include "teacher/classview.h"
 #include "teacher/factsview.h"
 #include "teacher/filework.h"
 #include "teacher/fluencyview.h"
 #include "teacher/journallibrary.h"
+#include "teacher/journalview.h"
 #include "teacher/periodbar.h"
 #include "teacher/pupilview.h"
 #include "teacher/reports.h"
 #include "teacher/testsview.h"
+#include "teacher/texts.h"
 #include "teacher/widgetnames.h"
 
 #include <QAction>
@@ -46,13 +49,15 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace zorvan::teacher {
 
 namespace {
 
 QString title()
 {
-    return QCoreApplication::translate("zorvan::teacher::Texts", "Журнал Zorvan");
+    return Texts::tr("Журнал Zorvan");
 }
 
 QSettings journalSettings()
@@ -108,12 +113,12 @@ DroppedFolders sortDropped(const QStringList &paths)
 } // namespace
 
 JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
-    : QMainWindow(parent), m_messages(messages), m_library(new JournalLibrary(this)),
-      m_answers(new AnswerLibrary(this)), m_period(new PeriodBar), m_tabs(new QTabWidget),
-      m_tests(new TestsView), m_pupil(new PupilView), m_facts(new FactsView), m_class(new ClassView),
-      m_fluency(new FluencyView), m_folderList(new QListWidget), m_removeFolder(new QPushButton),
-      m_problems(new QListWidget), m_status(new QLabel), m_progress(new QProgressBar),
-      m_progressDelay(new QTimer(this))
+    : QMainWindow(parent), m_messages(messages), m_data(new ClassData(this)),
+      m_library(new JournalLibrary(this)), m_answers(new AnswerLibrary(this)), m_period(new PeriodBar),
+      m_tabs(new QTabWidget), m_tests(new TestsView(*m_data)), m_pupil(new PupilView(*m_data)),
+      m_facts(new FactsView(*m_data)), m_class(new ClassView(*m_data)), m_fluency(new FluencyView(*m_data)),
+      m_folderList(new QListWidget), m_removeFolder(new QPushButton), m_problems(new QListWidget),
+      m_status(new QLabel), m_progress(new QProgressBar), m_progressDelay(new QTimer(this))
 {
     setWindowTitle(title());
     setWindowIcon(windowIconPicture());
@@ -128,12 +133,12 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
     };
     for (const auto &[object, name] : named)
         object->setObjectName(QString::fromLatin1(name));
-    m_tabs->addTab(m_tests, QCoreApplication::translate("zorvan::teacher::Texts", "&Тесты"));
-    m_tabs->addTab(m_pupil, QCoreApplication::translate("zorvan::teacher::Texts", "У&ченик"));
-    m_tabs->addTab(m_facts, QCoreApplication::translate("zorvan::teacher::Texts", "&Ошибки в примерах"));
-    m_tabs->addTab(m_class, QCoreApplication::translate("zorvan::teacher::Texts", "&Класс"));
-    m_tabs->addTab(m_fluency, QCoreApplication::translate("zorvan::teacher::Texts", "&Беглость"));
-    m_tabs->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Представления журнала"));
+    addView(m_tests, Texts::tr("&Тесты"));
+    addView(m_pupil, Texts::tr("У&ченик"));
+    addView(m_facts, Texts::tr("&Ошибки в примерах"));
+    addView(m_class, Texts::tr("&Класс"));
+    addView(m_fluency, Texts::tr("&Беглость"));
+    m_tabs->setAccessibleName(Texts::tr("Представления журнала"));
 
     auto *right = new QWidget;
     auto *rightLayout = new QVBoxLayout(right);
@@ -150,7 +155,7 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
     setCentralWidget(splitter);
 
     m_progress->setFixedWidth(200);
-    m_progress->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Чтение журналов"));
+    m_progress->setAccessibleName(Texts::tr("Чтение журналов"));
     m_progress->setFormat(QStringLiteral("%p%"));
     m_progress->hide();
     statusBar()->addWidget(m_status, 1);
@@ -165,7 +170,7 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
     connect(m_library, &JournalLibrary::readingStarted, this, [this] {
         if (!m_progressDelay->isActive() && !m_progress->isVisible())
             m_progressDelay->start();
-        m_status->setText(QCoreApplication::translate("zorvan::teacher::Texts", "Чтение журналов…"));
+        m_status->setText(Texts::tr("Чтение журналов…"));
     });
     connect(m_library, &JournalLibrary::readingProgress, this, [this](int done, int total) {
         m_progress->setRange(0, total);
@@ -176,31 +181,35 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
         m_progress->hide();
     });
     connect(m_library, &JournalLibrary::recordsChanged, this, &JournalWindow::recordsChanged);
-    connect(m_answers, &AnswerLibrary::fluencyChanged, this, &JournalWindow::fluencyChanged);
-    connect(m_fluency, &FluencyView::thresholdChanged, this, [this](int thresholdMs) {
-        journalSettings().setValue(thresholdKey, thresholdMs);
-        m_pupil->setFluency(m_answers->fluency(), thresholdMs);
-        m_class->setFluency(m_answers->fluency(), thresholdMs);
+    connect(m_answers, &AnswerLibrary::fluencyChanged, this, [this] {
+        m_data->setFluency(m_answers->fluency());
+        showProblems();
     });
+    connect(m_data, &ClassData::thresholdChanged, this,
+            [this] { journalSettings().setValue(thresholdKey, m_data->threshold()); });
     connect(m_fluency, &FluencyView::assignRequested, this, &JournalWindow::saveAssignment);
     connect(m_library, &JournalLibrary::foldersChanged, this, &JournalWindow::updateFolderList);
-    connect(m_period, &PeriodBar::periodChanged, this, &JournalWindow::periodChanged);
+    connect(m_period, &PeriodBar::periodChanged, this, [this] { m_data->setPeriod(m_period->period()); });
+    // The answers of the period chosen.
+    connect(m_data, &ClassData::periodChanged, this,
+            [this] { m_answers->read(m_library->answeringFolders(), m_data->period()); });
     connect(m_class, &ClassView::pupilActivated, this, [this](const QString &pupil) {
         m_pupil->choosePupil(pupil);
         m_tabs->setCurrentWidget(m_pupil);
     });
     connect(m_pupil, &PupilView::printSheetRequested, this, [this] { printReport(practiceSheet()); });
-    connect(m_pupil, &PupilView::sheetPdfRequested, this, [this] {
-        askPdf(practiceSheet(),
-               QCoreApplication::translate("zorvan::teacher::Texts", "Лист для тренировки.pdf"));
-    });
+    connect(m_pupil, &PupilView::sheetPdfRequested, this,
+            [this] { askPdf(practiceSheet(), Texts::tr("Лист для тренировки.pdf")); });
 
     const QSettings settings = journalSettings();
-    m_fluency->setThreshold(settings.value(thresholdKey, records::defaultFluencyThreshold).toInt());
+    const int threshold = settings.value(thresholdKey, records::defaultFluencyThreshold).toInt();
+    if (std::find(records::fluencyThresholds.cbegin(), records::fluencyThresholds.cend(), threshold)
+        != records::fluencyThresholds.cend())
+        m_data->setThreshold(threshold);
 
     makeMenus();
+    m_data->setPeriod(m_period->period());
     recordsChanged();
-    periodChanged();
 
     if (!restoreGeometry(settings.value(geometryKey).toByteArray()))
         resize(1200, 760);
@@ -208,25 +217,27 @@ JournalWindow::JournalWindow(MessageBoxes &messages, QWidget *parent)
 
 JournalWindow::~JournalWindow() = default;
 
+// Every tab is a view, which adds what it shows to the report printed from it.
+void JournalWindow::addView(JournalView *view, const QString &title)
+{
+    m_tabs->addTab(view, title);
+}
+
 QWidget *JournalWindow::makeFolderPanel()
 {
     auto *panel = new QWidget;
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *foldersLabel = new QLabel(
-        QCoreApplication::translate("zorvan::teacher::Texts", "&Папки с журналами:"));
+    auto *foldersLabel = new QLabel(Texts::tr("&Папки с журналами:"));
     foldersLabel->setBuddy(m_folderList);
-    m_folderList->setAccessibleName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Папки с журналами"));
-    m_folderList->setToolTip(QCoreApplication::translate(
-        "zorvan::teacher::Texts", "Папки можно перетащить сюда из файлового менеджера."));
+    m_folderList->setAccessibleName(Texts::tr("Папки с журналами"));
+    m_folderList->setToolTip(Texts::tr("Папки можно перетащить сюда из файлового менеджера."));
     m_folderList->setTextElideMode(Qt::ElideMiddle);
     m_folderList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *add = new QPushButton(QCoreApplication::translate("zorvan::teacher::Texts", "&Добавить папку…"));
-    add->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Добавить папку"));
-    m_removeFolder->setText(QCoreApplication::translate("zorvan::teacher::Texts", "&Убрать папку"));
-    m_removeFolder->setAccessibleName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Убрать выбранную папку"));
+    auto *add = new QPushButton(Texts::tr("&Добавить папку…"));
+    add->setAccessibleName(Texts::tr("Добавить папку"));
+    m_removeFolder->setText(Texts::tr("&Убрать папку"));
+    m_removeFolder->setAccessibleName(Texts::tr("Убрать выбранную папку"));
     connect(add, &QPushButton::clicked, this, &JournalWindow::chooseFolder);
     connect(m_removeFolder, &QPushButton::clicked, this, &JournalWindow::removeChosenFolder);
     auto *deleteKey = new QShortcut(QKeySequence::Delete, m_folderList);
@@ -238,11 +249,9 @@ QWidget *JournalWindow::makeFolderPanel()
     buttons->addWidget(add);
     buttons->addWidget(m_removeFolder);
 
-    auto *problemsLabel = new QLabel(
-        QCoreApplication::translate("zorvan::teacher::Texts", "&Замечания о журналах:"));
+    auto *problemsLabel = new QLabel(Texts::tr("&Замечания о журналах:"));
     problemsLabel->setBuddy(m_problems);
-    m_problems->setAccessibleName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Замечания о журналах"));
+    m_problems->setAccessibleName(Texts::tr("Замечания о журналах"));
     m_problems->setWordWrap(true);
 
     layout->addWidget(foldersLabel);
@@ -256,54 +265,38 @@ QWidget *JournalWindow::makeFolderPanel()
 
 void JournalWindow::makeMenus()
 {
-    QMenu *file = menuBar()->addMenu(QCoreApplication::translate("zorvan::teacher::Texts", "&Файл"));
-    QAction *open = file->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "&Открыть папку…"),
-                                    this, &JournalWindow::chooseFolder);
+    QMenu *file = menuBar()->addMenu(Texts::tr("&Файл"));
+    QAction *open = file->addAction(Texts::tr("&Открыть папку…"), this, &JournalWindow::chooseFolder);
     open->setShortcut(QKeySequence::Open);
     // The watcher hears nothing from a network share: the teacher asks.
-    QAction *reload = file->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "О&бновить"),
-                                      m_library, &JournalLibrary::reload);
+    QAction *reload = file->addAction(Texts::tr("О&бновить"), m_library, &JournalLibrary::reload);
     reload->setShortcut(QKeySequence(Qt::Key_F5));
-    reload->setStatusTip(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Прочитать все журналы заново"));
+    reload->setStatusTip(Texts::tr("Прочитать все журналы заново"));
     file->addSeparator();
-    QAction *exportTests = file->addAction(
-        QCoreApplication::translate("zorvan::teacher::Texts", "&Экспорт тестов в CSV…"), this,
-        &JournalWindow::askExportTests);
+    QAction *exportTests = file->addAction(Texts::tr("&Экспорт тестов в CSV…"), this,
+                                           &JournalWindow::askExportTests);
     exportTests->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    file->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "Экспорт &таблицы класса в CSV…"),
-                    this, &JournalWindow::askExportClassTable);
+    file->addAction(Texts::tr("Экспорт &таблицы класса в CSV…"), this, &JournalWindow::askExportClassTable);
     file->addSeparator();
-    QAction *print = file->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "&Печать…"), this,
-                                     [this] { printReport(currentReport()); });
+    QAction *print = file->addAction(Texts::tr("&Печать…"), this, [this] { printReport(currentReport()); });
     print->setShortcut(QKeySequence::Print);
-    QAction *pdf = file->addAction(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Сохранить в P&DF…"), this, [this] {
-            askPdf(currentReport(),
-                   QCoreApplication::translate("zorvan::teacher::Texts", "Журнал Zorvan.pdf"));
-        });
+    QAction *pdf = file->addAction(Texts::tr("Сохранить в P&DF…"), this,
+                                   [this] { askPdf(currentReport(), Texts::tr("Журнал Zorvan.pdf")); });
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    file->addAction(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Весь &отчёт в PDF…"), this, [this] {
-            askPdf(wholeReport(),
-                   QCoreApplication::translate("zorvan::teacher::Texts", "Журнал Zorvan — отчёт.pdf"));
-        });
+    file->addAction(Texts::tr("Весь &отчёт в PDF…"), this,
+                    [this] { askPdf(wholeReport(), Texts::tr("Журнал Zorvan — отчёт.pdf")); });
     file->addSeparator();
-    QAction *quit = file->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "В&ыход"), this,
-                                    &QWidget::close);
+    QAction *quit = file->addAction(Texts::tr("В&ыход"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
 
-    QMenu *help = menuBar()->addMenu(QCoreApplication::translate("zorvan::teacher::Texts", "&Справка"));
-    help->addAction(QCoreApplication::translate("zorvan::teacher::Texts", "&О программе"), this, [this] {
+    QMenu *help = menuBar()->addMenu(Texts::tr("&Справка"));
+    help->addAction(Texts::tr("&О программе"), this, [this] {
         m_messages.show(this,
-                        QCoreApplication::translate(
-                            "zorvan::teacher::Texts",
-                            "Журнал Zorvan %1\n\nПросмотр журналов тестов программы Zorvan: результаты "
-                            "по ученикам и по классу, ошибки в примерах, печать и экспорт. Журналы "
-                            "только читаются и никогда не изменяются.")
+                        Texts::tr("Журнал Zorvan %1\n\nПросмотр журналов тестов программы Zorvan: результаты "
+                                  "по ученикам и по классу, ошибки в примерах, печать и экспорт. Журналы "
+                                  "только читаются и никогда не изменяются.")
                             .arg(QStringLiteral(ZORVAN_VERSION)),
-                        QCoreApplication::translate("zorvan::teacher::Texts", "О программе"),
-                        MessageIcon::Information);
+                        Texts::tr("О программе"), MessageIcon::Information);
     });
 }
 
@@ -358,8 +351,7 @@ void JournalWindow::updateFolderList()
 
 void JournalWindow::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QCoreApplication::translate("zorvan::teacher::Texts", "Открыть папку с журналами"));
+    const QString folder = QFileDialog::getExistingDirectory(this, Texts::tr("Открыть папку с журналами"));
     if (!folder.isEmpty())
         openFolder(files::Folder::at(folder));
 }
@@ -373,18 +365,11 @@ void JournalWindow::removeChosenFolder()
 
 void JournalWindow::recordsChanged()
 {
-    const QList<records::TestRecord> &records = m_library->records();
-    const QStringList pupils = records::pupilsOf(records);
-    m_pupilCount = pupils.size();
-    m_tests->setRecords(records, pupils);
-    m_pupil->setRecords(&records, pupils);
-    m_facts->setRecords(&records, pupils);
-    m_class->setRecords(&records);
-
+    m_data->setRecords(m_library->records());
     showProblems();
     // A test adds to a journal and a log at once: the logs are read again
     // too, but for a folder that does not answer (its reading would hang).
-    m_answers->read(m_library->answeringFolders(), m_period->period());
+    m_answers->read(m_library->answeringFolders(), m_data->period());
     readAssignment();
 }
 
@@ -400,7 +385,7 @@ void JournalWindow::readAssignment()
             return;
         const records::ClassAssignment read = reading->result();
         m_assignmentProblems = read.problems;
-        m_fluency->setAssignment(read.assignment, read.problems.value(0));
+        m_data->setAssignment(read.assignment, read.problems.value(0));
         showProblems();
     });
     reading->setFuture(
@@ -412,7 +397,7 @@ void JournalWindow::saveAssignment(const std::optional<files::Assignment> &assig
     const QList<files::Folder> folders = m_library->answeringFolders();
     if (folders.isEmpty())
         return;
-    statusBar()->showMessage(QCoreApplication::translate("zorvan::teacher::Texts", "Сохранение задания…"));
+    statusBar()->showMessage(Texts::tr("Сохранение задания…"));
     auto *saving = new QFutureWatcher<QStringList>(this);
     connect(saving, &QFutureWatcher<QStringList>::finished, this,
             [this, saving, set = assignment.has_value()] {
@@ -424,53 +409,30 @@ void JournalWindow::saveAssignment(const std::optional<files::Assignment> &assig
                     m_messages.show(this, errors.join(u'\n'), title(), MessageIcon::Warning);
                     return;
                 }
-                statusBar()->showMessage(
-                    set ? QCoreApplication::translate("zorvan::teacher::Texts", "Задание сохранено.")
-                        : QCoreApplication::translate("zorvan::teacher::Texts", "Задание снято."),
-                    10000);
+                statusBar()->showMessage(set ? Texts::tr("Задание сохранено.") : Texts::tr("Задание снято."),
+                                         10000);
             });
     saving->setFuture(QtConcurrent::run(&fileSystemPool(), [folders, assignment] {
         return records::saveClassAssignment(folders, assignment);
     }));
 }
 
-void JournalWindow::fluencyChanged()
-{
-    m_fluency->setFluency(m_answers->fluency());
-    m_facts->setFluency(m_answers->fluency());
-    m_pupil->setFluency(m_answers->fluency(), m_fluency->model().threshold());
-    m_class->setFluency(m_answers->fluency(), m_fluency->model().threshold());
-    showProblems();
-}
-
 void JournalWindow::showProblems()
 {
-    const QList<records::TestRecord> &records = m_library->records();
     const QStringList problems = m_library->problems() + m_answers->problems() + m_assignmentProblems;
     m_problems->clear();
     m_problems->addItems(problems);
     if (problems.isEmpty())
-        m_problems->addItem(QCoreApplication::translate("zorvan::teacher::Texts", "Замечаний нет."));
-    m_status->setText(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Тестов: %1. Учеников: %2. Папок: %3.%4")
-            .arg(records.size())
-            .arg(m_pupilCount)
-            .arg(m_library->folders().size())
-            .arg(problems.isEmpty()
-                     ? QString()
-                     : QCoreApplication::translate("zorvan::teacher::Texts", " Замечаний о журналах: %1.")
-                           .arg(m_library->problemCount() + m_answers->problemCount()
-                                + m_assignmentProblems.size())));
-}
-
-void JournalWindow::periodChanged()
-{
-    const records::Period period = m_period->period();
-    m_tests->setPeriod(period);
-    m_pupil->setPeriod(period);
-    m_facts->setPeriod(period);
-    m_class->setPeriod(period);
-    m_answers->read(m_library->answeringFolders(), period);
+        m_problems->addItem(Texts::tr("Замечаний нет."));
+    m_status->setText(Texts::tr("Тестов: %1. Учеников: %2. Папок: %3.%4")
+                          .arg(m_data->records().size())
+                          .arg(m_data->pupils().size())
+                          .arg(m_library->folders().size())
+                          .arg(problems.isEmpty()
+                                   ? QString()
+                                   : Texts::tr(" Замечаний о журналах: %1.")
+                                         .arg(m_library->problemCount() + m_answers->problemCount()
+                                              + m_assignmentProblems.size())));
 }
 
 QStringList JournalWindow::headingFolders() const
@@ -484,45 +446,27 @@ QStringList JournalWindow::headingFolders() const
 
 Report JournalWindow::currentReport() const
 {
-    Report report(headingFolders(), m_period->period());
-    const QList<records::TestRecord> &records = m_library->records();
-    switch (Tab(m_tabs->currentIndex())) {
-    case PupilTab:
-        report.addPupilPage(m_pupil->summary());
-        break;
-    case FactsTab:
-        report.addFactsGrid(m_facts->grid(), m_facts->pupil(),
-                            m_facts->perAnswers() ? m_answers->fluency().get() : nullptr);
-        break;
-    case ClassTab:
-        report.addClassTable(m_class->rows());
-        break;
-    case FluencyTab:
-        report.addFluencyPage(m_fluency->model());
-        break;
-    case TestsTab:
-        report.addWholeClass(records, m_answers->fluency(), m_fluency->model().threshold());
-        break;
-    }
+    Report report(headingFolders(), m_data->period());
+    qobject_cast<const JournalView *>(m_tabs->currentWidget())->addToReport(report);
     return report;
 }
 
 Report JournalWindow::wholeReport() const
 {
-    Report report(headingFolders(), m_period->period());
-    report.addWholeClass(m_library->records(), m_answers->fluency(), m_fluency->model().threshold());
+    Report report(headingFolders(), m_data->period());
+    m_tests->addToReport(report);
     return report;
 }
 
 Report JournalWindow::practiceSheet() const
 {
-    Report report(headingFolders(), m_period->period());
+    Report report(headingFolders(), m_data->period());
     const std::optional<QString> pupil = m_pupil->pupil();
     if (!pupil)
         return report;
     const Exercise exercise = m_pupil->sheetExercise();
     report.addPracticeSheet(*pupil, exercise,
-                            records::practiceSheet(m_library->records(), *pupil, exercise, m_period->period(),
+                            records::practiceSheet(m_data->records(), *pupil, exercise, m_data->period(),
                                                    quint32(QDateTime::currentSecsSinceEpoch())));
     return report;
 }
@@ -532,14 +476,12 @@ void JournalWindow::printReport(const Report &report)
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QCoreApplication::translate("zorvan::teacher::Texts", "Печать"));
+    dialog.setWindowTitle(Texts::tr("Печать"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (report.paint(printer) == 0)
-        m_messages.show(this,
-                        QCoreApplication::translate("zorvan::teacher::Texts",
-                                                    "Не удалось напечатать: принтер недоступен."),
-                        title(), MessageIcon::Warning);
+        m_messages.show(this, Texts::tr("Не удалось напечатать: принтер недоступен."), title(),
+                        MessageIcon::Warning);
 }
 
 QString JournalWindow::askSavePath(const QString &caption, const QString &suggestedName,
@@ -552,8 +494,8 @@ QString JournalWindow::askSavePath(const QString &caption, const QString &sugges
 
 void JournalWindow::askPdf(const Report &report, const QString &suggestedName)
 {
-    const QString path = askSavePath(QCoreApplication::translate("zorvan::teacher::Texts", "Сохранить в PDF"),
-                                     suggestedName, QStringLiteral("PDF (*.pdf)"));
+    const QString path = askSavePath(Texts::tr("Сохранить в PDF"), suggestedName,
+                                     QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty())
         savePdf(report, path);
 }
@@ -567,19 +509,16 @@ void JournalWindow::savePdf(const Report &report, const QString &path)
 
 void JournalWindow::askExportTests()
 {
-    const QString path = askSavePath(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Экспорт тестов в CSV"),
-        QCoreApplication::translate("zorvan::teacher::Texts", "Тесты.csv"), QStringLiteral("CSV (*.csv)"));
+    const QString path = askSavePath(Texts::tr("Экспорт тестов в CSV"), Texts::tr("Тесты.csv"),
+                                     QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty())
         exportTests(path);
 }
 
 void JournalWindow::askExportClassTable()
 {
-    const QString path = askSavePath(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Экспорт таблицы класса в CSV"),
-        QCoreApplication::translate("zorvan::teacher::Texts", "Таблица класса.csv"),
-        QStringLiteral("CSV (*.csv)"));
+    const QString path = askSavePath(Texts::tr("Экспорт таблицы класса в CSV"),
+                                     Texts::tr("Таблица класса.csv"), QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty())
         exportClassTable(path);
 }
@@ -600,16 +539,13 @@ void JournalWindow::saveInBackground(const QString &path, std::function<QString(
 {
     // QFileInfo makes the path whole without asking the disk.
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    statusBar()->showMessage(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Сохранение файла «%1»…").arg(shown));
+    statusBar()->showMessage(Texts::tr("Сохранение файла «%1»…").arg(shown));
     auto *saving = new QFutureWatcher<QString>(this);
     connect(saving, &QFutureWatcher<QString>::finished, this, [this, saving, shown] {
         saving->deleteLater();
         const QString error = saving->result();
         if (error.isEmpty()) {
-            statusBar()->showMessage(
-                QCoreApplication::translate("zorvan::teacher::Texts", "Файл «%1» сохранён.").arg(shown),
-                10000);
+            statusBar()->showMessage(Texts::tr("Файл «%1» сохранён.").arg(shown), 10000);
             return;
         }
         statusBar()->clearMessage();
@@ -653,8 +589,7 @@ void JournalWindow::openDropped(const QStringList &paths)
             openFolder(files::Folder::at(folder));
         QStringList refused;
         for (const QString &path : dropped.refused)
-            refused << QCoreApplication::translate("zorvan::teacher::Texts",
-                                                   "Не удалось открыть «%1»: такой папки или файла нет.")
+            refused << Texts::tr("Не удалось открыть «%1»: такой папки или файла нет.")
                            .arg(QDir::toNativeSeparators(path));
         if (!refused.isEmpty())
             m_messages.show(this, refused.join(u'\n'), title(), MessageIcon::Warning);

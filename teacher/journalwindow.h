@@ -30,10 +30,12 @@ class MessageBoxes;
 namespace zorvan::teacher {
 
 class AnswerLibrary;
+class ClassData;
 class ClassView;
 class FactsView;
 class FluencyView;
 class JournalLibrary;
+class JournalView;
 class PeriodBar;
 class PupilView;
 class Report;
@@ -88,13 +90,12 @@ protected:
 private:
     QWidget *makeFolderPanel();
     void makeMenus();
+    void addView(JournalView *view, const QString &title);
     void recordsChanged();
-    void fluencyChanged();
     // The assignment of the open folders, read off the interface thread.
     void readAssignment();
     void saveAssignment(const std::optional<files::Assignment> &assignment);
     void showProblems();
-    void periodChanged();
     void updateFolderList();
     void chooseFolder();
     void removeChosenFolder();
@@ -109,7 +110,7 @@ private:
 
     MessageBoxes &m_messages;
     bool m_remembersFolders = true;
-    qsizetype m_pupilCount = 0; // in the journals
+    ClassData *m_data;
     JournalLibrary *m_library;
     AnswerLibrary *m_answers;
     PeriodBar *m_period;

@@ -3,6 +3,8 @@
 
 #include "teacher/markschart.h"
 
+#include "teacher/texts.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
@@ -46,14 +48,14 @@ QAbstractAxis *timeAxis(const std::optional<std::pair<QDate, QDate>> &dates, int
     if (dates) {
         auto *axis = new QDateTimeAxis;
         axis->setFormat(QStringLiteral("dd.MM.yy"));
-        axis->setTitleText(QCoreApplication::translate("zorvan::teacher::Texts", "Дата"));
+        axis->setTitleText(Texts::tr("Дата"));
         // A day on each side, so that the first and the last points are not on the frame.
         axis->setRange(dates->first.addDays(-1).startOfDay(), dates->second.addDays(1).startOfDay());
         axis->setTickCount(std::clamp(int(dates->first.daysTo(dates->second)) + 3, 3, 8));
         return axis;
     }
     auto *axis = new QValueAxis;
-    axis->setTitleText(QCoreApplication::translate("zorvan::teacher::Texts", "Тест по порядку"));
+    axis->setTitleText(Texts::tr("Тест по порядку"));
     axis->setRange(0.5, std::max(mostTests, 1) + 0.5);
     axis->setTickCount(std::min(std::max(mostTests, 1), 10) + 1);
     axis->setLabelFormat(QStringLiteral("%.0f"));
@@ -92,8 +94,7 @@ QChart *marksChart(const records::PupilSummary &summary)
 {
     auto *chart = new QChart;
     // Qt Charts takes a title for HTML; the name is shown as the pupil typed it.
-    chart->setTitle(QCoreApplication::translate("zorvan::teacher::Texts", "Оценки: %1")
-                        .arg(summary.pupil.toHtmlEscaped()));
+    chart->setTitle(Texts::tr("Оценки: %1").arg(summary.pupil.toHtmlEscaped()));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
@@ -105,7 +106,7 @@ QChart *marksChart(const records::PupilSummary &summary)
     chart->addAxis(xAxis, Qt::AlignBottom);
 
     auto *marks = new QCategoryAxis;
-    marks->setTitleText(QCoreApplication::translate("zorvan::teacher::Texts", "Оценка"));
+    marks->setTitleText(Texts::tr("Оценка"));
     marks->setRange(1.5, 5.5);
     for (int mark = 2; mark <= 5; ++mark)
         marks->append(QString::number(mark), mark + 0.5);

@@ -3,6 +3,8 @@
 
 #include "teacher/periodbar.h"
 
+#include "teacher/texts.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -27,24 +29,22 @@ PeriodBar::PeriodBar(QWidget *parent)
     connect(m_newDay, &QTimer::timeout, this, &PeriodBar::update);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *label = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Период:"));
+    auto *label = new QLabel(Texts::tr("&Период:"));
     label->setBuddy(m_choice);
-    m_choice->addItems({QCoreApplication::translate("zorvan::teacher::Texts", "за всё время"),
-                        QCoreApplication::translate("zorvan::teacher::Texts", "последние 7 дней"),
-                        QCoreApplication::translate("zorvan::teacher::Texts", "последние 30 дней"),
-                        QCoreApplication::translate("zorvan::teacher::Texts", "учебный год (с 1 сентября)"),
-                        QCoreApplication::translate("zorvan::teacher::Texts", "с … по …")});
-    m_choice->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Период"));
+    m_choice->addItems({Texts::tr("за всё время"), Texts::tr("последние 7 дней"),
+                        Texts::tr("последние 30 дней"), Texts::tr("учебный год (с 1 сентября)"),
+                        Texts::tr("с … по …")});
+    m_choice->setAccessibleName(Texts::tr("Период"));
     for (QDateEdit *edit : {m_from, m_to}) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         edit->setDate(QDate::currentDate());
     }
-    m_from->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Начало периода"));
-    m_to->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Конец периода"));
-    auto *fromLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&с"));
+    m_from->setAccessibleName(Texts::tr("Начало периода"));
+    m_to->setAccessibleName(Texts::tr("Конец периода"));
+    auto *fromLabel = new QLabel(Texts::tr("&с"));
     fromLabel->setBuddy(m_from);
-    auto *toLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "п&о"));
+    auto *toLabel = new QLabel(Texts::tr("п&о"));
     toLabel->setBuddy(m_to);
     layout->addWidget(label);
     layout->addWidget(m_choice);

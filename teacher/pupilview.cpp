@@ -4,11 +4,13 @@
 #include "teacher/pupilview.h"
 
 #include "records/fluencymodel.h"
-
 #include "records/practicesheet.h"
 #include "records/wording.h"
+#include "teacher/classdata.h"
 #include "teacher/markschart.h"
+#include "teacher/reports.h"
 #include "teacher/testsview.h"
+#include "teacher/texts.h"
 
 #include <QChart>
 #include <QChartView>
@@ -24,17 +26,17 @@
 
 namespace zorvan::teacher {
 
-PupilView::PupilView(QWidget *parent)
-    : QWidget(parent), m_pupil(new QComboBox), m_figures(new QLabel), m_chart(new QChartView),
-      m_missedModel(new records::MissedProblemsModel(this)), m_missed(new QTableView),
-      m_sheetExercise(new QComboBox),
-      m_printSheet(new QPushButton(QCoreApplication::translate("zorvan::teacher::Texts", "&Печать листа…"))),
-      m_sheetPdf(new QPushButton(QCoreApplication::translate("zorvan::teacher::Texts", "Лист в PD&F…")))
+PupilView::PupilView(const ClassData &data, QWidget *parent)
+    : JournalView(parent), m_data(data), m_pupil(new QComboBox), m_figures(new QLabel),
+      m_chart(new QChartView), m_missedModel(new records::MissedProblemsModel(this)),
+      m_missed(new QTableView), m_sheetExercise(new QComboBox),
+      m_printSheet(new QPushButton(Texts::tr("&Печать листа…"))),
+      m_sheetPdf(new QPushButton(Texts::tr("Лист в PD&F…")))
 {
     auto *top = new QHBoxLayout;
-    auto *pupilLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Ученик:"));
+    auto *pupilLabel = new QLabel(Texts::tr("&Ученик:"));
     pupilLabel->setBuddy(m_pupil);
-    m_pupil->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Ученик"));
+    m_pupil->setAccessibleName(Texts::tr("Ученик"));
     m_pupil->setMinimumContentsLength(20);
     top->addWidget(pupilLabel);
     top->addWidget(m_pupil);
@@ -42,7 +44,7 @@ PupilView::PupilView(QWidget *parent)
 
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumHeight(260);
-    m_chart->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "График оценок"));
+    m_chart->setAccessibleName(Texts::tr("График оценок"));
     m_chart->setFocusPolicy(Qt::NoFocus);
 
     m_missed->setModel(m_missedModel);
@@ -54,29 +56,22 @@ PupilView::PupilView(QWidget *parent)
     m_missed->horizontalHeader()->setSectionResizeMode(Column::ExerciseColumn, QHeaderView::Stretch);
     m_missed->horizontalHeader()->setSectionResizeMode(Column::Misses, QHeaderView::ResizeToContents);
     m_missed->verticalHeader()->setDefaultSectionSize(m_missed->fontMetrics().height() + 6);
-    m_missed->setAccessibleName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Чаще всего ошибки в примерах"));
+    m_missed->setAccessibleName(Texts::tr("Чаще всего ошибки в примерах"));
 
-    auto *missedBox = new QGroupBox(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Чаще всего ошибки в примерах"));
+    auto *missedBox = new QGroupBox(Texts::tr("Чаще всего ошибки в примерах"));
     auto *missedLayout = new QVBoxLayout(missedBox);
     missedLayout->addWidget(m_missed);
 
     auto *sheetBox = new QGroupBox(
-        QCoreApplication::translate("zorvan::teacher::Texts",
-                                    "Лист для тренировки: %1 примеров с ответами на обороте")
-            .arg(records::practiceSheetSize));
+        Texts::tr("Лист для тренировки: %1 примеров с ответами на обороте").arg(records::practiceSheetSize));
     auto *sheetLayout = new QHBoxLayout(sheetBox);
-    auto *sheetLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "У&пражнение:"));
+    auto *sheetLabel = new QLabel(Texts::tr("У&пражнение:"));
     sheetLabel->setBuddy(m_sheetExercise);
-    m_sheetExercise->setAccessibleName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение листа для тренировки"));
+    m_sheetExercise->setAccessibleName(Texts::tr("Упражнение листа для тренировки"));
     for (const Exercise exercise : allExercises)
         m_sheetExercise->addItem(definition(exercise).caption, int(exercise));
-    m_printSheet->setAccessibleName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Печать листа для тренировки"));
-    m_sheetPdf->setAccessibleName(
-        QCoreApplication::translate("zorvan::teacher::Texts", "Сохранить лист для тренировки в PDF"));
+    m_printSheet->setAccessibleName(Texts::tr("Печать листа для тренировки"));
+    m_sheetPdf->setAccessibleName(Texts::tr("Сохранить лист для тренировки в PDF"));
     sheetLayout->addWidget(sheetLabel);
     sheetLayout->addWidget(m_sheetExercise);
     sheetLayout->addWidget(m_printSheet);
@@ -98,19 +93,15 @@ PupilView::PupilView(QWidget *parent)
     connect(m_pupil, &QComboBox::currentIndexChanged, this, &PupilView::refresh);
     connect(m_printSheet, &QPushButton::clicked, this, &PupilView::printSheetRequested);
     connect(m_sheetPdf, &QPushButton::clicked, this, &PupilView::sheetPdfRequested);
-    refresh();
-}
-
-void PupilView::setRecords(const QList<records::TestRecord> *records, const QStringList &pupils)
-{
-    m_records = records;
-    fillPupils(m_pupil, pupils, QString());
-    refresh();
-}
-
-void PupilView::setPeriod(const records::Period &period)
-{
-    m_period = period;
+    // A new list of pupils keeps the one chosen, without a word from the box.
+    connect(&m_data, &ClassData::recordsChanged, this, [this] {
+        fillPupils(m_pupil, m_data.pupils(), QString());
+        refresh();
+    });
+    for (const auto changed :
+         {&ClassData::periodChanged, &ClassData::fluencyChanged, &ClassData::thresholdChanged})
+        connect(&m_data, changed, this, &PupilView::refresh);
+    fillPupils(m_pupil, m_data.pupils(), QString());
     refresh();
 }
 
@@ -131,33 +122,29 @@ Exercise PupilView::sheetExercise() const
     return Exercise(m_sheetExercise->currentData().toInt());
 }
 
-void PupilView::setFluency(std::shared_ptr<const records::Fluency> fluency, int thresholdMs)
+void PupilView::addToReport(Report &report) const
 {
-    m_fluency = std::move(fluency);
-    m_thresholdMs = thresholdMs;
-    refresh();
+    report.addPupilPage(m_summary);
 }
 
 void PupilView::refresh()
 {
     const std::optional<QString> pupil = chosenPupil(m_pupil);
-    m_summary = pupil && m_records ? records::pupilSummary(*m_records, *pupil, m_period)
-                                   : records::PupilSummary{};
+    m_summary = pupil ? records::pupilSummary(m_data.records(), *pupil, m_data.period())
+                      : records::PupilSummary{};
     m_printSheet->setEnabled(pupil.has_value());
     m_sheetPdf->setEnabled(pupil.has_value());
     if (!pupil)
-        m_figures->setText(QCoreApplication::translate("zorvan::teacher::Texts",
-                                                       "Учеников нет: откройте папку с журналами."));
+        m_figures->setText(Texts::tr("Учеников нет: откройте папку с журналами."));
     else {
-        QString figures = QCoreApplication::translate(
-                              "zorvan::teacher::Texts",
-                              "Тестов: %1.   Средняя оценка: %2.   Среднее время: %3.")
+        QString figures = Texts::tr("Тестов: %1.   Средняя оценка: %2.   Среднее время: %3.")
                               .arg(m_summary.tests)
                               .arg(records::averageText(m_summary.averageMark),
                                    m_summary.tests > 0 ? records::durationText(m_summary.averageSeconds)
                                                        : QStringLiteral("—"));
-        const QString fluent = m_fluency ? records::pupilFluencyText(*m_fluency, *pupil, m_thresholdMs)
-                                         : QString();
+        const QString fluent = m_data.fluency()
+            ? records::pupilFluencyText(*m_data.fluency(), *pupil, m_data.threshold())
+            : QString();
         if (!fluent.isEmpty())
             figures += u'\n' + fluent + u'.';
         m_figures->setText(figures);

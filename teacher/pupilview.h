@@ -7,9 +7,7 @@
 #include "records/missedmodel.h"
 #include "records/summaries.h"
 
-#include <memory>
-
-#include <QWidget>
+#include "teacher/journalview.h"
 
 class QChartView;
 class QComboBox;
@@ -19,21 +17,21 @@ class QTableView;
 
 namespace zorvan::teacher {
 
+class ClassData;
+
 // One pupil: marks over time per exercise, average mark and time, the
 // facts known by heart, the facts missed most, and the practice sheet of
-// those mistakes.
-class PupilView final : public QWidget
+// those mistakes, with the pupil's «наизусть N из M» from the answer logs.
+// On paper: the pupil's page.
+class PupilView final : public JournalView
 {
     Q_OBJECT
 
 public:
-    explicit PupilView(QWidget *parent = nullptr);
+    explicit PupilView(const ClassData &data, QWidget *parent = nullptr);
 
-    void setRecords(const QList<records::TestRecord> *records, const QStringList &pupils);
-    void setPeriod(const records::Period &period);
-    // The answer logs' fluency, for the pupil's «наизусть N из M».
-    void setFluency(std::shared_ptr<const records::Fluency> fluency, int thresholdMs);
     void choosePupil(const QString &pupil);
+    void addToReport(Report &report) const override;
 
     std::optional<QString> pupil() const;
     Exercise sheetExercise() const;
@@ -49,10 +47,7 @@ Q_SIGNALS:
 private:
     void refresh();
 
-    const QList<records::TestRecord> *m_records = nullptr;
-    records::Period m_period;
-    std::shared_ptr<const records::Fluency> m_fluency;
-    int m_thresholdMs = records::defaultFluencyThreshold;
+    const ClassData &m_data;
     records::PupilSummary m_summary;
     QComboBox *m_pupil;
     QLabel *m_figures;

@@ -4,9 +4,13 @@
 #pragma once
 
 // Pages on paper: the class table, a pupil's page, the facts grids, the
-// fluency of an exercise, a practice sheet. A report is a list of sections, each starting on a new
-// A4 page, under a heading that names the class folders and the period.
+// fluency of an exercise, a practice sheet. A report is a list of sections
+// (teacher/reportsections.cpp), each starting on a new A4 page under a
+// heading that names the class folders and the period
+// (teacher/reportpages.cpp).
 
+#include "files/assignment.h"
+#include "files/savepolicy.h"
 #include "records/fluencymodel.h"
 #include "records/practicesheet.h"
 #include "records/summaries.h"
@@ -48,14 +52,18 @@ public:
     void addPracticeSheet(const QString &pupil, Exercise exercise,
                           const QList<records::PracticeProblem> &sheet);
     // The fluency of one exercise as `model` shows it: the grid or the list,
-    // each fact in the colour of its status.
-    void addFluencyPage(const records::FluencyModel &model);
+    // each fact in the colour of its status. On the page of its exercise, the
+    // model's assignment, with how many of its facts each pupil of `fluency`
+    // knows by heart.
+    void addFluencyPage(const records::FluencyModel &model, const records::Fluency *fluency = nullptr);
     // The class table, the facts of each exercise, where the answer logs
-    // hold answers the fluency of each exercise for the class, and every
-    // pupil's page with the pupil's fluency line.
+    // hold answers the fluency of each exercise for the class (with the
+    // assignment on its exercise's page), and every pupil's page with the
+    // pupil's fluency line.
     void addWholeClass(const QList<records::TestRecord> &records,
                        const std::shared_ptr<const records::Fluency> &fluency = nullptr,
-                       int thresholdMs = records::defaultFluencyThreshold);
+                       int thresholdMs = records::defaultFluencyThreshold,
+                       const std::optional<files::Assignment> &assignment = std::nullopt);
 
     const QList<ReportSection> &sections() const { return m_sections; }
     QString heading() const;
@@ -69,15 +77,12 @@ private:
     QList<ReportSection> m_sections;
 };
 
-// Writes `bytes` to the file at `path` whole (a file that was there is
-// replaced only once all of it is written). Empty, or in Russian why not,
-// naming the file's full path.
+// Saves `bytes` at `path` by the saving policy (files/savepolicy.h): whole,
+// and never over a journal of that folder or of its computers' folders.
+// Empty, or why not, naming the file's full path.
 QString saveFile(const QString &path, const QByteArray &bytes);
-// The same for contents made as they are written: `contents` hands them
-// piece by piece to the writer it is given, which says whether the piece
-// was written, and gives false once one was not.
-using PieceWriter = std::function<bool(QByteArrayView)>;
-QString saveFile(const QString &path, const std::function<bool(const PieceWriter &)> &contents);
+// The same for contents made as they are written (files::saveFile()).
+QString saveFile(const QString &path, const std::function<bool(const files::PieceWriter &)> &contents);
 
 // The report as the bytes of a PDF file; empty when it could not be painted.
 QByteArray pdfBytes(const Report &report);
@@ -85,8 +90,8 @@ QByteArray pdfBytes(const Report &report);
 // failed write.
 QString savePdfBytes(const QString &path, const QByteArray &pdf);
 
-// Writes the report as a PDF file. Empty, or in Russian why it could not be
-// written, naming the file's full path.
+// Writes the report as a PDF file. Empty, or why it could not be written,
+// naming the file's full path.
 QString writePdf(const Report &report, const QString &path);
 
 } // namespace zorvan::teacher

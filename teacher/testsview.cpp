@@ -4,7 +4,10 @@
 #include "teacher/testsview.h"
 
 #include "records/wording.h"
+#include "teacher/classdata.h"
 #include "teacher/markcolours.h"
+#include "teacher/reports.h"
+#include "teacher/texts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,30 +41,29 @@ std::optional<QString> chosenPupil(const QComboBox *box)
     return data.toString();
 }
 
-TestsView::TestsView(QWidget *parent)
-    : QWidget(parent), m_model(new records::TestsModel(this)), m_filter(new records::TestsFilter(this)),
-      m_pupil(new QComboBox), m_exercise(new QComboBox), m_text(new QLineEdit), m_count(new QLabel),
-      m_table(new QTableView)
+TestsView::TestsView(const ClassData &data, QWidget *parent)
+    : JournalView(parent), m_data(data), m_model(new records::TestsModel(this)),
+      m_filter(new records::TestsFilter(this)), m_pupil(new QComboBox), m_exercise(new QComboBox),
+      m_text(new QLineEdit), m_count(new QLabel), m_table(new QTableView)
 {
     m_filter->setSourceModel(m_model);
 
     auto *filters = new QHBoxLayout;
-    auto *pupilLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Ученик:"));
+    auto *pupilLabel = new QLabel(Texts::tr("&Ученик:"));
     pupilLabel->setBuddy(m_pupil);
-    m_pupil->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Ученик"));
+    m_pupil->setAccessibleName(Texts::tr("Ученик"));
     m_pupil->setMinimumContentsLength(16);
-    fillPupils(m_pupil, {}, QCoreApplication::translate("zorvan::teacher::Texts", "все ученики"));
-    auto *exerciseLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Упражнение:"));
+    fillPupils(m_pupil, {}, Texts::tr("все ученики"));
+    auto *exerciseLabel = new QLabel(Texts::tr("&Упражнение:"));
     exerciseLabel->setBuddy(m_exercise);
-    m_exercise->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение"));
-    m_exercise->addItem(QCoreApplication::translate("zorvan::teacher::Texts", "все упражнения"));
+    m_exercise->setAccessibleName(Texts::tr("Упражнение"));
+    m_exercise->addItem(Texts::tr("все упражнения"));
     for (const Exercise exercise : allExercises)
         m_exercise->addItem(definition(exercise).caption, int(exercise));
-    auto *textLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Найти:"));
+    auto *textLabel = new QLabel(Texts::tr("&Найти:"));
     textLabel->setBuddy(m_text);
-    m_text->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Найти в таблице"));
-    m_text->setPlaceholderText(
-        QCoreApplication::translate("zorvan::teacher::Texts", "имя, пример, дата, папка"));
+    m_text->setAccessibleName(Texts::tr("Найти в таблице"));
+    m_text->setPlaceholderText(Texts::tr("имя, пример, дата, папка"));
     m_text->setClearButtonEnabled(true);
     filters->addWidget(pupilLabel);
     filters->addWidget(m_pupil);
@@ -79,7 +81,7 @@ TestsView::TestsView(QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
     m_table->setWordWrap(false);
-    m_table->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Таблица тестов"));
+    m_table->setAccessibleName(Texts::tr("Таблица тестов"));
     m_table->verticalHeader()->setVisible(false);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -98,21 +100,26 @@ TestsView::TestsView(QWidget *parent)
         m_filter->setText(text);
         updateCount();
     });
-    updateCount();
+    connect(&m_data, &ClassData::recordsChanged, this, &TestsView::showRecords);
+    connect(&m_data, &ClassData::periodChanged, this, [this] {
+        m_filter->setPeriod(m_data.period());
+        updateCount();
+    });
+    m_filter->setPeriod(m_data.period());
+    showRecords();
 }
 
-void TestsView::setRecords(const QList<records::TestRecord> &records, const QStringList &pupils)
+void TestsView::showRecords()
 {
-    fillPupils(m_pupil, pupils, QCoreApplication::translate("zorvan::teacher::Texts", "все ученики"));
+    fillPupils(m_pupil, m_data.pupils(), Texts::tr("все ученики"));
     m_filter->setPupil(chosenPupil(m_pupil));
-    m_model->setRecords(records);
+    m_model->setRecords(m_data.records());
     updateCount();
 }
 
-void TestsView::setPeriod(const records::Period &period)
+void TestsView::addToReport(Report &report) const
 {
-    m_filter->setPeriod(period);
-    updateCount();
+    report.addWholeClass(m_data.records(), m_data.fluency(), m_data.threshold(), m_data.assignment());
 }
 
 void TestsView::pupilChosen()
@@ -130,9 +137,7 @@ void TestsView::exerciseChosen()
 
 void TestsView::updateCount()
 {
-    m_count->setText(QCoreApplication::translate("zorvan::teacher::Texts", "Тестов: %1 из %2")
-                         .arg(m_filter->rowCount())
-                         .arg(m_model->rowCount()));
+    m_count->setText(Texts::tr("Тестов: %1 из %2").arg(m_filter->rowCount()).arg(m_model->rowCount()));
 }
 
 } // namespace zorvan::teacher

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "records/testsmodel.h"
-
-#include <QWidget>
+#include "teacher/journalview.h"
 
 class QComboBox;
 class QLabel;
@@ -14,17 +13,18 @@ class QTableView;
 
 namespace zorvan::teacher {
 
+class ClassData;
+
 // Filters above the table of tests: pupil, exercise and a text to find;
-// the period comes from the window.
-class TestsView final : public QWidget
+// the period is the class data's. On paper: the whole report.
+class TestsView final : public JournalView
 {
     Q_OBJECT
 
 public:
-    explicit TestsView(QWidget *parent = nullptr);
+    explicit TestsView(const ClassData &data, QWidget *parent = nullptr);
 
-    void setRecords(const QList<records::TestRecord> &records, const QStringList &pupils);
-    void setPeriod(const records::Period &period);
+    void addToReport(Report &report) const override;
 
     QTableView *table() const { return m_table; }
     QComboBox *pupilFilter() const { return m_pupil; }
@@ -33,10 +33,12 @@ public:
     const records::TestsFilter &filter() const { return *m_filter; }
 
 private:
+    void showRecords();
     void pupilChosen();
     void exerciseChosen();
     void updateCount();
 
+    const ClassData &m_data;
     records::TestsModel *m_model;
     records::TestsFilter *m_filter;
     QComboBox *m_pupil;

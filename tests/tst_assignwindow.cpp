@@ -14,13 +14,9 @@
 #include "records/assignment.h"
 #include "records/fluencymodel.h"
 #include "records/practice.h"
-#include "support/journalfixtures.h"
-#include "support/testplatform.h"
-#include "teacher/answerlibrary.h"
+#include "support/journalwindowfixture.h"
 #include "teacher/fluencyview.h"
-#include "teacher/journallibrary.h"
-#include "teacher/journalwindow.h"
-#include "teacher/widgetnames.h"
+#include "teacher/reports.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -39,21 +35,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace zorvan;
 using namespace zorvan::teacher;
 using namespace zorvan::testing;
 
 namespace {
 
-constexpr int patience = 20000;
-
-QStringList texts(const QListWidget *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
-}
+constexpr int patience = windowPatience;
 
 QByteArray fileBytes(const QString &path)
 {
@@ -63,34 +53,23 @@ QByteArray fileBytes(const QString &path)
 
 } // namespace
 
-class AssignWindowTest : public QObject
+class AssignWindowTest : public QObject, public JournalWindowFixture
 {
     Q_OBJECT
 
-    template<typename Part>
-    Part *part(const QString &name) const
-    {
-        auto *found = m_window->findChild<Part *>(name);
-        if (found == nullptr)
-            qFatal("no %s in the window", qPrintable(name));
-        return found;
-    }
-    FluencyView *view() const { return part<FluencyView>(QString::fromLatin1(names::fluencyView)); }
+    FluencyView *view() const { return part<FluencyView>(names::fluencyView); }
     QTableView *grid() const { return part<QTableView>(QStringLiteral("fluencyGrid")); }
     QLabel *assignmentText() const { return part<QLabel>(QStringLiteral("fluencyAssignment")); }
     QPushButton *assignButton() const { return part<QPushButton>(QStringLiteral("fluencyAssign")); }
     QPushButton *unassignButton() const { return part<QPushButton>(QStringLiteral("fluencyUnassign")); }
     QListWidget *perPupil() const { return part<QListWidget>(QStringLiteral("fluencyAssigned")); }
-    QListWidget *problems() const { return part<QListWidget>(QString::fromLatin1(names::problemList)); }
+    QListWidget *problems() const { return part<QListWidget>(names::problemList); }
     QString assignmentPath() const { return m_class + u'/' + QString::fromUtf16(files::assignmentName); }
 
     void openClass();
     QDialog *openDialog();
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    QString m_class;
-    RecordedBoxes m_boxes;
-    std::unique_ptr<JournalWindow> m_window;
+    QString m_class; // 3А
 
 private Q_SLOTS:
     void initTestCase();
@@ -105,33 +84,26 @@ private Q_SLOTS:
 
 void AssignWindowTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    useTestSettings();
 }
 
 void AssignWindowTest::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_class = m_folder->filePath(QStringLiteral("3А"));
-    copyFixture("class-a", m_class);
-    m_boxes.messages.clear();
-    m_window = std::make_unique<JournalWindow>(m_boxes);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    openWindow();
+    m_class = m_a;
 }
 
 void AssignWindowTest::cleanup()
 {
-    m_window.reset();
+    closeWindow();
 }
 
 void AssignWindowTest::openClass()
 {
     m_window->openFolder(files::Folder::at(m_class));
-    auto &library = *part<JournalLibrary>(QString::fromLatin1(names::journalLibrary));
-    auto &answers = *part<AnswerLibrary>(QString::fromLatin1(names::answerLibrary));
-    QTRY_VERIFY_WITH_TIMEOUT(!library.isReading() && !library.records().isEmpty(), patience);
-    QTRY_VERIFY_WITH_TIMEOUT(!answers.isReading() && answers.fluency(), patience);
-    auto *tabs = part<QTabWidget>(QString::fromLatin1(names::tabs));
+    QTRY_VERIFY_WITH_TIMEOUT(!library().records().isEmpty(), patience);
+    QVERIFY(waitUntilRead());
+    auto *tabs = part<QTabWidget>(names::tabs);
     tabs->setCurrentWidget(view());
     auto *exercise = part<QComboBox>(QStringLiteral("fluencyExercise"));
     exercise->setCurrentIndex(exercise->findData(int(Exercise::Multiplication)));
@@ -184,8 +156,22 @@ void AssignWindowTest::teacherSetsTwoColumnsAndPracticeTakesThem()
     QVERIFY(!cells->headerData(8 - 2, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
     QVERIFY(cells->index(3 - 2, 6 - 2).data(Qt::AccessibleTextRole).toString().endsWith(u"в задании"));
     // Each pupil's count: none of those sixteen answered yet.
-    QCOMPARE(texts(perPupil()),
+    QCOMPARE(listTexts(perPupil()),
              (QStringList{"Маша — задание: 0 из 16 наизусть", "Петя — задание: 0 из 16 наизусть"}));
+    // On paper, in the same words: the tab's printout, and the whole
+    // report's multiplication page.
+    const QString assigned = QStringLiteral("<p>%1</p><p>Маша — задание: 0 из 16 наизусть<br>"
+                                            "Петя — задание: 0 из 16 наизусть</p>")
+                                 .arg(assignmentText()->text());
+    const teacher::Report printed = m_window->currentReport();
+    QCOMPARE(printed.sections().size(), 1);
+    QVERIFY2(printed.sections().first().html.contains(assigned), qPrintable(printed.sections().first().html));
+    const QList<teacher::ReportSection> whole = m_window->wholeReport().sections();
+    QCOMPARE(int(std::count_if(whole.cbegin(), whole.cend(),
+                               [&assigned](const teacher::ReportSection &section) {
+                                   return section.html.contains(assigned);
+                               })),
+             1);
 
     // The pupil's next session takes its targets from those columns only,
     // where without the file it would practise 2 × 3.
@@ -248,13 +234,13 @@ void AssignWindowTest::damagedFileIsNamedAndNotUsed()
     const QString error = QStringLiteral(
                               "Задание «%1», строка 2: «×11» — в этом упражнении такого примера нет.")
                               .arg(QDir::toNativeSeparators(assignmentPath()));
-    QTRY_VERIFY_WITH_TIMEOUT(texts(problems()).contains(error), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(listTexts(problems()).contains(error), patience);
     QCOMPARE(assignmentText()->text(), QStringLiteral("Задание не используется: %1").arg(error));
     QVERIFY(!grid()->model()->index(0, 4).data(records::FluencyModel::AssignedRole).toBool());
     // The teacher may take the damaged file away.
     QTest::mouseClick(unassignButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(assignmentPath()), patience);
-    QTRY_VERIFY_WITH_TIMEOUT(!texts(problems()).contains(error), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!listTexts(problems()).contains(error), patience);
     QVERIFY(!unassignButton()->isEnabled());
     QVERIFY(m_boxes.messages.isEmpty());
 }

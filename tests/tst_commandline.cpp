@@ -5,6 +5,8 @@
 // Russian with no screen at all, and every mistake refused with a message
 // that names it.
 
+#include "support/programrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,36 +15,13 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = zorvan::testing::ProgramRun;
 
-// The program with no display and its settings in a folder of its own;
-// in the locale `lang` when one is given.
+// zorvan with no display and its settings in a folder of its own; in the
+// locale `lang` when one is given.
 Run run(const QStringList &arguments, const QTemporaryDir &home, const QString &lang = QString())
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    if (!lang.isEmpty()) {
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("LANG"), lang);
-    }
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("etc")));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZORVAN_PROGRAM), arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("zorvan did not finish");
-    return Run{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-               QString::fromUtf8(process.readAllStandardOutput()),
-               QString::fromUtf8(process.readAllStandardError())};
+    return zorvan::testing::runProgram(QStringLiteral(ZORVAN_PROGRAM), arguments, home.path(), false, lang);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // no display at all.
 
 #include "support/journalfixtures.h"
+#include "support/programrun.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,40 +19,15 @@ using namespace zorvan::testing;
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Run = ProgramRun;
 
-// The program with the given arguments, its settings and data folders in
+// zorvan-journal with the given arguments, its settings and data folders in
 // `home`, and no display unless `display`; in the locale `lang` when one is
 // given.
 Run run(const QStringList &arguments, const QString &home, bool display = false,
         const QString &lang = QString())
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!lang.isEmpty()) {
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("LANG"), lang);
-    }
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
-    if (!display) {
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QString::fromLatin1(name));
-    }
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZORVAN_JOURNAL_PROGRAM), arguments);
-    if (!process.waitForFinished(120000))
-        qFatal("zorvan-journal did not finish");
-    return Run{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-               QString::fromUtf8(process.readAllStandardError())};
+    return runProgram(QStringLiteral(ZORVAN_JOURNAL_PROGRAM), arguments, home, display, lang);
 }
 
 QString tool(const char *path, const char *name)

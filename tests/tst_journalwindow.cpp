@@ -8,21 +8,16 @@
 #include "files/answerlog.h"
 #include "records/csv.h"
 #include "records/fluencymodel.h"
-#include "support/journalfixtures.h"
-#include "support/testplatform.h"
-#include "teacher/answerlibrary.h"
+#include "support/journalwindowfixture.h"
 #include "teacher/classview.h"
 #include "teacher/factsview.h"
 #include "teacher/filework.h"
 #include "teacher/fluencyview.h"
-#include "teacher/journallibrary.h"
-#include "teacher/journalwindow.h"
 #include "teacher/markschart.h"
 #include "teacher/periodbar.h"
 #include "teacher/pupilview.h"
 #include "teacher/reports.h"
 #include "teacher/testsview.h"
-#include "teacher/widgetnames.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -54,16 +49,7 @@ using records::TestsModel;
 
 namespace {
 
-// Generous: reading runs on another thread, and the watcher waits for the system.
-constexpr int patience = 20000;
-
-QStringList column(const QAbstractItemModel *model, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts << model->index(row, column).data().toString();
-    return texts;
-}
+constexpr int patience = windowPatience;
 
 // The text a reader sees where Qt shows `text` as rich text.
 QString shownAsHtml(const QString &text)
@@ -71,37 +57,6 @@ QString shownAsHtml(const QString &text)
     QTextDocument document;
     document.setHtml(text);
     return document.toPlainText();
-}
-
-// Three answers given today on a computer, as the log holds them: with the
-// header when they begin the log.
-QByteArray answersToday(const QString &pupil, files::LogStart start)
-{
-    QList<files::Answer> answers;
-    for (int n = 1; n <= 3; ++n) {
-        files::Answer a;
-        a.date = QDate::currentDate();
-        a.time = QTime(10, 0, n);
-        a.computer = QStringLiteral("pc-12");
-        a.pupil = pupil;
-        a.exercise = Exercise::Multiplication;
-        a.mode = files::AnswerMode::Training;
-        a.start = QTime(10, 0);
-        a.number = n;
-        a.problem = QStringLiteral("%1 x 7 =").arg(n + 1);
-        a.answer = QString::number((n + 1) * 7);
-        a.rightAnswer = a.answer;
-        a.right = true;
-        a.enterMs = 1500;
-        answers << a;
-    }
-    return files::answerLogBytes(answers, start);
-}
-
-bool appendTo(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
 }
 
 void choose(QComboBox *box, const QString &text)
@@ -113,23 +68,12 @@ void choose(QComboBox *box, const QString &text)
 
 } // namespace
 
-class JournalWindowTest : public QObject
+class JournalWindowTest : public QObject, public JournalWindowFixture
 {
     Q_OBJECT
 
     void openFixtures();
 
-    // The window's parts, found by their names.
-    template<typename Part>
-    Part *part(const char *name) const
-    {
-        auto *found = m_window->findChild<Part *>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qFatal("no %s in the window", name);
-        return found;
-    }
-    JournalLibrary &library() const { return *part<JournalLibrary>(names::journalLibrary); }
-    AnswerLibrary &answers() const { return *part<AnswerLibrary>(names::answerLibrary); }
     QTabWidget *tabs() const { return part<QTabWidget>(names::tabs); }
     TestsView *testsView() const { return part<TestsView>(names::testsView); }
     PupilView *pupilView() const { return part<PupilView>(names::pupilView); }
@@ -143,12 +87,6 @@ class JournalWindowTest : public QObject
     // What the status bar says for a moment, over statusText().
     QString statusMessage() const { return m_window->statusBar()->currentMessage(); }
     int shownTests() const { return testsView()->table()->model()->rowCount(); }
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    QString m_a;
-    QString m_b;
-    RecordedBoxes m_boxes;
-    std::unique_ptr<JournalWindow> m_window;
 
 private Q_SLOTS:
     void initTestCase();
@@ -164,17 +102,10 @@ private Q_SLOTS:
     void periodMovesOnAtMidnight();
     void clickingAFactsCellListsWhoMissedIt();
     void fluencyTab();
-    void aGrowingJournalIsReadAgain();
-    void aNewJournalIsRead();
     void computerFoldersAreOneClass();
-    void f5ReadsWhatTheWatcherMissed();
-    void computerFoldersLogsAreWatched();
     void foldersAreAddedByDropAndRemovedByKey();
-    void unreadableFolderIsNamed();
     void aFolderThatDoesNotAnswer_data();
     void aFolderThatDoesNotAnswer();
-    void foldersThatDoNotAnswerHoldOnlyTheirOwnJobs();
-    void aFolderUnderTwoNamesIsReadOnce();
     void manyDamagedStretchesAreSummed();
     void namesAreShownAsWritten_data();
     void namesAreShownAsWritten();
@@ -188,26 +119,17 @@ private Q_SLOTS:
 
 void JournalWindowTest::initTestCase()
 {
-    // Settings in a folder of the tests' own, not the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    useTestSettings();
 }
 
 void JournalWindowTest::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_a = m_folder->filePath(QStringLiteral("3А"));
-    m_b = m_folder->filePath(QStringLiteral("3Б"));
-    copyFixture("class-a", m_a);
-    copyFixture("class-b", m_b);
-    m_boxes.messages.clear();
-    m_window = std::make_unique<JournalWindow>(m_boxes);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    openWindow();
 }
 
 void JournalWindowTest::cleanup()
 {
-    m_window.reset();
+    closeWindow();
 }
 
 void JournalWindowTest::openFixtures()
@@ -215,8 +137,7 @@ void JournalWindowTest::openFixtures()
     m_window->openFolder(files::Folder::at(m_a));
     m_window->openFolder(files::Folder::at(m_b));
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
-    QTRY_VERIFY_WITH_TIMEOUT(!library().isReading(), patience);
-    QTRY_VERIFY_WITH_TIMEOUT(!answers().isReading() && answers().fluency(), patience);
+    QVERIFY(waitUntilRead());
 }
 
 void JournalWindowTest::opensFoldersAndNamesTheDamage()
@@ -225,10 +146,10 @@ void JournalWindowTest::opensFoldersAndNamesTheDamage()
     QCOMPARE(folderList()->count(), 2);
     QCOMPARE(folderList()->item(0)->text(), m_a);
     const QAbstractItemModel *tests = testsView()->table()->model();
-    QCOMPARE(column(tests, TestsModel::Pupil),
+    QCOMPARE(columnTexts(tests, TestsModel::Pupil),
              (QStringList{"Маша", "Петя", "Маша", "Петя", "Маша", "Петя", "=СУММ(1;2)"}));
-    QCOMPARE(column(tests, TestsModel::Date).at(5), QStringLiteral("вчера"));
-    QCOMPARE(column(tests, TestsModel::Folder).last(), m_b);
+    QCOMPARE(columnTexts(tests, TestsModel::Date).at(5), QStringLiteral("вчера"));
+    QCOMPARE(columnTexts(tests, TestsModel::Folder).last(), m_b);
     // The mark is coloured, with readable text.
     const QModelIndex two = tests->index(6, TestsModel::Mark);
     QCOMPARE(two.data().toString(), QStringLiteral("2"));
@@ -254,34 +175,34 @@ void JournalWindowTest::filtersAndSorts()
     TestsView *view = testsView();
     const QAbstractItemModel *tests = view->table()->model();
     choose(view->pupilFilter(), QStringLiteral("Петя"));
-    QCOMPARE(column(tests, TestsModel::Date), (QStringList{"13.03.2008", "15.03.2008", "вчера"}));
+    QCOMPARE(columnTexts(tests, TestsModel::Date), (QStringList{"13.03.2008", "15.03.2008", "вчера"}));
     choose(view->exerciseFilter(), QStringLiteral("Таблица деления"));
-    QCOMPARE(column(tests, TestsModel::Date), QStringList{"15.03.2008"});
+    QCOMPARE(columnTexts(tests, TestsModel::Date), QStringList{"15.03.2008"});
     choose(view->pupilFilter(), QStringLiteral("все ученики"));
     choose(view->exerciseFilter(), QStringLiteral("все упражнения"));
     QCOMPARE(shownTests(), 7);
 
     view->textFilter()->setFocus();
     QTest::keyClicks(view->textFilter(), QStringLiteral("7 x 8"));
-    QCOMPARE(column(tests, TestsModel::Pupil), (QStringList{"Маша", "Петя", "=СУММ(1;2)"}));
+    QCOMPARE(columnTexts(tests, TestsModel::Pupil), (QStringList{"Маша", "Петя", "=СУММ(1;2)"}));
 
     // A click on the header of the marks sorts by mark; a second, the other way.
     QHeaderView *header = view->table()->horizontalHeader();
     const QPoint markHeader(header->sectionViewportPosition(6) + header->sectionSize(6) / 2,
                             header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, markHeader);
-    QCOMPARE(column(tests, TestsModel::Mark), (QStringList{"2", "3", "4"}));
+    QCOMPARE(columnTexts(tests, TestsModel::Mark), (QStringList{"2", "3", "4"}));
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, markHeader);
-    QCOMPARE(column(tests, TestsModel::Mark), (QStringList{"4", "3", "2"}));
+    QCOMPARE(columnTexts(tests, TestsModel::Mark), (QStringList{"4", "3", "2"}));
     view->textFilter()->clear();
-    QCOMPARE(column(tests, TestsModel::Mark), (QStringList{"5", "5", "4", "4", "4", "3", "2"}));
+    QCOMPARE(columnTexts(tests, TestsModel::Mark), (QStringList{"5", "5", "4", "4", "4", "3", "2"}));
 }
 
 void JournalWindowTest::periodFiltersEveryView()
 {
     openFixtures();
     periodBar()->setDates(QDate(2008, 3, 14), QDate(2008, 3, 16));
-    QCOMPARE(column(testsView()->table()->model(), TestsModel::Date),
+    QCOMPARE(columnTexts(testsView()->table()->model(), TestsModel::Date),
              (QStringList{"14.03.2008", "15.03.2008", "16.03.2008"})); // not the undated one
     QCOMPARE(classView()->rows().size(), 2);
     QCOMPARE(factsView()->grid().tests, 1);
@@ -379,13 +300,9 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
     const auto cell = [grid](int row, int column) {
         return grid->model()->index(row, column).data().toString();
     };
-    QCOMPARE(grid->model()->rowCount(), 8);
-    QCOMPARE(grid->model()->columnCount(), 8);
+    // What each cell says: tst_recordmodels.
     QVERIFY(!facts->perAnswers());
     const QModelIndex sevenEights = grid->model()->index(7 - 2, 8 - 2);
-    QCOMPARE(cell(7 - 2, 8 - 2), QStringLiteral("7 × 8\n4 р. · 3 уч."));
-    QCOMPARE(cell(8 - 2, 7 - 2), QStringLiteral("8 × 7\n1 р. · 1 уч."));
-    QCOMPARE(cell(0, 0), QStringLiteral("2 × 2"));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(sevenEights).center());
     QStringList who;
     for (int row = 0; row < facts->whoMissed()->count(); ++row)
@@ -412,13 +329,10 @@ void JournalWindowTest::clickingAFactsCellListsWhoMissedIt()
     // first multiplication test, above): errors per answers in tests.
     QVERIFY(facts->perAnswers());
     QCOMPARE(cell(8 - 2, 7 - 1), QStringLiteral("56 : 8\n1 из 2 · 1 уч."));
-    QCOMPARE(cell(0, 0), QStringLiteral("2 : 2\n0 из 0"));
 
     // Sums: a list of problems.
     factsView()->chooseExercise(Exercise::Sums);
     QCOMPARE(facts->problemList()->model()->rowCount(), 1);
-    QCOMPARE(facts->problemList()->model()->index(0, records::MissedProblemsModel::Problem).data().toString(),
-             QStringLiteral("+7 - 4"));
 }
 
 // «Беглость», driven by its controls' names: the class's 7 × 8 is red, as
@@ -472,11 +386,9 @@ void JournalWindowTest::fluencyTab()
     QVERIFY2(pupilView()->figures()->text().contains(
                  QStringLiteral("Таблица умножения — наизусть 0 из 64; Таблица деления — наизусть 1 из 72.")),
              qPrintable(pupilView()->figures()->text()));
+    // (The class table's counts at 10 s: tst_recordmodels.)
     const QAbstractItemModel *classTable = classView()->table()->model();
-    QCOMPARE(column(classTable, records::ClassModel::Pupil), (QStringList{"=СУММ(1;2)", "Маша", "Петя"}));
-    QCOMPARE(column(classTable, records::ClassModel::DivisionFluent),
-             (QStringList{"0 из 72", "0 из 72", "1 из 72"}));
-    QCOMPARE(column(classTable, records::ClassModel::SumsFluent), (QStringList{"—", "0 из 1", "—"}));
+    QCOMPARE(columnTexts(classTable, records::ClassModel::DivisionFluent).last(), QStringLiteral("1 из 72"));
 
     // Sums: a list.
     choose(pupil, QStringLiteral("весь класс"));
@@ -491,36 +403,6 @@ void JournalWindowTest::fluencyTab()
     choose(kept, QStringLiteral("3 с"));
 }
 
-void JournalWindowTest::aGrowingJournalIsReadAgain()
-{
-    openFixtures();
-    QSignalSpy changed(&library(), &JournalLibrary::recordsChanged);
-    const QString journal = m_b + QStringLiteral("/СтатистикаТУ.txt");
-    QFile file(journal);
-    QVERIFY(file.open(QIODevice::Append));
-    file.write(
-        journalBytes(QStringLiteral("18 марта 2008 г."), QStringLiteral("Оля"), {QStringLiteral("6 x 7")}));
-    file.close();
-    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
-    QVERIFY(!changed.isEmpty());
-    QCOMPARE(column(testsView()->table()->model(), TestsModel::Pupil).last(), QStringLiteral("Оля"));
-    QCOMPARE(classView()->rows().size(), 4);
-    // And once more: the journal is still watched.
-    QVERIFY(file.open(QIODevice::Append));
-    file.write(journalBytes(QStringLiteral("19 марта 2008 г."), QStringLiteral("Оля"), {}));
-    file.close();
-    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 9, patience);
-}
-
-void JournalWindowTest::aNewJournalIsRead()
-{
-    openFixtures();
-    QVERIFY(writeAll(
-        m_b + QStringLiteral("/СтатистикаСВ.txt"),
-        journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {QStringLiteral("7 + 3")})));
-    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
-}
-
 void JournalWindowTest::computerFoldersAreOneClass()
 {
     // 3Б on a file server: its journal at the root from before, one
@@ -530,7 +412,7 @@ void JournalWindowTest::computerFoldersAreOneClass()
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 7, patience);
     QCOMPARE(folderList()->count(), 1);
     const QString first = m_b + QStringLiteral("/pc-12-3f9a1c");
-    QCOMPARE(column(testsView()->table()->model(), TestsModel::Folder).count(first), 6);
+    QCOMPARE(columnTexts(testsView()->table()->model(), TestsModel::Folder).count(first), 6);
     QVERIFY(problemList()->item(0)->text().startsWith(
         QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10").arg(first)));
 
@@ -539,77 +421,13 @@ void JournalWindowTest::computerFoldersAreOneClass()
     QVERIFY(writeAll(second + QStringLiteral("/СтатистикаТД.txt"),
                      journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {})));
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
-    QCOMPARE(column(testsView()->table()->model(), TestsModel::Folder).last(), second);
+    QCOMPARE(columnTexts(testsView()->table()->model(), TestsModel::Folder).last(), second);
     // Its journal is watched from now on.
     QFile file(second + QStringLiteral("/СтатистикаТД.txt"));
     QVERIFY(file.open(QIODevice::Append));
     file.write(journalBytes(QStringLiteral("19.03.2008"), QStringLiteral("Оля"), {}));
     file.close();
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 9, patience);
-}
-
-void JournalWindowTest::f5ReadsWhatTheWatcherMissed()
-{
-    openFixtures();
-    // A network share tells the watcher nothing; here the watcher is deaf.
-    auto *watcher = library().findChild<FileWatch *>();
-    QVERIFY(watcher != nullptr);
-    std::optional<QSignalBlocker> deaf(watcher);
-    // The folder goes away and comes back with a record more.
-    QVERIFY(QDir(m_b).removeRecursively());
-    copyFixture("class-b", m_b);
-    const QString journal = m_b + QStringLiteral("/СтатистикаТУ.txt");
-    QFile file(journal);
-    QVERIFY(file.open(QIODevice::Append));
-    file.write(journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {}));
-    file.close();
-    QTest::qWait(200);
-    QCOMPARE(shownTests(), 7);
-
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QTest::keyClick(m_window.get(), Qt::Key_F5);
-    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 8, patience);
-    QCOMPARE(column(testsView()->table()->model(), TestsModel::Pupil).last(), QStringLiteral("Оля"));
-
-    // And the folder is watched again.
-    deaf.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(!library().isReading(), patience);
-    QVERIFY(file.open(QIODevice::Append));
-    file.write(journalBytes(QStringLiteral("19.03.2008"), QStringLiteral("Оля"), {}));
-    file.close();
-    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 9, patience);
-}
-
-void JournalWindowTest::computerFoldersLogsAreWatched()
-{
-    // 3Б on a file server: a computer's folder with its answer log. Its
-    // answers come as they are written, and so do those of a computer
-    // whose first answers come while the window is open.
-    const QString first = m_b + QStringLiteral("/pc-12-3f9a1c");
-    QVERIFY(QDir().mkpath(first));
-    const QString log = QStringLiteral("/") + QString::fromUtf16(files::answerLogName);
-    QVERIFY(writeAll(first + log, answersToday(QStringLiteral("Оля"), files::LogStart::Creating)));
-    m_window->openFolder(files::Folder::at(m_b));
-    // Read once the computer's answers are among them.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !answers().isReading() && answers().fluency() && answers().fluency()->answers() >= 3, patience);
-    QSignalSpy changed(&answers(), &AnswerLibrary::fluencyChanged);
-    const qint64 before = answers().fluency()->answers();
-
-    QVERIFY(appendTo(first + log, answersToday(QStringLiteral("Оля"), files::LogStart::Appending)));
-    QTRY_COMPARE_WITH_TIMEOUT(answers().fluency()->answers(), before + 3, patience);
-    QVERIFY(!changed.isEmpty());
-    // Still watched.
-    QVERIFY(appendTo(first + log, answersToday(QStringLiteral("Оля"), files::LogStart::Appending)));
-    QTRY_COMPARE_WITH_TIMEOUT(answers().fluency()->answers(), before + 6, patience);
-
-    const QString second = m_b + QStringLiteral("/pc-14-77b0e2");
-    QVERIFY(QDir().mkpath(second));
-    QVERIFY(writeAll(second + log, answersToday(QStringLiteral("Коля"), files::LogStart::Creating)));
-    QTRY_COMPARE_WITH_TIMEOUT(answers().fluency()->answers(), before + 9, patience);
-    QVERIFY(appendTo(second + log, answersToday(QStringLiteral("Коля"), files::LogStart::Appending)));
-    QTRY_COMPARE_WITH_TIMEOUT(answers().fluency()->answers(), before + 12, patience);
 }
 
 void JournalWindowTest::foldersAreAddedByDropAndRemovedByKey()
@@ -638,14 +456,6 @@ void JournalWindowTest::foldersAreAddedByDropAndRemovedByKey()
     QCOMPARE(folders->item(0)->text(), m_b);
     QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 1, patience);
     QCOMPARE(problemList()->item(0)->text(), QStringLiteral("Замечаний нет."));
-}
-
-void JournalWindowTest::unreadableFolderIsNamed()
-{
-    m_window->openFolder(files::Folder::at(m_folder->filePath(QStringLiteral("нет"))));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        problemList()->item(0)->text(),
-        QStringLiteral("Папка «%1» не найдена.").arg(m_folder->filePath(QStringLiteral("нет"))), patience);
 }
 
 void JournalWindowTest::aFolderThatDoesNotAnswer_data()
@@ -714,79 +524,11 @@ void JournalWindowTest::aFolderThatDoesNotAnswer()
     QVERIFY(problemList()->item(0)->text().startsWith(QStringLiteral("Журнал «")));
 }
 
-void JournalWindowTest::foldersThatDoNotAnswerHoldOnlyTheirOwnJobs()
-{
-    // A hundred classes on a server whose folders still answer a look but
-    // whose files hang, and 3Б on the local disk; F5 again and again. Each
-    // hung folder holds the one job it has, and 3Б is read as ever.
-    constexpr int hungFolders = 100;
-    auto serverBack = std::make_shared<QSemaphore>();
-    auto hungJobs = std::make_shared<std::atomic<int>>(0);
-    const auto backAtLast = qScopeGuard([serverBack] { serverBack->release(); });
-    const QString server = m_folder->filePath(QStringLiteral("server"));
-    library().setFolderChecker(
-        [](const files::Folder &folder) {
-            return JournalLibrary::FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
-        },
-        std::chrono::milliseconds(200));
-    library().setJournalReader([serverBack, hungJobs, server](const files::Folder &folder, Exercise exercise,
-                                                              records::ReadBudget *budget) {
-        if (folder.path.startsWith(server)) {
-            ++*hungJobs;
-            serverBack->acquire();
-            serverBack->release();
-        }
-        return records::readExercise(folder, exercise, budget);
-    });
-    for (int i = 0; i < hungFolders; ++i) {
-        const QString hung = server + QStringLiteral("/%1").arg(i);
-        QVERIFY(QDir().mkpath(hung));
-        m_window->openFolder(files::Folder::at(hung));
-    }
-    m_window->openFolder(files::Folder::at(m_b));
-    QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 1, patience);
-    const auto notAnswering = [this] {
-        return column(problemList()->model(), 0).filter(QStringLiteral(" не отвечает.")).size();
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(notAnswering(), hungFolders, patience);
-    QTRY_VERIFY_WITH_TIMEOUT(!library().isReading(), patience);
-
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QFile journal(m_b + QStringLiteral("/СтатистикаТУ.txt"));
-    for (int f5 = 1; f5 <= 4; ++f5) {
-        QVERIFY(journal.open(QIODevice::Append));
-        journal.write(journalBytes(QStringLiteral("18.03.2008"), QStringLiteral("Оля"), {}));
-        journal.close();
-        QTest::keyClick(m_window.get(), Qt::Key_F5);
-        QTRY_COMPARE_WITH_TIMEOUT(shownTests(), 1 + f5, patience);
-        QTRY_VERIFY_WITH_TIMEOUT(!library().isReading(), patience);
-    }
-    QCOMPARE(notAnswering(), hungFolders);
-    QVERIFY(!column(problemList()->model(), 0).contains(QStringLiteral("Папка «%1» не отвечает.").arg(m_b)));
-    QCOMPARE(hungJobs->load(), hungFolders);
-
-    // Back: each folder's job comes back, and F5 pressed meanwhile checks it.
-    serverBack->release();
-    QTRY_COMPARE_WITH_TIMEOUT(notAnswering(), 0, patience);
-    QTRY_VERIFY_WITH_TIMEOUT(!library().isReading(), patience);
-    QCOMPARE(shownTests(), 5);
-}
-
-void JournalWindowTest::aFolderUnderTwoNamesIsReadOnce()
-{
-    const QString link = m_folder->filePath(QStringLiteral("ссылка"));
-    QVERIFY(QFile::link(m_a, link));
-    for (const QString &name : {m_a, link, m_a + u'/', m_folder->filePath(QStringLiteral("3Б/../3А"))})
-        m_window->openFolder(files::Folder::at(name));
-    QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 0 && !library().isReading(), patience);
-    QCOMPARE(folderList()->count(), 1);
-    QCOMPARE(shownTests(), 6);
-}
-
 void JournalWindowTest::manyDamagedStretchesAreSummed()
 {
-    // Every record followed by a line of junk: 300 damaged stretches.
+    // Every record followed by a line of junk: 300 damaged stretches, listed
+    // in part (tst_journallibrary) and counted whole in the status bar (with
+    // the fixture's test of "вчера" in the sums' journal).
     const QString journal = m_a + QStringLiteral("/СтатистикаТУ.txt");
     QByteArray bytes;
     for (int i = 0; i < 300; ++i)
@@ -794,19 +536,7 @@ void JournalWindowTest::manyDamagedStretchesAreSummed()
     QVERIFY(writeAll(journal, bytes));
     m_window->openFolder(files::Folder::at(m_a));
     QTRY_VERIFY_WITH_TIMEOUT(shownTests() > 300 && !library().isReading(), patience);
-    QStringList aboutTheJournal;
-    for (int row = 0; row < problemList()->count(); ++row) {
-        const QString text = problemList()->item(row)->text();
-        if (text.contains(journal))
-            aboutTheJournal << text;
-    }
-    QCOMPARE(aboutTheJournal.size(), 21);
-    QCOMPARE(aboutTheJournal.first(),
-             QStringLiteral("Журнал «%1», строка 4: текст, не похожий на записи журнала.").arg(journal));
-    QCOMPARE(aboutTheJournal.last(),
-             QStringLiteral("Журнал «%1»: и ещё 280 повреждённых участков дальше в файле.").arg(journal));
-    // The status bar counts every stretch, not the lines listed (and the
-    // fixture's test of "вчера" in the sums' journal).
+    QCOMPARE(problemList()->count(), 22);
     QVERIFY2(statusText().endsWith(QStringLiteral(" Замечаний о журналах: 301.")), qPrintable(statusText()));
 }
 

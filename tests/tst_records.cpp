@@ -40,12 +40,6 @@ QStringList describe(const QList<TestRecord> &records)
     return lines;
 }
 
-QList<TestRecord> fixtureRecords()
-{
-    return mergeRecords(
-        {readFolder(files::Folder::at(folderA)).records, readFolder(files::Folder::at(folderB)).records});
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(zorvan::records::Period)

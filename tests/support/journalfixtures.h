@@ -13,6 +13,7 @@
 #include "records/records.h"
 #include "support/fsfaults.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QStringList>
 #include <QTest>
@@ -58,6 +59,14 @@ inline QString fixtureFolder(const char *name)
     return QStringLiteral(ZORVAN_FIXTURES "/journals/") + QString::fromLatin1(name);
 }
 
+// The tests of the two fixture classes, 3А's and 3Б's, merged as the
+// window and the exports merge them.
+inline QList<records::TestRecord> fixtureRecords()
+{
+    return records::mergeRecords({records::readFolder(files::Folder::at(fixtureFolder("class-a"))).records,
+                                  records::readFolder(files::Folder::at(fixtureFolder("class-b"))).records});
+}
+
 // A copy of a fixture folder in `target`, which the test may change.
 inline void copyFixture(const char *name, const QString &target)
 {
@@ -66,6 +75,15 @@ inline void copyFixture(const char *name, const QString &target)
     const QStringList entries = source.entryList(QDir::Files);
     for (const QString &entry : entries)
         QFile::copy(source.filePath(entry), target + u'/' + entry);
+}
+
+// The texts of a column of `model`, top to bottom.
+inline QStringList columnTexts(const QAbstractItemModel *model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, column).data().toString();
+    return texts;
 }
 
 } // namespace zorvan::testing
