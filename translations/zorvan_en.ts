@@ -1108,6 +1108,38 @@ Time taken: %5 min %6 sec. Grade: %7</translation>
         <source>Не удалось сохранить задание «%1»: %2.</source>
         <translation>Could not save the assignment “%1”: %2.</translation>
     </message>
+    <message>
+        <source>это журнал учеников, программа его только читает</source>
+        <translation>it is a pupils’ journal, which the program only reads</translation>
+    </message>
+    <message>
+        <source>это файл блокировки журнала учеников, его нельзя заменять</source>
+        <translation>it is the lock file of a pupils’ journal, which must not be replaced</translation>
+    </message>
+    <message>
+        <source>папка не найдена</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>«%1» — это не папка</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка на «%1», а такого файла нет</source>
+        <translation>it is a symbolic link to “%1”, which does not exist</translation>
+    </message>
+    <message>
+        <source>нет прав на запись</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>запись не удалась (диск полон или недоступен)</source>
+        <translation>writing failed (the disk is full or unavailable)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл «%1»: %2.</source>
+        <translation>Could not save the file “%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>zorvan::files::Plural</name>
@@ -2046,42 +2078,6 @@ Views the test journals of Zorvan: results by pupil and by class, errors in prob
     <message>
         <source>Стр. %1 из %2</source>
         <translation>Page %1 of %2</translation>
-    </message>
-    <message>
-        <source>это журнал учеников, программа его только читает</source>
-        <translation>it is a pupils’ journal, which the program only reads</translation>
-    </message>
-    <message>
-        <source>это файл блокировки журнала учеников, его нельзя заменять</source>
-        <translation>it is the lock file of a pupils’ journal, which must not be replaced</translation>
-    </message>
-    <message>
-        <source>папка не найдена</source>
-        <translation>the folder does not exist</translation>
-    </message>
-    <message>
-        <source>«%1» — это не папка</source>
-        <translation>“%1” is not a folder</translation>
-    </message>
-    <message>
-        <source>под этим именем находится папка, а не файл</source>
-        <translation>there is a folder, not a file, under this name</translation>
-    </message>
-    <message>
-        <source>это символическая ссылка на «%1», а такого файла нет</source>
-        <translation>it is a symbolic link to “%1”, which does not exist</translation>
-    </message>
-    <message>
-        <source>нет прав на запись</source>
-        <translation>no permission to write</translation>
-    </message>
-    <message>
-        <source>Не удалось сохранить файл «%1»: %2.</source>
-        <translation>Could not save the file “%1”: %2.</translation>
-    </message>
-    <message>
-        <source>запись не удалась (диск полон или недоступен)</source>
-        <translation>writing failed (the disk is full or unavailable)</translation>
     </message>
     <message>
         <source>все ученики</source>
