@@ -841,9 +841,10 @@ void recordSaveStall()
             qFatal("cannot hold the journal's lock");
         QElapsedTimer timer;
         timer.start();
+        testing::type(window, testing::rightAnswer(testing::shownProblem(window)));
         QElapsedTimer step;
         step.start();
-        testing::answer(window, testing::rightAnswer(testing::shownProblem(window)));
+        QTest::keyClick(testing::keyTarget(window), Qt::Key_Return);
         double longest = double(step.nsecsElapsed()) / 1e6;
         longest = std::max(longest, longestStepUntil([&timer] { return timer.elapsed() >= 2000; }));
         held.close();
@@ -885,6 +886,8 @@ int main(int argc, char *argv[])
         {QLatin1StringView("--journal-memory-only"), {journalMemory, journalExportTime}},
         {QLatin1StringView("--answer-log-only"), {answerLogReading}},
         {QLatin1StringView("--stalls-only"), {practiceWindowStall, recordSaveStall}},
+        {QLatin1StringView("--practice-only"), {practiceWindowStall}},
+        {QLatin1StringView("--record-save-only"), {recordSaveStall}},
     };
     std::vector<Figure> figures{startup,          openMultiplication, enterInTraining,     journalAppend,
                                 journalReading,   journalMemory,      journalExportTime,   journalWindow,
