@@ -3,6 +3,7 @@
 
 #include "teacher/factsview.h"
 
+#include "drill/exercisecaption.h"
 #include "records/factsgridmodel.h"
 #include "records/wording.h"
 #include "teacher/classdata.h"
@@ -70,7 +71,7 @@ FactsView::FactsView(const ClassData &data, QWidget *parent)
     exerciseLabel->setBuddy(m_exercise);
     m_exercise->setAccessibleName(Texts::tr("Упражнение"));
     for (const Exercise exercise : allExercises)
-        m_exercise->addItem(definition(exercise).caption, int(exercise));
+        m_exercise->addItem(exerciseCaption(exercise), int(exercise));
     auto *pupilLabel = new QLabel(Texts::tr("У&ченик:"));
     pupilLabel->setBuddy(m_pupil);
     m_pupil->setAccessibleName(Texts::tr("Ученик или весь класс"));

@@ -3,6 +3,7 @@
 
 #include "teacher/fluencyview.h"
 
+#include "drill/exercisecaption.h"
 #include "gui/statuscolours.h"
 #include "records/assignment.h"
 #include "teacher/assigndialog.h"
@@ -69,7 +70,7 @@ FluencyView::FluencyView(ClassData &data, QWidget *parent)
     m_exercise->setObjectName(QStringLiteral("fluencyExercise"));
     m_exercise->setAccessibleName(Texts::tr("Упражнение"));
     for (const Exercise exercise : allExercises)
-        m_exercise->addItem(definition(exercise).caption, int(exercise));
+        m_exercise->addItem(exerciseCaption(exercise), int(exercise));
     auto *pupilLabel = new QLabel(Texts::tr("У&ченик:"));
     pupilLabel->setBuddy(m_pupil);
     m_pupil->setObjectName(QStringLiteral("fluencyPupil"));

@@ -55,8 +55,8 @@ public:
     // that answer: one that does not is listed as such instead.
     bool isReading() const;
 
-    // What checking a folder finds: records::folderIdentity() and
-    // records::folderError(). The check runs off the interface thread, for a
+    // What checking a folder finds: folderIdentity() and
+    // folderError() (platform/journalfolders.h). The check runs off the interface thread, for a
     // file server that stopped answering can keep it for many seconds; when
     // it takes longer than `answerTime` (JobRunner::answerTime unless
     // a test sets it) the folder is said not to answer until
@@ -89,7 +89,7 @@ private:
     struct FolderState
     {
         files::Folder folder;
-        QString identity; // records::folderIdentity, once checked
+        QString identity; // folderIdentity, once checked
         QString error;    // what its check found wrong
         int check = 0;    // the job that checks it, or checked it last
         int read = 0;     // the job that reads it, or read it last

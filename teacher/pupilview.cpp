@@ -3,6 +3,7 @@
 
 #include "teacher/pupilview.h"
 
+#include "drill/exercisecaption.h"
 #include "records/fluencymodel.h"
 #include "records/practicesheet.h"
 #include "records/wording.h"
@@ -69,7 +70,7 @@ PupilView::PupilView(const ClassData &data, QWidget *parent)
     sheetLabel->setBuddy(m_sheetExercise);
     m_sheetExercise->setAccessibleName(Texts::tr("Упражнение листа для тренировки"));
     for (const Exercise exercise : allExercises)
-        m_sheetExercise->addItem(definition(exercise).caption, int(exercise));
+        m_sheetExercise->addItem(exerciseCaption(exercise), int(exercise));
     m_printSheet->setAccessibleName(Texts::tr("Печать листа для тренировки"));
     m_sheetPdf->setAccessibleName(Texts::tr("Сохранить лист для тренировки в PDF"));
     sheetLayout->addWidget(sheetLabel);

@@ -8,6 +8,7 @@
 #include "teacher/reports.h"
 
 #include "files/savepolicy.h"
+#include "platform/journalfolders.h"
 #include "records/records.h"
 #include "teacher/texts.h"
 
@@ -49,7 +50,7 @@ std::unique_ptr<QTextDocument> laidOut(const ReportSection &section, const QFont
 // computers' folders.
 QList<files::Folder> journalFoldersOf(const files::Folder &folder)
 {
-    return records::journalFolders(folder);
+    return journalFolders(folder);
 }
 
 } // namespace

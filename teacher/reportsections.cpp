@@ -5,6 +5,7 @@
 
 #include "teacher/reports.h"
 
+#include "drill/exercisecaption.h"
 #include "records/assignment.h"
 #include "records/records.h"
 #include "records/wording.h"
@@ -45,7 +46,7 @@ QString missedTable(const QList<records::MissedProblem> &problems)
     for (const records::MissedProblem &problem : problems) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"center\">%3</td></tr>")
                     .arg(escaped(records::shownProblem(problem.exercise, problem.text)),
-                         escaped(definition(problem.exercise).caption))
+                         escaped(exerciseCaption(problem.exercise)))
                     .arg(problem.misses.count);
     }
     return html + QStringLiteral("</table>");
@@ -239,7 +240,7 @@ void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QS
     const QString who = pupil ? Texts::tr("ученик %1").arg(escaped(records::shownPupil(*pupil)))
                               : Texts::tr("весь класс");
     QString html = Texts::tr("<h2>Ошибки в примерах: %1</h2><p>%2. Тестов: %3, ошибок в них: %4")
-                       .arg(escaped(definition(grid.exercise).caption), who)
+                       .arg(escaped(exerciseCaption(grid.exercise)), who)
                        .arg(grid.tests)
                        .arg(grid.misses);
     if (answers && grid.rows > 0)
@@ -268,7 +269,7 @@ void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QS
 void Report::addPracticeSheet(const QString &pupil, Exercise exercise,
                               const QList<records::PracticeProblem> &sheet)
 {
-    const QString title = QStringLiteral("%1 — %2").arg(escaped(definition(exercise).caption),
+    const QString title = QStringLiteral("%1 — %2").arg(escaped(exerciseCaption(exercise)),
                                                         escaped(records::shownPupil(pupil)));
     const auto page = [&](bool answers) {
         QString html = Texts::tr("<h2>Лист для тренировки: %1%2</h2>")
@@ -304,7 +305,7 @@ void Report::addFluencyPage(const records::FluencyModel &model, const records::F
         ? Texts::tr("ученик %1").arg(escaped(records::shownPupil(*model.pupil())))
         : Texts::tr("весь класс");
     QString html = Texts::tr("<h2>Беглость: %1</h2><p>%2. Наизусть — быстрее %3 с")
-                       .arg(escaped(definition(model.exercise()).caption), who)
+                       .arg(escaped(exerciseCaption(model.exercise())), who)
                        .arg(model.threshold() / 1000);
     const std::optional<files::Assignment> &assignment = model.assignment();
     const bool assigned = assignment && assignment->exercise == model.exercise();

@@ -3,6 +3,7 @@
 
 #include "teacher/testsview.h"
 
+#include "drill/exercisecaption.h"
 #include "records/wording.h"
 #include "teacher/classdata.h"
 #include "teacher/markcolours.h"
@@ -59,7 +60,7 @@ TestsView::TestsView(const ClassData &data, QWidget *parent)
     m_exercise->setAccessibleName(Texts::tr("Упражнение"));
     m_exercise->addItem(Texts::tr("все упражнения"));
     for (const Exercise exercise : allExercises)
-        m_exercise->addItem(definition(exercise).caption, int(exercise));
+        m_exercise->addItem(exerciseCaption(exercise), int(exercise));
     auto *textLabel = new QLabel(Texts::tr("&Найти:"));
     textLabel->setBuddy(m_text);
     m_text->setAccessibleName(Texts::tr("Найти в таблице"));

@@ -7,6 +7,7 @@
 // folder that is missing, damaged or does not answer named, and memory
 // running out said rather than thrown.
 
+#include "platform/journalfolders.h"
 #include "support/fsfaults.h"
 #include "support/journalfixtures.h"
 #include "teacher/filework.h"
@@ -43,7 +44,7 @@ QByteArray olasTest(const char *date)
 
 JournalLibrary::FolderCheck ordinaryCheck(const files::Folder &folder)
 {
-    return JournalLibrary::FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
+    return JournalLibrary::FolderCheck{folderIdentity(folder), folderError(folder)};
 }
 
 } // namespace

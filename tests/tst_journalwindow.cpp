@@ -485,7 +485,7 @@ void JournalWindowTest::aFolderThatDoesNotAnswer()
         [answerOnceBack, whileRead](const files::Folder &folder) {
             if (!whileRead)
                 answerOnceBack(folder);
-            return JournalLibrary::FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
+            return JournalLibrary::FolderCheck{folderIdentity(folder), folderError(folder)};
         },
         std::chrono::milliseconds(200));
     checked.setJournalReader([answerOnceBack, whileRead](const files::Folder &folder, Exercise exercise,
