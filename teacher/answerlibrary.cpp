@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace zorvan::teacher {
 
 AnswerLibrary::AnswerLibrary(QObject *parent)
@@ -86,13 +88,14 @@ void AnswerLibrary::jobFinished(int job, const QFuture<JobResult> &finished)
     m_late = false;
     // Out of memory while the answers were put together: what was shown
     // stays, and the window says why nothing new came.
+    bool newlyWatched = false;
     if (std::optional<JobResult> result = m_jobs->resultOf(finished)) {
         QList<files::Folder> read = m_last ? m_last->folders : QList<files::Folder>();
         for (const records::AnswerLogRead &log : std::as_const(result->reads)) {
             if (!log.folder.path.isEmpty() && !read.contains(log.folder))
                 read << log.folder;
         }
-        watchLogsIn(read, true);
+        newlyWatched = watchLogsIn(read, true);
         m_fluency = std::move(result->fluency);
         m_reads = std::move(result->reads);
     }
@@ -101,9 +104,14 @@ void AnswerLibrary::jobFinished(int job, const QFuture<JobResult> &finished)
         return; // what was read is already out of date
     }
     Q_EMIT fluencyChanged();
+    // A computer folder's log is watched only once a reading has found it:
+    // answers written between that reading and the watch would wait for
+    // the next change. Read once more, the watch asked for before.
+    if (newlyWatched)
+        fileChanged();
 }
 
-void AnswerLibrary::watchLogsIn(const QList<files::Folder> &folders, bool only)
+bool AnswerLibrary::watchLogsIn(const QList<files::Folder> &folders, bool only)
 {
     // A log replaced or written anew drops out of the watch; what is there
     // is watched again, by the watcher's own thread, which leaves out a log
@@ -113,6 +121,8 @@ void AnswerLibrary::watchLogsIn(const QList<files::Folder> &folders, bool only)
     for (const files::Folder &folder : folders)
         paths << folder.path << folder.filePath(QString::fromUtf16(files::answerLogName));
     m_watch->watch(paths);
+    const bool newcomers = std::any_of(paths.cbegin(), paths.cend(),
+                                       [this](const QString &path) { return !m_watched.contains(path); });
     if (only) {
         QStringList gone = m_watched;
         gone.removeIf([&paths](const QString &path) { return paths.contains(path); });
@@ -124,6 +134,7 @@ void AnswerLibrary::watchLogsIn(const QList<files::Folder> &folders, bool only)
                 m_watched << path;
         }
     }
+    return newcomers;
 }
 
 QStringList AnswerLibrary::problems() const

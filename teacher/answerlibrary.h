@@ -72,8 +72,8 @@ private:
     void jobFinished(int job, const QFuture<JobResult> &finished);
     void fileChanged();
     // Watches the logs in `folders` and the folders themselves; with
-    // `only`, nothing else.
-    void watchLogsIn(const QList<files::Folder> &folders, bool only);
+    // `only`, nothing else. Whether any of them was not watched before.
+    bool watchLogsIn(const QList<files::Folder> &folders, bool only);
 
     std::optional<Request> m_next;
     std::optional<Request> m_last;
