@@ -76,11 +76,11 @@ inline constexpr qsizetype answerLogDamageKept = 100;
 // What reading one log gave, apart from the answers themselves.
 struct AnswerLogReport
 {
-    QString error;               // empty, or in Russian why it could not be read at all, naming its full path
-    qsizetype answers = 0;       // answers passed on
-    int lines = 0;               // lines in the file
-    bool header = false;         // whether its first line is the header
-    QList<JournalDamage> damage; // the first answerLogDamageKept stretches, in file order
+    QString error;                 // empty, or why it could not be read at all, naming its full path
+    qsizetype answers = 0;         // answers passed on
+    int lines = 0;                 // lines in the file
+    bool header = false;           // whether its first line is the header
+    QList<JournalDamage> damage;   // the first answerLogDamageKept stretches, in file order
     qsizetype damageStretches = 0; // every stretch, kept or not
 };
 

@@ -21,7 +21,7 @@ struct JournalDamage
 {
     int firstLine = 0; // 1-based, inclusive
     int lastLine = 0;
-    QString what; // in Russian: what was wrong there
+    QString what; // what was wrong there
     bool operator==(const JournalDamage &) const = default;
 };
 
