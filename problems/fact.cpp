@@ -136,7 +136,7 @@ Fact gridFact(Exercise exercise, int row, int column)
 
 std::optional<Fact> exerciseFact(Exercise exercise, QStringView written)
 {
-    const std::optional<Fact> fact = readFact(written.trimmed());
+    std::optional<Fact> fact = readFact(written.trimmed());
     if (!fact)
         return std::nullopt;
     if (tableGrid(exercise)) {
