@@ -7,8 +7,8 @@
 #include "drill/answerlogwriter.h"
 #include "files/journalformat.h"
 #include "platform/environment.h"
+#include "problems/fact.h"
 #include "problems/sums.h"
-#include "problems/tables.h"
 
 #include <algorithm>
 #include <numeric>
@@ -41,21 +41,10 @@ void shuffle(QList<T> &items, const problems::NextDraw &next)
         items.swapItemsAt(i, drawBelow(int(i) + 1, next));
 }
 
-const problems::Fact *tableFact(const problems::TableBank &bank, Exercise exercise, int row, int column)
-{
-    const QString text = exercise == Exercise::Multiplication
-        ? QStringLiteral("%1 x %2 =").arg(row).arg(column)
-        : QStringLiteral("%1 : %2 =").arg(row * column).arg(row);
-    const auto found = std::find_if(bank.facts.cbegin(), bank.facts.cend(),
-                                    [&text](const problems::Fact &fact) { return fact.text == text; });
-    return found == bank.facts.cend() ? nullptr : &*found;
-}
-
 // Rows 2..9, and second numbers 2..9 for multiplication, 1..9 for division.
 QList<problems::Fact> tableCheck(Exercise exercise, const problems::NextDraw &next)
 {
-    const problems::TableBank &bank = *bankOf(definition(exercise).source);
-    const int firstColumn = exercise == Exercise::Multiplication ? 2 : 1;
+    const int firstColumn = problems::tableGrid(exercise)->firstColumn;
     QList<int> columns(10 - firstColumn);
     std::iota(columns.begin(), columns.end(), firstColumn);
     shuffle(columns, next);
@@ -67,16 +56,15 @@ QList<problems::Fact> tableCheck(Exercise exercise, const problems::NextDraw &ne
     for (int round = 0; round < 2; ++round) {
         for (int row = 2; row <= 9; ++row) {
             const int column = columns.at((row - 2 + round) % columns.size());
-            if (const problems::Fact *fact = tableFact(bank, exercise, row, column))
-                facts.append(*fact);
+            facts.append(problems::gridFact(exercise, row, column));
         }
     }
     const problems::NextDraw walk = walking(next);
     for (int tries = 0; facts.size() < firstCheckSize && tries < 1000; ++tries) {
-        const problems::Fact *fact = tableFact(bank, exercise, 2 + drawBelow(8, walk),
-                                               firstColumn + drawBelow(int(columns.size()), walk));
-        if (fact && !facts.contains(*fact))
-            facts.append(*fact);
+        const problems::Fact fact = problems::gridFact(exercise, 2 + drawBelow(8, walk),
+                                                       firstColumn + drawBelow(int(columns.size()), walk));
+        if (!facts.contains(fact))
+            facts.append(fact);
     }
     return facts;
 }

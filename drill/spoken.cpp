@@ -3,11 +3,13 @@
 
 #include "drill/spoken.h"
 
+#include "problems/fact.h"
+
 #include <QCoreApplication>
-#include <QStringList>
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 namespace zorvan {
 
@@ -61,7 +63,7 @@ QString operationInWords(QChar operation)
     }
 }
 
-// A number as a problem shows it: "7", "12", "+7", "-7".
+// An answer as a number: "7", "12", "-7".
 bool numberOf(const QString &text, int &number)
 {
     bool ok = false;
@@ -91,18 +93,15 @@ QString numberInWords(int number)
 
 QString spokenProblem(const QString &problem)
 {
-    // "a op b =", where a may carry a sign of its own.
-    const QStringList parts = problem.split(u' ');
-    int first = 0;
-    int second = 0;
-    if (parts.size() != 4 || parts.at(3) != u"=" || parts.at(1).size() != 1 || !numberOf(parts.at(0), first)
-        || !numberOf(parts.at(2), second) || operationInWords(parts.at(1).at(0)).isEmpty())
+    // A fact, whose first number may carry a sign of its own.
+    const std::optional<problems::Fact> fact = problems::readFactNumbers(problems::factOf(problem));
+    if (!fact)
         return problem;
     QString words;
-    if (parts.at(0).startsWith(u'+'))
+    if (problem.startsWith(u'+'))
         words = operationInWords(u'+') + u' ';
-    words += numberInWords(first);
-    return words + u' ' + operationInWords(parts.at(1).at(0)) + u' ' + numberInWords(second);
+    words += numberInWords(fact->first);
+    return words + u' ' + operationInWords(fact->operation) + u' ' + numberInWords(fact->second);
 }
 
 QString spokenFact(const QString &problem, const QString &answer)

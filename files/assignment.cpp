@@ -210,25 +210,6 @@ struct Reading
 
 } // namespace
 
-std::optional<TableGrid> tableGrid(Exercise exercise)
-{
-    switch (exercise) {
-    case Exercise::Multiplication:
-        return TableGrid{2, 8, 2, 8};
-    case Exercise::Division:
-        return TableGrid{2, 8, 1, 9};
-    case Exercise::Sums:
-        break;
-    }
-    return std::nullopt;
-}
-
-QString tableFact(Exercise exercise, int row, int column)
-{
-    return exercise == Exercise::Multiplication ? QStringLiteral("%1 x %2").arg(row).arg(column)
-                                                : QStringLiteral("%1 : %2").arg(row * column).arg(row);
-}
-
 QStringList Assignment::facts() const
 {
     QStringList facts;
@@ -236,6 +217,9 @@ QStringList Assignment::facts() const
     auto add = [&facts](const QString &fact) {
         if (!facts.contains(fact))
             facts.append(fact);
+    };
+    auto cell = [this](int row, int column) {
+        return problems::writtenFact(problems::gridFact(exercise, row, column));
     };
     for (const AssignmentItem &item : items) {
         if (!grid) {
@@ -245,14 +229,14 @@ QStringList Assignment::facts() const
         switch (item.kind) {
         case AssignmentItem::Row:
             for (int column = grid->firstColumn; column <= grid->lastColumn(); ++column)
-                add(tableFact(exercise, item.row, column));
+                add(cell(item.row, column));
             break;
         case AssignmentItem::Column:
             for (int row = grid->firstRow; row <= grid->lastRow(); ++row)
-                add(tableFact(exercise, row, item.column));
+                add(cell(row, item.column));
             break;
         case AssignmentItem::Fact:
-            add(tableFact(exercise, item.row, item.column));
+            add(cell(item.row, item.column));
             break;
         }
     }
@@ -272,8 +256,7 @@ QString itemText(Exercise exercise, const AssignmentItem &item)
     case AssignmentItem::Fact:
         break;
     }
-    return times ? QStringLiteral("%1 × %2").arg(item.row).arg(item.column)
-                 : QStringLiteral("%1 : %2").arg(item.row * item.column).arg(item.row);
+    return problems::shownFact(problems::writtenFact(problems::gridFact(exercise, item.row, item.column)));
 }
 
 QString itemsText(const Assignment &assignment)

@@ -32,6 +32,7 @@
 
 #include "files/folder.h"
 #include "files/journalnames.h"
+#include "problems/fact.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -49,22 +50,10 @@ namespace zorvan::files {
 inline constexpr char16_t assignmentUntilWord[] = u"до";
 inline constexpr char16_t assignmentDateFormat[] = u"dd.MM.yyyy";
 
-// The grid of a table: multiplication by first factor (rows 2..9) and
-// second factor (columns 2..9); division by divisor (rows 2..9) and quotient
-// (columns 1..9). Sums have none.
-struct TableGrid
-{
-    int firstRow = 0, rows = 0;
-    int firstColumn = 0, columns = 0;
-
-    int lastRow() const { return firstRow + rows - 1; }
-    int lastColumn() const { return firstColumn + columns - 1; }
-};
-std::optional<TableGrid> tableGrid(Exercise exercise);
-
-// The fact at a row and column of a table's grid, as the answer log has
-// it: "7 x 8" for multiplication, "56 : 8" (row 8, column 7) for division.
-QString tableFact(Exercise exercise, int row, int column);
+// The grid of a table (problems/fact.h), whose rows, columns and cells
+// the items name.
+using problems::TableGrid;
+using problems::tableGrid;
 
 // One item of the facts lines.
 struct AssignmentItem

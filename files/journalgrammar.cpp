@@ -5,6 +5,7 @@
 
 #include "files/journaldate.h"
 #include "files/journalformat.h"
+#include "problems/fact.h"
 
 #include <QCoreApplication>
 
@@ -125,37 +126,16 @@ Match readSummary(QStringView line, Summary &summary)
     return Match::Whole;
 }
 
-bool isNumberFollowedBy(Cursor &cursor, int &value, QChar next)
-{
-    return cursor.digits(9, value) && (next.isNull() ? cursor.atEnd() : cursor.character(next));
-}
-
 } // namespace
 
 WrongProblem readProblem(QStringView text)
 {
-    WrongProblem problem;
-    problem.text = text.toString();
-    Cursor cursor(text);
-    const bool negative = cursor.character(u'-');
-    if (!negative)
-        cursor.character(u'+');
-    int first = 0;
-    int second = 0;
-    if (!isNumberFollowedBy(cursor, first, u' '))
-        return problem;
-    const QStringView rest = cursor.rest();
-    if (rest.isEmpty())
-        return problem;
-    const QChar operation = rest.front();
-    if (operation != u'x' && operation != u':' && operation != u'+' && operation != u'-')
-        return problem;
-    Cursor afterSign(rest.sliced(1));
-    if (!afterSign.character(u' ') || !isNumberFollowedBy(afterSign, second, QChar()))
-        return problem;
-    problem.operation = operation;
-    problem.first = negative ? -first : first;
-    problem.second = second;
+    WrongProblem problem{text.toString()};
+    if (const std::optional<problems::Fact> fact = problems::readFactNumbers(text)) {
+        problem.operation = fact->operation;
+        problem.first = fact->first;
+        problem.second = fact->second;
+    }
     return problem;
 }
 

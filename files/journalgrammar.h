@@ -37,10 +37,11 @@ enum class Failure {
     LongLine, // a line far longer than any the program writes
 };
 
-// One shortened problem: "7 x 8", "12 : 3", "7 + 3", "+7 - 4", "-7 + 1",
-// blanks around it already gone, with its numbers made out. Anything else
-// is kept as text with no operation: a problem label that held no problem
-// when the answer was given leaves an empty text here.
+// One shortened problem, blanks around it already gone, with its numbers
+// made out when it is a fact (problems::readFact()): "7 x 8", "12 : 3",
+// "7 + 3", "+7 - 4", "-7 + 1". Anything else is kept as text with no
+// operation: a problem label that held no problem when the answer was given
+// leaves an empty text here.
 WrongProblem readProblem(QStringView text);
 
 // In Russian, for the list of damage.

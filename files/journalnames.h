@@ -3,17 +3,17 @@
 
 #pragma once
 
+#include "problems/fact.h"
+
 #include <array>
 
 namespace zorvan::files {
 
-// The three exercises, each with a journal of its own. The drill describes
-// them (drill/exercise.h); the journals and the teacher's records name them
-// by this.
-enum class Exercise { Multiplication, Division, Sums };
-
-inline constexpr std::array<Exercise, 3> allExercises{Exercise::Multiplication, Exercise::Division,
-                                                      Exercise::Sums};
+// The three exercises (problems/fact.h), each with a journal of its own.
+// The drill describes them (drill/exercise.h); the journals and the
+// teacher's records name them by this.
+using problems::allExercises;
+using problems::Exercise;
 
 // The three statistics journals, one an exercise.
 inline constexpr char16_t multiplicationJournalName[] = u"СтатистикаТУ.txt";

@@ -17,15 +17,20 @@
 
 namespace zorvan::files {
 
-// One wrong problem of a record's error line.
+// One wrong problem of a record's error line. Not a problems::Fact, though
+// it is read as one (problems::readFactNumbers()): a journal line holds
+// whatever text it was given (a label that held no problem, a line edited by
+// hand), and that text is kept exactly as written, for the exports, whether
+// or not it is a fact. A journal keeps no answer, and a hand-edited number
+// may be none its exercise gives (problems::exerciseFact() says which are).
 struct WrongProblem
 {
     // "7 x 8", "12 : 3", "+7 - 4", "7 + 3": the problem as it was shown,
     // shortened as its exercise shortens it. The reader gives it without
     // blanks around it.
     QString text{};
-    // Made out by the reader; left alone by the writer.
-    QChar operation{}; // 'x', ':', '+' or '-' (the sign between the two numbers); null when unreadable
+    // The fact's numbers, made out by the reader; left alone by the writer.
+    QChar operation{}; // 'x', ':', '+' or '-' (the sign between the two numbers); null when no fact
     int first = 0;     // 7, 12, 7 (for "+7 - 4"), -7 (for "-7 + 1")
     int second = 0;    // 8, 3, 4
     bool operator==(const WrongProblem &) const = default;

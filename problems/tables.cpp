@@ -7,27 +7,14 @@ namespace zorvan::problems {
 
 namespace {
 
-Fact product(int a, int b)
-{
-    return Fact{QString::number(a) + QStringLiteral(" x ") + QString::number(b) + QStringLiteral(" ="), a,
-                u'x', b, a * b};
-}
-
-Fact quotient(int dividend, int divisor)
-{
-    return Fact{QString::number(dividend) + QStringLiteral(" : ") + QString::number(divisor)
-                    + QStringLiteral(" ="),
-                dividend, u':', divisor, dividend / divisor};
-}
-
 QList<Fact> multiplicationFacts()
 {
     QList<Fact> facts;
     for (int k = 2; k <= 9; ++k) {
         for (int j = 2; j <= 9; ++j)
-            facts << product(k, j);
+            facts << gridFact(Exercise::Multiplication, k, j);
         for (int j = 2; j <= 9; ++j)
-            facts << product(j, k);
+            facts << gridFact(Exercise::Multiplication, j, k);
     }
     return facts;
 }
@@ -37,7 +24,7 @@ QList<Fact> divisionFacts()
     QList<Fact> facts;
     for (int d = 2; d <= 9; ++d) {
         for (int q = 1; q <= 9; ++q)
-            facts << quotient(d * q, d);
+            facts << gridFact(Exercise::Division, d, q);
     }
     return facts;
 }

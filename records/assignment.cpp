@@ -4,6 +4,7 @@
 #include "records/assignment.h"
 
 #include "drill/exercisecaption.h"
+#include "problems/fact.h"
 
 #include <QCoreApplication>
 
@@ -42,7 +43,7 @@ QList<problems::Fact> assignedTargets(Exercise exercise, const files::Assignment
             break;
         const bool answered = std::any_of(within.logged.cbegin(), within.logged.cend(),
                                           [&text](const auto &fact) { return fact.fact == text; });
-        const std::optional<problems::Fact> fact = practiceFact(exercise, text);
+        const std::optional<problems::Fact> fact = problems::exerciseFact(exercise, text);
         if (!answered && fact && !targets.contains(*fact))
             targets.append(*fact);
     }

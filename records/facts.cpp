@@ -3,7 +3,7 @@
 
 #include "records/facts.h"
 
-#include "files/assignment.h"
+#include "problems/fact.h"
 
 #include <QHash>
 
@@ -31,29 +31,6 @@ int FactsGrid::mostInACell() const
     return most;
 }
 
-std::optional<std::pair<int, int>> gridPlace(Exercise exercise, const files::WrongProblem &problem)
-{
-    switch (exercise) {
-    case Exercise::Multiplication:
-        if (problem.operation == u'x' && problem.first >= 2 && problem.first <= 9 && problem.second >= 2
-            && problem.second <= 9)
-            return std::pair{problem.first, problem.second};
-        return std::nullopt;
-    case Exercise::Division: {
-        const int divisor = problem.second;
-        if (problem.operation != u':' || divisor < 2 || divisor > 9 || problem.first % divisor != 0)
-            return std::nullopt;
-        const int quotient = problem.first / divisor;
-        if (quotient < 1 || quotient > 9)
-            return std::nullopt;
-        return std::pair{divisor, quotient};
-    }
-    case Exercise::Sums:
-        break;
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 void sortMostFirst(QList<MissedProblem> &problems)
@@ -73,7 +50,7 @@ FactsGrid factsGrid(const QList<TestRecord> &records, Exercise exercise, const S
 {
     FactsGrid grid;
     grid.exercise = exercise;
-    if (const std::optional<files::TableGrid> shape = files::tableGrid(exercise)) {
+    if (const std::optional<problems::TableGrid> shape = problems::tableGrid(exercise)) {
         grid.firstRow = shape->firstRow;
         grid.rows = shape->rows;
         grid.firstColumn = shape->firstColumn;
@@ -89,8 +66,9 @@ FactsGrid factsGrid(const QList<TestRecord> &records, Exercise exercise, const S
         ++grid.tests;
         for (const files::WrongProblem &problem : record.wrong) {
             ++grid.misses;
-            if (const auto place = gridPlace(exercise, problem)) {
-                grid.cells[(place->first - grid.firstRow) * grid.columns + (place->second - grid.firstColumn)]
+            if (const auto place = problems::gridPlace(exercise, problem.operation, problem.first,
+                                                       problem.second)) {
+                grid.cells[(place->row - grid.firstRow) * grid.columns + (place->column - grid.firstColumn)]
                     .add(record.pupil);
                 continue;
             }

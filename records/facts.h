@@ -48,9 +48,8 @@ struct MissedProblem
     Misses misses;
 };
 
-// The facts grid of a table: multiplication by first factor (rows 2..9)
-// and second factor (columns 2..9); division by divisor (rows 2..9) and
-// quotient (columns 1..9). Sums have no grid: their problems are listed.
+// The misses in the facts grid of a table (problems::tableGrid()). Sums
+// have no grid: their problems are listed.
 struct FactsGrid
 {
     Exercise exercise = Exercise::Multiplication;
@@ -73,10 +72,6 @@ struct FactsGrid
 // The grid a table's grid shape and the misses of `selection` (whose
 // exercise decides which grid).
 FactsGrid factsGrid(const QList<TestRecord> &records, Exercise exercise, const Selection &selection);
-
-// Where a wrong problem stands in its exercise's grid: row and column
-// values, or nothing for a problem off the grid.
-std::optional<std::pair<int, int>> gridPlace(Exercise exercise, const files::WrongProblem &problem);
 
 // The problems of `selection` missed most often, most first, ties in the
 // order of the texts; at most `limit`.

@@ -20,7 +20,8 @@ void FactsGridModel::setGrid(FactsGrid grid, const Fluency *answers, const std::
             for (int column = 0; column < m_grid.columns; ++column) {
                 m_answers << answers->testAnswers(
                     m_grid.exercise,
-                    gridFact(m_grid.exercise, m_grid.firstRow + row, m_grid.firstColumn + column), pupil);
+                    records::gridFact(m_grid.exercise, m_grid.firstRow + row, m_grid.firstColumn + column),
+                    pupil);
             }
         }
     }
@@ -111,13 +112,8 @@ QVariant FactsGridModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const bool multiplication = m_grid.exercise == Exercise::Multiplication;
-    if (orientation == Qt::Vertical) {
-        const int row = m_grid.firstRow + section;
-        return multiplication ? QStringLiteral("%1 ×").arg(row) : QStringLiteral(": %1").arg(row);
-    }
-    const int column = m_grid.firstColumn + section;
-    return multiplication ? QStringLiteral("× %1").arg(column) : QStringLiteral("= %1").arg(column);
+    return gridHeader(m_grid.exercise, orientation,
+                      (orientation == Qt::Vertical ? m_grid.firstRow : m_grid.firstColumn) + section);
 }
 
 } // namespace zorvan::records

@@ -3,7 +3,7 @@
 
 #include "records/fluency.h"
 
-#include "files/assignment.h"
+#include "problems/fact.h"
 #include "records/facts.h"
 #include "records/records.h"
 
@@ -51,51 +51,19 @@ int binValue(std::size_t bin)
     return bin + 1 == binEdges.size() - 1 ? binEdges.at(bin) : (binEdges.at(bin) + binEdges.at(bin + 1)) / 2;
 }
 
-// A fact's text read as a problem: "7 x 8", "56 : 8", "+7 - 4", "-7 + 1";
-// nothing for any other text.
-std::optional<files::WrongProblem> problemOf(QStringView fact)
-{
-    files::WrongProblem problem;
-    qsizetype at = 0;
-    const auto number = [&fact, &at](int &value) {
-        const qsizetype start = at;
-        value = 0;
-        while (at < fact.size() && at - start < 6 && fact.at(at) >= u'0' && fact.at(at) <= u'9')
-            value = value * 10 + (fact.at(at++).unicode() - u'0');
-        return at > start && (at == fact.size() || fact.at(at) < u'0' || fact.at(at) > u'9');
-    };
-    const bool negative = fact.startsWith(u'-');
-    if (negative || fact.startsWith(u'+'))
-        ++at;
-    if (!number(problem.first) || fact.sliced(at).size() < 4 || fact.at(at) != u' '
-        || fact.at(at + 2) != u' ')
-        return std::nullopt;
-    problem.operation = fact.at(at + 1);
-    if (problem.operation != u'x' && problem.operation != u':' && problem.operation != u'+'
-        && problem.operation != u'-')
-        return std::nullopt;
-    at += 3;
-    if (!number(problem.second) || at != fact.size())
-        return std::nullopt;
-    if (negative)
-        problem.first = -problem.first;
-    problem.text = fact.toString();
-    return problem;
-}
-
 // Where a fact sorts among its exercise's: a table's by its grid place, a
 // sum's by its numbers (plain sums before signed ones); anything else last.
 std::tuple<int, int, int, int> sortKey(Exercise exercise, QStringView fact)
 {
-    const std::optional<files::WrongProblem> problem = problemOf(fact);
+    const std::optional<problems::Fact> problem = problems::readFactNumbers(fact);
     if (!problem)
         return {2, 0, 0, 0};
     if (exercise == Exercise::Sums) {
         const bool signedSum = fact.startsWith(u'+') || fact.startsWith(u'-');
         return {signedSum ? 1 : 0, problem->first, problem->operation == u'-' ? 1 : 0, problem->second};
     }
-    if (const std::optional<std::pair<int, int>> place = gridPlace(exercise, *problem))
-        return {0, place->first, place->second, 0};
+    if (const std::optional<problems::GridPlace> place = problems::gridPlace(exercise, *problem))
+        return {0, place->row, place->column, 0};
     return {2, 0, 0, 0};
 }
 
@@ -124,17 +92,9 @@ QString statusText(FactStatus status)
     return {};
 }
 
-QStringView factOf(QStringView problem)
-{
-    QStringView fact = problem.trimmed();
-    if (fact.endsWith(u'='))
-        fact.chop(1);
-    return fact.trimmed();
-}
-
 QString gridFact(Exercise exercise, int row, int column)
 {
-    return files::tableFact(exercise, row, column);
+    return problems::writtenFact(problems::gridFact(exercise, row, column));
 }
 
 QString fluentCountText(const FluentCount &count)
@@ -398,11 +358,10 @@ QList<PupilFact> Fluency::pupilFacts(int thresholdMs) const
 FluentCount Fluency::fluentCount(QStringView pupil, Exercise exercise, int thresholdMs) const
 {
     FluentCount count;
-    const bool table = exercise != Exercise::Sums;
-    if (table) {
-        const FactsGrid shape = factsGrid({}, exercise, {});
-        count.of = shape.rows * shape.columns;
-    }
+    const std::optional<problems::TableGrid> grid = problems::tableGrid(exercise);
+    const bool table = grid.has_value();
+    if (table)
+        count.of = grid->cells();
     const auto found = m_pupilIndex.find(pupil);
     if (found == m_pupilIndex.end())
         return count;
@@ -412,8 +371,8 @@ FluentCount Fluency::fluentCount(QStringView pupil, Exercise exercise, int thres
         if (f.exercise != exercise)
             continue;
         if (table) {
-            const std::optional<files::WrongProblem> problem = problemOf(f.text);
-            if (!problem || !gridPlace(exercise, *problem))
+            const std::optional<problems::Fact> problem = problems::readFactNumbers(f.text);
+            if (!problem || !problems::gridPlace(exercise, *problem))
                 continue;
         } else {
             ++count.of;

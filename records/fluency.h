@@ -9,7 +9,7 @@
 // the facts, never with the answers.
 //
 // A fact is a problem as shown, without its "=" and the blanks around:
-// "7 x 8", "56 : 8", "+7 - 4". 7 × 8 and 8 × 7 are two facts.
+// "7 x 8", "56 : 8", "+7 - 4" (problems/fact.h says it once).
 //
 // The status of a fact for a pupil comes from that pupil's last three
 // answers to it (by date and time; answers of one second in the order they
@@ -39,6 +39,7 @@
 #include "drill/exercise.h"
 #include "files/answerlogreader.h"
 #include "files/folder.h"
+#include "problems/fact.h"
 #include "records/facts.h"
 #include "records/records.h"
 
@@ -65,10 +66,12 @@ QString statusText(FactStatus status);
 using zorvan::defaultFluencyThreshold;
 using zorvan::fluencyThresholds;
 
-// The fact of a problem as shown: "7 x 8 =" gives "7 x 8".
-QStringView factOf(QStringView problem);
-// The fact in a table's grid (records/facts.h) at a row and column value:
+// The fact of a problem as shown: "7 x 8 =" gives "7 x 8" (problems/fact.h).
+using problems::factOf;
+// The fact in a table's grid (problems::gridFact()) as the log has it:
 // "7 x 8" for multiplication, "56 : 8" (row 8, column 7) for division.
+// Called as records::gridFact(), since the exercise brings problems::gridFact()
+// along too.
 QString gridFact(Exercise exercise, int row, int column);
 
 // The answers a Fluency takes in: one exercise or all, over a period.

@@ -4,7 +4,8 @@
 #include "records/fluencymodel.h"
 #include "drill/exercisecaption.h"
 
-#include "records/facts.h"
+#include "problems/fact.h"
+#include "records/wording.h"
 
 #include <QCoreApplication>
 
@@ -129,17 +130,15 @@ void FluencyModel::rebuild()
         const QStringList facts = m_assignment->facts();
         m_assigned = QSet<QString>(facts.cbegin(), facts.cend());
     }
-    if (isGrid()) {
-        const FactsGrid shape = factsGrid({}, m_exercise, {});
-        m_firstRow = shape.firstRow;
-        m_firstColumn = shape.firstColumn;
-        m_rows = shape.rows;
-        m_columns = shape.columns;
+    if (const std::optional<problems::TableGrid> grid = problems::tableGrid(m_exercise)) {
+        m_firstRow = grid->firstRow;
+        m_firstColumn = grid->firstColumn;
+        m_rows = grid->rows;
+        m_columns = grid->columns;
         for (int row = m_firstRow; row < m_firstRow + m_rows; ++row) {
             for (int column = m_firstColumn; column < m_firstColumn + m_columns; ++column) {
-                const QString fact = gridFact(m_exercise, row, column);
-                QString shown = fact;
-                m_cells << cellOf(fact, shown.replace(u'x', u'×'));
+                const QString fact = records::gridFact(m_exercise, row, column);
+                m_cells << cellOf(fact, problems::shownFact(fact));
             }
         }
     } else {
@@ -246,17 +245,10 @@ QVariant FluencyModel::headerData(int section, Qt::Orientation orientation, int 
             QCoreApplication::translate("zorvan::records::Texts", "Статус")};
         return titles.at(std::size_t(section));
     }
-    const bool multiplication = m_exercise == Exercise::Multiplication;
-    if (orientation == Qt::Vertical) {
-        if (section >= m_rows)
-            return {};
-        const int value = m_firstRow + section;
-        return multiplication ? QStringLiteral("%1 ×").arg(value) : QStringLiteral(": %1").arg(value);
-    }
-    if (section >= m_columns)
+    if (section >= (orientation == Qt::Vertical ? m_rows : m_columns))
         return {};
-    const int value = m_firstColumn + section;
-    return multiplication ? QStringLiteral("× %1").arg(value) : QStringLiteral("= %1").arg(value);
+    return gridHeader(m_exercise, orientation,
+                      (orientation == Qt::Vertical ? m_firstRow : m_firstColumn) + section);
 }
 
 QList<PupilFact> FluencyModel::pupilsOf(const QModelIndex &index) const

@@ -6,8 +6,8 @@
 #include "drill/answer.h"
 #include "drill/exercise.h"
 #include "files/answerlog.h"
-#include "files/journalgrammar.h"
 #include "files/plural.h"
+#include "problems/fact.h"
 #include "problems/sums.h"
 #include "problems/tables.h"
 #include "records/assignment.h"
@@ -23,9 +23,6 @@ namespace zorvan::records {
 
 namespace {
 
-// The largest number a sum of the exercise holds on either side.
-constexpr int largestSumNumber = 20;
-
 const problems::TableBank *bankOf(Exercise exercise)
 {
     return zorvan::bankOf(definition(exercise).source);
@@ -40,7 +37,7 @@ QList<problems::Fact> posable(Exercise exercise, const QStringList &facts,
     for (const QString &text : facts) {
         if (found.size() >= wanted)
             break;
-        const std::optional<problems::Fact> fact = practiceFact(exercise, text);
+        const std::optional<problems::Fact> fact = problems::exerciseFact(exercise, text);
         if (fact && !found.contains(*fact) && !leaveOut.contains(*fact))
             found.append(*fact);
     }
@@ -165,27 +162,6 @@ PracticeRead readPractice(const files::Folder &classFolder, const files::Folder 
     PracticeRead read = readPracticeHistory(historyFolders(classFolder, own), pupil, exercise);
     read.assignment = files::readAssignment(classFolder);
     return read;
-}
-
-std::optional<problems::Fact> practiceFact(Exercise exercise, QStringView fact)
-{
-    const files::WrongProblem problem = files::readProblem(fact.trimmed());
-    if (problem.operation.isNull())
-        return std::nullopt;
-    const QString shown = problem.text + QStringLiteral(" =");
-    if (const problems::TableBank *bank = bankOf(exercise)) {
-        const auto found = std::find_if(bank->facts.cbegin(), bank->facts.cend(),
-                                        [&shown](const problems::Fact &fact) { return fact.text == shown; });
-        if (found == bank->facts.cend())
-            return std::nullopt;
-        return *found;
-    }
-    if ((problem.operation != u'+' && problem.operation != u'-') || std::abs(problem.first) > largestSumNumber
-        || problem.second > largestSumNumber)
-        return std::nullopt;
-    const int answer = problem.operation == u'+' ? problem.first + problem.second
-                                                 : problem.first - problem.second;
-    return problems::Fact{shown, problem.first, problem.operation, problem.second, answer};
 }
 
 QList<problems::Fact> practiceTargets(Exercise exercise, const PracticeHistory &history, QDate today)

@@ -106,11 +106,6 @@ PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QStr
 PracticeRead readPractice(const files::Folder &classFolder, const files::Folder &own, const QString &pupil,
                           Exercise exercise);
 
-// The problem a fact stands for in an exercise, as its window would show
-// it ("7 x 8" gives "7 x 8 =" with 56); nothing for a text that is no
-// problem of the exercise.
-std::optional<problems::Fact> practiceFact(Exercise exercise, QStringView fact);
-
 // The targets of a session held on `today`, most pressing first; none
 // when there is nothing to practise.
 inline constexpr int missedDaysPractised = 30;

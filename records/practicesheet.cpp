@@ -3,6 +3,7 @@
 
 #include "records/practicesheet.h"
 
+#include "problems/fact.h"
 #include "problems/sums.h"
 #include "problems/tables.h"
 #include "records/wording.h"
@@ -20,12 +21,6 @@ namespace zorvan::records {
 namespace {
 
 using problems::Fact;
-
-// The problem as the journal's reader gives it: the text without " =".
-QString journalText(const Fact &fact)
-{
-    return fact.text.chopped(2);
-}
 
 // The journal's problem text in print: "7 x 8" -> "7 × 8 =".
 QString printed(Exercise exercise, const QString &text)
@@ -68,51 +63,15 @@ bool isSigned(const QString &text)
 
 } // namespace
 
-std::optional<int> answerOf(Exercise exercise, const files::WrongProblem &problem)
-{
-    // A hand-edited journal may hold any number of up to nine digits: only
-    // facts the exercise can give have an answer, worked out in 64 bits.
-    const qint64 first = problem.first;
-    const qint64 second = problem.second;
-    switch (exercise) {
-    case Exercise::Multiplication:
-    case Exercise::Division:
-        if (!gridPlace(exercise, problem))
-            return std::nullopt;
-        return int(exercise == Exercise::Multiplication ? first * second : first / second);
-    case Exercise::Sums: {
-        // The widest range the sums window draws its numbers from.
-        constexpr qint64 largest = problems::signedTestRange.rangeMax;
-        if (first < -largest || first > largest || second < -largest || second > largest)
-            return std::nullopt;
-        if (problem.operation == u'+')
-            return int(first + second);
-        if (problem.operation == u'-')
-            return int(first - second);
-        return std::nullopt;
-    }
-    }
-    return std::nullopt;
-}
-
 QList<MissedProblem> practiceMistakes(const QList<TestRecord> &records, const QString &pupil,
                                       Exercise exercise, const Period &period)
 {
-    // Readable problems only: a text the reader could not make out has no answer to print.
-    QHash<QString, files::WrongProblem> readable;
-    for (const TestRecord &record : records) {
-        if (record.exercise != exercise || record.pupil != pupil)
-            continue;
-        for (const files::WrongProblem &problem : record.wrong) {
-            if (answerOf(exercise, problem))
-                readable.insert(problem.text, problem);
-        }
-    }
+    // Facts of the exercise only: any other text has no answer to print.
     QList<MissedProblem> mistakes;
     const QList<MissedProblem> missed = mostMissed(records, Selection{exercise, pupil, period},
                                                    std::numeric_limits<int>::max());
     for (const MissedProblem &problem : missed) {
-        if (readable.contains(problem.text))
+        if (problems::exerciseFact(exercise, problem.text))
             mistakes.append(problem);
         if (mistakes.size() == mostMistakesOnASheet)
             break;
@@ -132,7 +91,7 @@ QList<Fact> otherFacts(Exercise exercise, int count, bool signedSums, QSet<QStri
         QList<Fact> fresh;
         const QList<Fact> all = tableFacts(exercise);
         std::copy_if(all.cbegin(), all.cend(), std::back_inserter(fresh),
-                     [&used](const Fact &fact) { return !used.contains(journalText(fact)); });
+                     [&used](const Fact &fact) { return !used.contains(problems::writtenFact(fact)); });
         std::shuffle(fresh.begin(), fresh.end(), random);
         return fresh.mid(0, count);
     }
@@ -140,8 +99,8 @@ QList<Fact> otherFacts(Exercise exercise, int count, bool signedSums, QSet<QStri
     // already on the sheet is drawn again, a bounded number of times.
     for (int attempt = 0; attempt < 1000 && facts.size() < count; ++attempt) {
         const Fact fact = drawSum(signedSums, random);
-        if (!used.contains(journalText(fact))) {
-            used.insert(journalText(fact));
+        if (!used.contains(problems::writtenFact(fact))) {
+            used.insert(problems::writtenFact(fact));
             facts.append(fact);
         }
     }
@@ -183,31 +142,24 @@ QList<PracticeProblem> practiceSheet(const QList<TestRecord> &records, const QSt
 {
     QRandomGenerator random(seed);
     const QList<MissedProblem> mistakes = practiceMistakes(records, pupil, exercise, period);
-    QHash<QString, files::WrongProblem> problemsByText;
-    for (const TestRecord &record : records) {
-        if (record.exercise == exercise && record.pupil == pupil) {
-            for (const files::WrongProblem &problem : record.wrong)
-                problemsByText.insert(problem.text, problem);
-        }
-    }
 
     QList<PracticeProblem> sheet;
     QSet<QString> used;
     qsizetype signedMistakes = 0;
     for (const MissedProblem &mistake : mistakes) {
-        const files::WrongProblem &problem = problemsByText.value(mistake.text);
-        const PracticeProblem entry{printed(exercise, problem.text),
-                                    QString::number(*answerOf(exercise, problem)), true};
+        const PracticeProblem entry{printed(exercise, mistake.text),
+                                    QString::number(problems::exerciseFact(exercise, mistake.text)->answer),
+                                    true};
         sheet << entry << entry;
-        used.insert(problem.text);
-        signedMistakes += isSigned(problem.text) ? 1 : 0;
+        used.insert(mistake.text);
+        signedMistakes += isSigned(mistake.text) ? 1 : 0;
     }
     const bool signedSums = !mistakes.isEmpty() && signedMistakes * 2 >= mistakes.size();
     const QList<Fact> others = otherFacts(exercise, practiceSheetSize - int(sheet.size()), signedSums, used,
                                           random);
     for (const Fact &fact : others)
-        sheet.append(
-            PracticeProblem{printed(exercise, journalText(fact)), QString::number(fact.answer), false});
+        sheet.append(PracticeProblem{printed(exercise, problems::writtenFact(fact)),
+                                     QString::number(fact.answer), false});
 
     std::shuffle(sheet.begin(), sheet.end(), random);
     spreadApart(sheet);

@@ -29,17 +29,13 @@ inline constexpr int practiceSheetSize = files::testLength;
 inline constexpr int mostMistakesOnASheet = 10;
 
 // The missed facts of `pupil` in `exercise` over `period` that a sheet
-// can hold (readable problems, most missed first, at most
-// mostMistakesOnASheet).
+// can hold (facts the exercise gives, problems::exerciseFact(), most missed
+// first, at most mostMistakesOnASheet).
 QList<MissedProblem> practiceMistakes(const QList<TestRecord> &records, const QString &pupil,
                                       Exercise exercise, const Period &period);
 
 // The sheet: its order comes from `seed`, so a sheet can be made again.
 QList<PracticeProblem> practiceSheet(const QList<TestRecord> &records, const QString &pupil,
                                      Exercise exercise, const Period &period, quint32 seed);
-
-// The answer to a problem as the journal writes it, if it can be read and
-// is one the exercise gives (factors 2 to 9, sums of numbers up to 20).
-std::optional<int> answerOf(Exercise exercise, const files::WrongProblem &problem);
 
 } // namespace zorvan::records

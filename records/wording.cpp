@@ -3,6 +3,7 @@
 
 #include "records/wording.h"
 
+#include "problems/fact.h"
 #include "records/fluency.h"
 
 #include <QCoreApplication>
@@ -13,19 +14,26 @@ namespace zorvan::records {
 
 QString shownProblem(Exercise exercise, const QString &journalText)
 {
-    return exercise == Exercise::Multiplication
-        ? QString(journalText).replace(QStringLiteral(" x "), QStringLiteral(" × "))
-        : journalText;
+    return exercise == Exercise::Multiplication ? problems::shownFact(journalText) : journalText;
 }
 
 QString shownGridFact(Exercise exercise, int row, int column)
 {
-    return shownProblem(exercise, gridFact(exercise, row, column));
+    return problems::shownFact(records::gridFact(exercise, row, column));
 }
 
 QString compactFact(const QString &fact)
 {
     return QString(fact).remove(u' ');
+}
+
+QString gridHeader(Exercise exercise, Qt::Orientation orientation, int value)
+{
+    if (exercise == Exercise::Multiplication)
+        return orientation == Qt::Vertical ? QStringLiteral("%1 ×").arg(value)
+                                           : QStringLiteral("× %1").arg(value);
+    return orientation == Qt::Vertical ? QStringLiteral(": %1").arg(value)
+                                       : QStringLiteral("= %1").arg(value);
 }
 
 QString gridLegend(Exercise exercise)

@@ -15,15 +15,19 @@
 
 namespace zorvan::records {
 
-// A problem as a journal writes it, as the teacher reads it: "7 x 8" -> "7 × 8".
+// A problem as a journal writes it, as the teacher reads it: "7 x 8" -> "7 × 8"
+// (problems::shownFact()) in the multiplication journal; the others' as written.
 QString shownProblem(Exercise exercise, const QString &journalText);
 
-// The fact in a cell of a table's grid as shown (gridFact() of
-// records/fluency.h as shownProblem() gives it): "7 × 8", or "56 : 8" for
+// The fact in a cell of a table's grid as shown (problems::gridFact() in
+// problems::shownFact()'s form): "7 × 8", or "56 : 8" for
 // the division row 8, column 7. Paper, where the cells are narrow, drops the
 // blanks (compactFact).
 QString shownGridFact(Exercise exercise, int row, int column);
 QString compactFact(const QString &fact);
+// A header of a table's grid: a row "7 ×" and a column "× 8" of
+// multiplication; a divisor ": 8" and a quotient "= 7" of division.
+QString gridHeader(Exercise exercise, Qt::Orientation orientation, int value);
 
 // What a grid's cell holds, in words.
 QString gridLegend(Exercise exercise);

@@ -11,7 +11,7 @@ root=$1
 
 layers="
 problems:
-files:
+files: problems
 platform: files
 drill: problems files platform
 records: drill platform files problems

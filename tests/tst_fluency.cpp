@@ -91,8 +91,6 @@ class FluencyTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void factOf_data();
-    void factOf();
     void status_data();
     void status();
     void median_data();
@@ -109,28 +107,6 @@ private Q_SLOTS:
     void myFactsAgreeWithTheTeachersGrid_data();
     void myFactsAgreeWithTheTeachersGrid();
 };
-
-void FluencyTest::factOf_data()
-{
-    QTest::addColumn<QString>("problem");
-    QTest::addColumn<QString>("fact");
-    QTest::newRow("multiplication") << "7 x 8 ="
-                                    << "7 x 8";
-    QTest::newRow("division") << "56 : 8 ="
-                              << "56 : 8";
-    QTest::newRow("signed sum") << "+7 - 4 ="
-                                << "+7 - 4";
-    QTest::newRow("blanks around") << "  7 + 3 =  "
-                                   << "7 + 3";
-    QTest::newRow("no equals sign") << "7 + 3"
-                                    << "7 + 3";
-}
-
-void FluencyTest::factOf()
-{
-    QFETCH(QString, problem);
-    QTEST(records::factOf(problem).toString(), "fact");
-}
 
 void FluencyTest::status_data()
 {

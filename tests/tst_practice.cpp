@@ -52,7 +52,7 @@ QStringList texts(const QList<problems::Fact> &facts)
 
 problems::Fact fact(Exercise exercise, const QString &text)
 {
-    const std::optional<problems::Fact> found = practiceFact(exercise, text);
+    const std::optional<problems::Fact> found = problems::exerciseFact(exercise, text);
     if (!found)
         qFatal("no such fact: %s", qPrintable(text));
     return *found;
@@ -83,8 +83,6 @@ class TestPractice : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void factsOfAnExercise_data();
-    void factsOfAnExercise();
     void targets_data();
     void targets();
     void knownFacts_data();
@@ -103,48 +101,6 @@ private Q_SLOTS:
     void firstCheck();
     void historyFromLogAndJournal() const;
 };
-
-void TestPractice::factsOfAnExercise_data()
-{
-    QTest::addColumn<Exercise>("exercise");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown"); // empty: none
-    QTest::addColumn<int>("answer");
-
-    QTest::newRow("multiplication") << Exercise::Multiplication << "7 x 8"
-                                    << "7 x 8 =" << 56;
-    QTest::newRow("division") << Exercise::Division << "56 : 8"
-                              << "56 : 8 =" << 7;
-    QTest::newRow("sum") << Exercise::Sums << "7 + 3"
-                         << "7 + 3 =" << 10;
-    QTest::newRow("signed sum") << Exercise::Sums << "-7 - 4"
-                                << "-7 - 4 =" << -11;
-    QTest::newRow("off the table") << Exercise::Multiplication << "12 x 12"
-                                   << "" << 0;
-    QTest::newRow("another exercise's") << Exercise::Sums << "7 x 8"
-                                        << "" << 0;
-    QTest::newRow("sum too large") << Exercise::Sums << "70 + 3"
-                                   << "" << 0;
-    QTest::newRow("no problem") << Exercise::Division << "=;\""
-                                << "" << 0;
-    QTest::newRow("empty") << Exercise::Multiplication << ""
-                           << "" << 0;
-}
-
-void TestPractice::factsOfAnExercise()
-{
-    QFETCH(Exercise, exercise);
-    QFETCH(QString, text);
-    QFETCH(QString, shown);
-    QFETCH(int, answer);
-
-    const std::optional<problems::Fact> found = practiceFact(exercise, text);
-    QCOMPARE(found.has_value(), !shown.isEmpty());
-    if (found) {
-        QCOMPARE(found->text, shown);
-        QCOMPARE(found->answer, answer);
-    }
-}
 
 void TestPractice::targets_data()
 {
@@ -266,7 +222,7 @@ void TestPractice::knownFacts()
     for (const problems::Fact &fact : known) {
         QVERIFY2(!targetFacts.contains(fact), qPrintable(fact.text));
         QCOMPARE(known.count(fact), 1);
-        QCOMPARE(practiceFact(exercise, factOf(fact.text)), fact);
+        QCOMPARE(problems::exerciseFact(exercise, factOf(fact.text)), fact);
         if (exercise == Exercise::Sums)
             QVERIFY2(fact.text.startsWith(u'+') || fact.text.startsWith(u'-'), qPrintable(fact.text));
     }
@@ -515,7 +471,7 @@ void TestPractice::firstCheckSpreadsOverTheExercise()
     int signedSums = 0;
     for (const problems::Fact &fact : check) {
         QCOMPARE(check.count(fact), 1);
-        QCOMPARE(practiceFact(exercise, factOf(fact.text)), fact);
+        QCOMPARE(problems::exerciseFact(exercise, factOf(fact.text)), fact);
         if (exercise == Exercise::Sums) {
             const bool isSigned = fact.text.startsWith(u'+') || fact.text.startsWith(u'-');
             signedSums += isSigned ? 1 : 0;

@@ -76,7 +76,7 @@ QByteArray logOfMisses(const TestEnvironment &environment, const QStringList &pr
 
 int rightAnswerShown(const QWidget &window)
 {
-    const std::optional<problems::Fact> fact = records::practiceFact(
+    const std::optional<problems::Fact> fact = problems::exerciseFact(
         Exercise::Multiplication, records::factOf(problemLabel(window)->text()));
     if (!fact)
         qFatal("no problem shown: %s", qPrintable(problemLabel(window)->text()));

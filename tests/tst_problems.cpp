@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zorvan contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The problem banks of the two tables, the draws that pick from them, and
-// the generator of sums and differences.
+// What a fact is (reading, answer, grid, forms), the problem banks of the
+// two tables, the draws that pick from them, and the generator of sums and
+// differences.
 
+#include "problems/fact.h"
 #include "problems/sums.h"
 #include "problems/tables.h"
 #include "support/testenvironment.h"
@@ -12,9 +14,13 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 using namespace zorvan::problems;
 using zorvan::testing::almostOne;
+
+Q_DECLARE_METATYPE(zorvan::problems::Exercise)
+Q_DECLARE_METATYPE(std::optional<zorvan::problems::GridPlace>)
 
 namespace {
 
@@ -39,6 +45,19 @@ class ProblemsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void readFact_data();
+    void readFact();
+    void factOf_data();
+    void factOf();
+    void forms_data();
+    void forms();
+    void gridPlace_data();
+    void gridPlace();
+    void everyCellRoundTrips_data();
+    void everyCellRoundTrips();
+    void exerciseFact_data();
+    void exerciseFact();
+
     void multiplicationBankFollowsTheRule();
     void divisionBankFollowsTheRule();
     void tellingRows_data();
@@ -57,6 +76,259 @@ private Q_SLOTS:
     void sumsStayInTheirRange();
     void unsignedGenerationKeepsSignText2();
 };
+
+void ProblemsTest::readFact_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("text"); // empty: no fact
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QChar>("operation");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("product") << "7 x 8"
+                             << "7 x 8 =" << 7 << QChar(u'x') << 8 << 56;
+    QTest::newRow("the times sign as shown") << "7 × 8"
+                                             << "7 x 8 =" << 7 << QChar(u'x') << 8 << 56;
+    QTest::newRow("quotient") << "56 : 8"
+                              << "56 : 8 =" << 56 << QChar(u':') << 8 << 7;
+    QTest::newRow("0 : 5") << "0 : 5"
+                           << "0 : 5 =" << 0 << QChar(u':') << 5 << 0;
+    QTest::newRow("sum") << "7 + 3"
+                         << "7 + 3 =" << 7 << QChar(u'+') << 3 << 10;
+    QTest::newRow("difference") << "15 - 8"
+                                << "15 - 8 =" << 15 << QChar(u'-') << 8 << 7;
+    QTest::newRow("signed, plus") << "+7 - 4"
+                                  << "+7 - 4 =" << 7 << QChar(u'-') << 4 << 3;
+    QTest::newRow("signed, minus") << "-7 + 1"
+                                   << "-7 + 1 =" << -7 << QChar(u'+') << 1 << -6;
+    QTest::newRow("the -20 + 20 range, lowest") << "-20 - 20"
+                                                << "-20 - 20 =" << -20 << QChar(u'-') << 20 << -40;
+    QTest::newRow("the -10 + 10 range") << "-10 + 10"
+                                        << "-10 + 10 =" << -10 << QChar(u'+') << 10 << 0;
+    QTest::newRow("four digits, the most") << "9999 x 9999"
+                                           << "9999 x 9999 =" << 9999 << QChar(u'x') << 9999 << 99980001;
+    QTest::newRow("five digits first") << "10000 x 2"
+                                       << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("five digits second") << "2 x 10000"
+                                        << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("nine digits") << "999999999 + 999999999"
+                                 << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("a division that is not whole") << "55 : 8"
+                                                  << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("by 0") << "5 : 0"
+                          << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("with its equals sign") << "7 x 8 ="
+                                          << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("a blank before") << " 7 x 8"
+                                    << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("two blanks") << "7  x 8"
+                                << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("no blanks") << "7x8"
+                               << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("another sign") << "7 * 8"
+                                  << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("a signed second number") << "7 x -8"
+                                            << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("two signs") << "+-7 + 1"
+                               << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("a sign alone") << "x"
+                                  << "" << 0 << QChar() << 0 << 0;
+    QTest::newRow("empty") << ""
+                           << "" << 0 << QChar() << 0 << 0;
+}
+
+void ProblemsTest::readFact()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, text);
+    const std::optional<Fact> fact = zorvan::problems::readFact(written);
+    QCOMPARE(fact.has_value(), !text.isEmpty());
+    QCOMPARE(readFactNumbers(written).has_value(), !text.isEmpty());
+    if (!fact)
+        return;
+    QCOMPARE(fact->text, text);
+    QTEST(fact->first, "first");
+    QTEST(fact->operation, "operation");
+    QTEST(fact->second, "second");
+    QTEST(fact->answer, "answer");
+    Fact numbers = *readFactNumbers(written);
+    QVERIFY(numbers.text.isEmpty());
+    numbers.text = fact->text;
+    QCOMPARE(numbers, *fact);
+}
+
+void ProblemsTest::factOf_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("fact");
+    QTest::newRow("multiplication") << "7 x 8 ="
+                                    << "7 x 8";
+    QTest::newRow("division") << "56 : 8 ="
+                              << "56 : 8";
+    QTest::newRow("signed sum") << "+7 - 4 ="
+                                << "+7 - 4";
+    QTest::newRow("blanks around") << "  7 + 3 =  "
+                                   << "7 + 3";
+    QTest::newRow("no equals sign") << "7 + 3"
+                                    << "7 + 3";
+}
+
+void ProblemsTest::factOf()
+{
+    QFETCH(QString, problem);
+    QTEST(zorvan::problems::factOf(problem).toString(), "fact");
+}
+
+void ProblemsTest::forms_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("product") << "7 x 8"
+                             << "7 × 8";
+    QTest::newRow("quotient") << "56 : 8"
+                              << "56 : 8";
+    QTest::newRow("signed sum") << "+7 - 4"
+                                << "+7 - 4";
+}
+
+void ProblemsTest::forms()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+    const std::optional<Fact> fact = zorvan::problems::readFact(written);
+    QVERIFY(fact);
+    QCOMPARE(writtenFact(*fact), written);
+    QCOMPARE(shownFact(written), shown);
+    // The shown form reads back as the same fact.
+    QCOMPARE(zorvan::problems::readFact(shown), fact);
+}
+
+void ProblemsTest::gridPlace_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<std::optional<GridPlace>>("place");
+    const auto at = [](int row, int column) { return std::optional(GridPlace{row, column}); };
+    const std::optional<GridPlace> off;
+    const Exercise times = Exercise::Multiplication;
+    const Exercise divided = Exercise::Division;
+    QTest::newRow("7 x 8") << times << "7 x 8" << at(7, 8);
+    QTest::newRow("8 x 7 is a cell of its own") << times << "8 x 7" << at(8, 7);
+    QTest::newRow("2 x 2") << times << "2 x 2" << at(2, 2);
+    QTest::newRow("9 x 9") << times << "9 x 9" << at(9, 9);
+    QTest::newRow("1 x 5 is off the grid") << times << "1 x 5" << off;
+    QTest::newRow("10 x 2 is off the grid") << times << "10 x 2" << off;
+    QTest::newRow("-7 x 8 is off the grid") << times << "-7 x 8" << off;
+    QTest::newRow("56 : 8 is divisor 8, quotient 7") << divided << "56 : 8" << at(8, 7);
+    QTest::newRow("2 : 2") << divided << "2 : 2" << at(2, 1);
+    QTest::newRow("81 : 9") << divided << "81 : 9" << at(9, 9);
+    QTest::newRow("0 : 5 has quotient 0") << divided << "0 : 5" << off;
+    QTest::newRow("90 : 9 has quotient 10") << divided << "90 : 9" << off;
+    QTest::newRow("a product in division") << divided << "7 x 8" << off;
+    QTest::newRow("a quotient in multiplication") << times << "56 : 8" << off;
+    QTest::newRow("sums have no grid") << Exercise::Sums << "7 + 3" << off;
+}
+
+void ProblemsTest::gridPlace()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, written);
+    const std::optional<Fact> fact = zorvan::problems::readFact(written);
+    QVERIFY(fact);
+    QTEST(zorvan::problems::gridPlace(exercise, *fact), "place");
+    // A text that is no fact has no place either.
+    QCOMPARE(zorvan::problems::gridPlace(exercise, QChar(), fact->first, fact->second),
+             std::optional<GridPlace>());
+}
+
+void ProblemsTest::everyCellRoundTrips_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<QString>("corner"); // the last row's last cell
+    QTest::newRow("multiplication") << Exercise::Multiplication << 64 << "9 x 9 =";
+    QTest::newRow("division") << Exercise::Division << 72 << "81 : 9 =";
+}
+
+void ProblemsTest::everyCellRoundTrips()
+{
+    QFETCH(Exercise, exercise);
+    const std::optional<TableGrid> grid = tableGrid(exercise);
+    QVERIFY(grid);
+    QTEST(grid->cells(), "cells");
+    QTEST(gridFact(exercise, grid->lastRow(), grid->lastColumn()).text, "corner");
+    QSet<QString> texts;
+    for (int row = grid->firstRow; row <= grid->lastRow(); ++row) {
+        for (int column = grid->firstColumn; column <= grid->lastColumn(); ++column) {
+            const Fact fact = gridFact(exercise, row, column);
+            QCOMPARE(zorvan::problems::gridPlace(exercise, fact), std::optional(GridPlace{row, column}));
+            QCOMPARE(zorvan::problems::readFact(writtenFact(fact)), std::optional(fact));
+            QCOMPARE(zorvan::problems::exerciseFact(exercise, writtenFact(fact)), std::optional(fact));
+            texts.insert(fact.text);
+        }
+    }
+    QCOMPARE(texts.size(), grid->cells());
+    // Every fact of the table's bank has its cell.
+    const TableBank &bank = exercise == Exercise::Multiplication ? multiplicationBank() : divisionBank();
+    for (const Fact &fact : bank.facts)
+        QVERIFY2(zorvan::problems::gridPlace(exercise, fact), qPrintable(fact.text));
+    QVERIFY(!tableGrid(Exercise::Sums));
+}
+
+void ProblemsTest::exerciseFact_data()
+{
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shown"); // empty: none
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("multiplication") << Exercise::Multiplication << "7 x 8"
+                                    << "7 x 8 =" << 56;
+    QTest::newRow("the times sign") << Exercise::Multiplication << "7 × 8"
+                                    << "7 x 8 =" << 56;
+    QTest::newRow("written as the grid writes it") << Exercise::Multiplication << "07 x 8"
+                                                   << "7 x 8 =" << 56;
+    QTest::newRow("blanks around") << Exercise::Multiplication << " 7 x 8 "
+                                   << "7 x 8 =" << 56;
+    QTest::newRow("division") << Exercise::Division << "56 : 8"
+                              << "56 : 8 =" << 7;
+    QTest::newRow("sum") << Exercise::Sums << "7 + 3"
+                         << "7 + 3 =" << 10;
+    QTest::newRow("signed sum") << Exercise::Sums << "-7 - 4"
+                                << "-7 - 4 =" << -11;
+    QTest::newRow("the widest range's ends") << Exercise::Sums << "-20 - 20"
+                                             << "-20 - 20 =" << -40;
+    QTest::newRow("first number beyond it") << Exercise::Sums << "-21 + 1"
+                                            << "" << 0;
+    QTest::newRow("second number beyond it") << Exercise::Sums << "+7 - 21"
+                                             << "" << 0;
+    QTest::newRow("off the table") << Exercise::Multiplication << "12 x 12"
+                                   << "" << 0;
+    QTest::newRow("another exercise's") << Exercise::Sums << "7 x 8"
+                                        << "" << 0;
+    QTest::newRow("a sum in a table") << Exercise::Division << "7 + 3"
+                                      << "" << 0;
+    QTest::newRow("sum too large") << Exercise::Sums << "70 + 3"
+                                   << "" << 0;
+    QTest::newRow("no problem") << Exercise::Division << "=;\""
+                                << "" << 0;
+    QTest::newRow("empty") << Exercise::Multiplication << ""
+                           << "" << 0;
+}
+
+void ProblemsTest::exerciseFact()
+{
+    QFETCH(Exercise, exercise);
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+    const std::optional<Fact> found = zorvan::problems::exerciseFact(exercise, written);
+    QCOMPARE(found.has_value(), !shown.isEmpty());
+    if (found) {
+        QCOMPARE(found->text, shown);
+        QTEST(found->answer, "answer");
+    }
+}
 
 void ProblemsTest::multiplicationBankFollowsTheRule()
 {

@@ -5,6 +5,7 @@
 // aggregations behind every view, CSV, the practice sheet, and the tests
 // table with its sorting and filters.
 
+#include "problems/fact.h"
 #include "records/csv.h"
 #include "records/facts.h"
 #include "records/practicesheet.h"
@@ -61,8 +62,6 @@ private Q_SLOTS:
     void period_data();
     void period();
 
-    void gridPlace_data();
-    void gridPlace();
     void factsGridCountsMissesAndPupils();
     void factsGridFollowsTheSelection();
     void sumsAreListed();
@@ -317,45 +316,6 @@ void RecordsTest::period()
     QFETCH(QString, text);
     QCOMPARE(period.contains(testRecord(QStringLiteral("Маша"), Exercise::Multiplication, date)), contains);
     QCOMPARE(period.text(), text);
-}
-
-void RecordsTest::gridPlace_data()
-{
-    QTest::addColumn<int>("exercise");
-    QTest::addColumn<QString>("problem");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    const int multiplication = int(Exercise::Multiplication);
-    const int division = int(Exercise::Division);
-    QTest::newRow("7 x 8") << multiplication << "7 x 8" << 7 << 8;
-    QTest::newRow("8 x 7 is a cell of its own") << multiplication << "8 x 7" << 8 << 7;
-    QTest::newRow("2 x 2") << multiplication << "2 x 2" << 2 << 2;
-    QTest::newRow("9 x 9") << multiplication << "9 x 9" << 9 << 9;
-    QTest::newRow("1 x 5 is off the grid") << multiplication << "1 x 5" << 0 << 0;
-    QTest::newRow("10 x 2 is off the grid") << multiplication << "10 x 2" << 0 << 0;
-    QTest::newRow("56 : 8 is divisor 8, quotient 7") << division << "56 : 8" << 8 << 7;
-    QTest::newRow("2 : 2") << division << "2 : 2" << 2 << 1;
-    QTest::newRow("81 : 9") << division << "81 : 9" << 9 << 9;
-    QTest::newRow("55 : 8 does not divide") << division << "55 : 8" << 0 << 0;
-    QTest::newRow("0 : 5 has quotient 0") << division << "0 : 5" << 0 << 0;
-    QTest::newRow("90 : 9 has quotient 10") << division << "90 : 9" << 0 << 0;
-    QTest::newRow("a product in the division journal") << division << "7 x 8" << 0 << 0;
-}
-
-void RecordsTest::gridPlace()
-{
-    QFETCH(int, exercise);
-    QFETCH(QString, problem);
-    QFETCH(int, row);
-    QFETCH(int, column);
-    const TestRecord record = testRecord(QStringLiteral("Маша"), Exercise(exercise),
-                                         QStringLiteral("12.03.2008"), {problem});
-    const auto place = records::gridPlace(Exercise(exercise), record.wrong.first());
-    QCOMPARE(place.has_value(), row != 0);
-    if (place) {
-        QCOMPARE(place->first, row);
-        QCOMPARE(place->second, column);
-    }
 }
 
 void RecordsTest::factsGridCountsMissesAndPupils()
@@ -628,9 +588,12 @@ void RecordsTest::practiceSheet()
                                                {text});
         const files::WrongProblem &read = asRecord.wrong.first();
         QVERIFY2(!read.operation.isNull(), qPrintable(problem.text));
-        QCOMPARE(problem.answer, QString::number(*answerOf(which, read)));
+        const std::optional<problems::Fact> fact = problems::exerciseFact(which, read.text);
+        QVERIFY2(fact, qPrintable(problem.text));
+        QCOMPARE(problem.answer, QString::number(fact->answer));
         if (which != Exercise::Sums)
-            QVERIFY2(records::gridPlace(which, read).has_value(), qPrintable(problem.text));
+            QVERIFY2(problems::gridPlace(which, read.operation, read.first, read.second).has_value(),
+                     qPrintable(problem.text));
         else if (exercise == int(Exercise::Sums) && mistakes.first().startsWith(u'+'))
             QVERIFY2(text.startsWith(u'+') || text.startsWith(u'-'),
                      qPrintable(problem.text)); // signed range
