@@ -32,9 +32,9 @@ inline files::Answer loggedAnswer(const QDate &date, const QString &pupil, const
     a.time = QTime(10, 0).addSecs(second);
     a.computer = QStringLiteral("класс-1");
     a.pupil = pupil;
-    a.exercise = problem.contains(u'x') ? Exercise::Multiplication
-        : problem.contains(u':')        ? Exercise::Division
-                                        : Exercise::Sums;
+    a.exercise = problem.contains(u'x') ? files::Exercise::Multiplication
+        : problem.contains(u':')        ? files::Exercise::Division
+                                        : files::Exercise::Sums;
     a.mode = pupil.isEmpty() ? files::AnswerMode::Training : files::AnswerMode::Test;
     a.start = QTime(10, 0);
     a.number = 1;
