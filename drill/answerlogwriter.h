@@ -59,7 +59,7 @@ public:
 
 Q_SIGNALS:
     // The first failure of the run, or the first time another computer was
-    // seen writing into this computer's folder, in Russian: the warning, and
+    // seen writing into this computer's folder: the warning, and
     // its reason alone (for another computer, the warning again); from the
     // appends' thread.
     void failed(const QString &warning, const QString &reason);

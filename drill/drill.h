@@ -45,7 +45,7 @@ struct TestResult
     bool informationIcon = false;
     files::TestRecord record;
     bool saved = false;
-    // When the record could not be saved: which journal, and why, in Russian;
+    // When the record could not be saved: which journal, and why;
     // and the reason alone.
     QString unsavedWarning;
     QString unsavedReason;

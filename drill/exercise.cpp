@@ -33,14 +33,12 @@ ButtonLayout button(const QString &objectName, const QString &frame, const QRect
 // buttons "2" to "9", "ВСЯ ТАБЛИЦА" in front of the training frame, and one
 // test below the problem. `trainingName` names a training button for a
 // screen reader, with %1 for its number.
-ExerciseDefinition tableWindow(Exercise exercise, const char *objectName, const QString &caption,
-                               const QString &journal, ProblemSource source, Shortening shortening,
-                               bool emptyEnterLeavesCorrection, bool iconOnlyAfterWrong,
-                               const QString &trainingName)
+ExerciseDefinition tableWindow(Exercise exercise, const char *objectName, const QString &journal,
+                               ProblemSource source, Shortening shortening, bool emptyEnterLeavesCorrection,
+                               bool iconOnlyAfterWrong, const QString &trainingName)
 {
     ExerciseDefinition d{.exercise = exercise,
                          .objectName = name(objectName),
-                         .caption = caption,
                          .journalFileName = journal,
                          .source = source,
                          .shortening = shortening,
@@ -76,7 +74,6 @@ ExerciseDefinition sumsWindow()
 {
     ExerciseDefinition d{.exercise = Exercise::Sums,
                          .objectName = name(names::sumsWindow),
-                         .caption = QCoreApplication::translate("zorvan::Exercise", "Сложение и вычитание"),
                          .journalFileName = QString::fromUtf16(files::sumsJournalName),
                          .source = ProblemSource::SumGenerator,
                          .shortening = Shortening::AllButLastTwo,
@@ -143,14 +140,11 @@ const ExerciseDefinition &definition(Exercise exercise)
         // an empty box, and the results box shows its icon only after a
         // wrong last answer.
         tableWindow(Exercise::Multiplication, names::multiplicationWindow,
-                    QCoreApplication::translate("zorvan::Exercise", "Таблица умножения"),
                     QString::fromUtf16(files::multiplicationJournalName), ProblemSource::MultiplicationBank,
                     Shortening::FirstFive, true, true,
                     QCoreApplication::translate("zorvan::Exercise", "Тренировка: таблица умножения на %1")),
-        tableWindow(Exercise::Division, names::divisionWindow,
-                    QCoreApplication::translate("zorvan::Exercise", "Таблица деления"),
-                    QString::fromUtf16(files::divisionJournalName), ProblemSource::DivisionBank,
-                    Shortening::AllButLast, false, false,
+        tableWindow(Exercise::Division, names::divisionWindow, QString::fromUtf16(files::divisionJournalName),
+                    ProblemSource::DivisionBank, Shortening::AllButLast, false, false,
                     QCoreApplication::translate("zorvan::Exercise", "Тренировка: деление на %1")),
         sumsWindow(),
     };

@@ -84,9 +84,8 @@ struct DisplayLayout
 // reads this.
 struct ExerciseDefinition
 {
-    Exercise exercise;
+    Exercise exercise; // its caption: exerciseCaption()
     QString objectName;
-    QString caption;
     QString journalFileName;
     ProblemSource source;
     Shortening shortening;

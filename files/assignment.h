@@ -107,7 +107,7 @@ QString itemsText(const Assignment &assignment);
 QString readItems(Exercise exercise, QStringView line, QList<AssignmentItem> &items);
 
 // What the bytes of a file hold: the assignment, or the line (1-based; 0
-// for the file as a whole) and the reason it is damaged, in Russian.
+// for the file as a whole) and the reason it is damaged.
 struct AssignmentParse
 {
     std::optional<Assignment> assignment;
@@ -126,12 +126,12 @@ struct AssignmentRead
 {
     std::optional<Assignment> assignment;
     bool missing = false;
-    QString error; // in Russian: "Задание «…/Задание.txt», строка 2: …."
+    QString error; // as "Задание «…/Задание.txt», строка 2: …."
 };
 AssignmentRead readAssignment(const Folder &folder);
 
 // Writes the file whole, or takes it away (`assignment` nothing). Empty, or
-// why not, in Russian, naming the file.
+// why not, naming the file.
 QString saveAssignment(const Folder &folder, const std::optional<Assignment> &assignment);
 
 } // namespace zorvan::files

@@ -26,7 +26,7 @@ public:
     // Whether this call made the file: it did not exist before.
     bool wasCreated() const { return m_created; }
     // When not open: whether it was the creating that failed (the name was
-    // free), the errno value, and the reason in Russian.
+    // free), the errno value, and the reason.
     bool failedToCreate() const { return m_failedToCreate; }
     int error() const { return m_error; }
     const QString &reason() const { return m_reason; }
@@ -60,7 +60,7 @@ FolderFile openInFolder(const Folder &folder, const QString &fileName, int acces
 // Makes `folder` when it is missing, with the permissions of the folder it
 // lies in, so that every user who may write there may write in it too. Its
 // parent is never made. Empty when the folder is there; otherwise why not,
-// in Russian, naming it.
+// naming it.
 QString makeFolder(const Folder &folder);
 
 } // namespace zorvan::files

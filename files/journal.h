@@ -34,7 +34,7 @@ QString journalPupilName(const QString &pupil);
 struct AppendResult
 {
     bool saved = false;
-    // Empty when saved; otherwise why not, in Russian.
+    // Empty when saved; otherwise why not.
     QString reason;
 };
 

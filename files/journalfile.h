@@ -3,7 +3,8 @@
 
 #pragma once
 
-// A journal's file, opened and read whole for the teacher's program. Only
+// A journal's file, opened and read for the teacher's program piece by
+// piece as it is parsed, so that its bytes are never held whole. Only
 // reads: a journal is never written, truncated or locked here.
 
 #include "files/journalreader.h"
@@ -13,8 +14,9 @@
 
 namespace zorvan::files {
 
-// A journal larger than this is refused rather than read whole: at about
-// 150 bytes a record it would hold well over a million tests.
+// A journal larger than this is refused rather than read: at about 150
+// bytes a record it would hold well over a million tests, more than a
+// school computer's memory holds as records.
 inline constexpr qint64 largestJournal = qint64{256} * 1024 * 1024;
 
 inline constexpr FileKind journalFile{QT_TRANSLATE_NOOP("zorvan::files::FileKind", "журнал"),
@@ -24,7 +26,7 @@ inline constexpr FileKind journalFile{QT_TRANSLATE_NOOP("zorvan::files::FileKind
 struct JournalFileRead
 {
     JournalContents contents;
-    QString error; // empty, or in Russian why the file could not be read at all, naming its full path
+    QString error; // empty, or why the file could not be read at all, naming its full path
 };
 
 // Reads the journal at `path`. A missing journal is no error: the exercise

@@ -46,11 +46,11 @@ QString decodePupilList(QByteArrayView bytes);
 struct PupilListRead
 {
     QStringList names;
-    // Empty when all went well; otherwise, in Russian, which file could not
+    // Empty when all went well; otherwise which file could not
     // be opened, created or read, and why (the names are then empty).
     QString problem;
     // Empty unless lines were too long for a name and were shortened: then,
-    // in Russian, which file and which lines (the names are given as the
+    // which file and which lines (the names are given as the
     // picker shows them).
     QString shortened;
 };

@@ -67,7 +67,7 @@ public:
     int descriptor() const { return m_fd; } // -1 when not open
     // Not there, in a folder that is: nothing written yet.
     bool missing() const { return m_missing; }
-    // Why it could not be opened, in Russian, when it is neither open nor missing.
+    // Why it could not be opened, when it is neither open nor missing.
     const QString &reason() const { return m_reason; }
 
 private:

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "gui/exercisewindow.h"
+#include "drill/exercisecaption.h"
 
 #include "drill/controlnames.h"
 #include "drill/spoken.h"
@@ -35,7 +36,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseDefinition &exercise, DrillState &s
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(exercise.objectName);
-    setWindowTitle(exercise.caption);
+    setWindowTitle(exerciseCaption(exercise.exercise));
     setWindowIcon(windowIconPicture());
     setFixedSize(twips(QRect(QPoint(), sizeInTwips)).size());
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));

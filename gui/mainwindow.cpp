@@ -4,6 +4,7 @@
 #include "gui/mainwindow.h"
 
 #include "drill/controlnames.h"
+#include "drill/exercisecaption.h"
 #include "gui/aboutpanel.h"
 #include "gui/drillwidgets.h"
 #include "gui/exercisewindow.h"
@@ -66,11 +67,11 @@ MainWindow::MainWindow(DrillState &state, Environment &environment, MessageBoxes
     setFont(menuFont);
 
     QMenuBar *bar = menuBar();
-    connect(addCommand(bar, names::multiplicationCommand, tr("Таблица умножения")), &QAction::triggered, this,
-            [this] { openExercise(Exercise::Multiplication); });
-    connect(addCommand(bar, names::divisionCommand, tr("Таблица деления")), &QAction::triggered, this,
-            [this] { openExercise(Exercise::Division); });
-    connect(addCommand(bar, names::sumsCommand, tr("Сложение и вычитание")), &QAction::triggered, this,
+    connect(addCommand(bar, names::multiplicationCommand, exerciseCaption(Exercise::Multiplication)),
+            &QAction::triggered, this, [this] { openExercise(Exercise::Multiplication); });
+    connect(addCommand(bar, names::divisionCommand, exerciseCaption(Exercise::Division)), &QAction::triggered,
+            this, [this] { openExercise(Exercise::Division); });
+    connect(addCommand(bar, names::sumsCommand, exerciseCaption(Exercise::Sums)), &QAction::triggered, this,
             [this] { openExercise(Exercise::Sums); });
     connect(addCommand(bar, names::aboutCommand, tr("О программе")), &QAction::triggered, this,
             &MainWindow::toggleAbout);

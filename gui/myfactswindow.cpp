@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "gui/myfactswindow.h"
+#include "drill/exercisecaption.h"
 
 #include "drill/controlnames.h"
 #include "gui/layoutunits.h"
@@ -33,7 +34,7 @@ MyFactsWindow::MyFactsWindow(Environment &environment, const QString &pupil, Exe
     setFixedSize(windowSize);
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
 
-    auto *heading = new QLabel(definition(exercise).caption);
+    auto *heading = new QLabel(exerciseCaption(exercise));
     heading->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     m_count->setObjectName(QString::fromLatin1(names::myFactsCount));
     m_reading->setAlignment(Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include "gui/practicewindow.h"
 
 #include "drill/controlnames.h"
+#include "drill/exercisecaption.h"
 #include "drill/spoken.h"
 #include "files/pupillist.h"
 #include "gui/drillwidgets.h"
@@ -40,16 +41,12 @@ struct ExerciseButton
 {
     Exercise exercise;
     const char *name;
-    const char *caption;
 };
 
 const std::array<ExerciseButton, 3> exerciseButtons{{
-    {Exercise::Multiplication, names::practiceMultiplication,
-     QT_TRANSLATE_NOOP("zorvan::PracticeWindow", "Таблица умножения")},
-    {Exercise::Division, names::practiceDivision,
-     QT_TRANSLATE_NOOP("zorvan::PracticeWindow", "Таблица деления")},
-    {Exercise::Sums, names::practiceSums,
-     QT_TRANSLATE_NOOP("zorvan::PracticeWindow", "Сложение и вычитание")},
+    {Exercise::Multiplication, names::practiceMultiplication},
+    {Exercise::Division, names::practiceDivision},
+    {Exercise::Sums, names::practiceSums},
 }};
 
 // A fact with its answer, as the closing box lists it: "7 x 8 = 56".
@@ -81,10 +78,10 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
     int top = 720;
     for (const ExerciseButton &spec : exerciseButtons) {
         QPushButton *button = makeButton(this, QString::fromLatin1(spec.name), twips(240, top, 3855, 375),
-                                         tr(spec.caption),
+                                         exerciseCaption(spec.exercise),
                                          layoutFont(QStringLiteral("MS Sans Serif"), 9.75, true));
         button->setCheckable(true);
-        button->setAccessibleName(tr(spec.caption));
+        button->setAccessibleName(exerciseCaption(spec.exercise));
         m_exerciseButtons->addButton(button, int(spec.exercise));
         top += 420;
     }

@@ -30,7 +30,7 @@ struct ClassFolderSources
 struct ClassFolderChoice
 {
     std::optional<files::Folder> folder;
-    // Why there is none, in Russian: which folder was asked for, and what is wrong with it.
+    // Why there is none: which folder was asked for, and what is wrong with it.
     QString problem;
 };
 

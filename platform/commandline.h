@@ -24,7 +24,7 @@ struct ValueOption
     QString valueWanted() const;
 };
 
-// Parses `arguments` with `parser` and says in Russian, without a full stop,
+// Parses `arguments` with `parser` and says, without a full stop,
 // what is wrong with them: an option the program does not know, an option
 // of `valueOptions` without its value (last on the line, or given empty, as
 // a script's variable left empty gives it) or given more than once, a value

@@ -41,7 +41,7 @@ inline constexpr char computerFoldersKey[] = "ComputerFolders";
 struct ComputerFoldersChoice
 {
     ComputerFolders value = ComputerFolders::Auto;
-    QString problem; // in Russian, when the setting is none of the three
+    QString problem; // when the setting is none of the three
 };
 
 // The setting as written ("auto", "yes" or "no", in any case; nothing is
@@ -158,8 +158,7 @@ bool noteWriting(const files::Folder &computerFolder, const BootStamp &self, con
 // What the file in `computerFolder` says of a second computer.
 FolderSharing folderSharing(const files::Folder &computerFolder);
 
-// The pupil's warning that another computer writes into `computerFolder`,
-// in Russian.
+// The pupil's warning that another computer writes into `computerFolder`.
 QString sharedFolderWarning(const files::Folder &computerFolder);
 
 } // namespace zorvan

@@ -22,7 +22,7 @@ std::optional<double> parseScale(const QString &text);
 struct ScaleChoice
 {
     double scale = 1.0;
-    QString problem; // in Russian, when what was asked for is no scale
+    QString problem; // when what was asked for is no scale
 };
 
 // The --scale option first, then the Scale setting, else 1.

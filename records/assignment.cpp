@@ -3,7 +3,7 @@
 
 #include "records/assignment.h"
 
-#include "drill/exercise.h"
+#include "drill/exercisecaption.h"
 
 #include <QCoreApplication>
 
@@ -91,7 +91,7 @@ QString assignedFluentText(const FluentCount &count)
 QString assignmentSummary(const files::Assignment &assignment)
 {
     return QCoreApplication::translate("zorvan::records::Texts", "%1: %2 — до %3")
-        .arg(definition(assignment.exercise).caption, files::itemsText(assignment),
+        .arg(exerciseCaption(assignment.exercise), files::itemsText(assignment),
              assignment.until.toString(QStringView(files::assignmentDateFormat)));
 }
 

@@ -67,7 +67,7 @@ QString assignedFluentText(const FluentCount &count);
 QString assignmentSummary(const files::Assignment &assignment);
 
 // The assignment of the folders a teacher has open: the first that has one
-// that reads, each folder in turn; one Russian line for each file that
+// that reads, each folder in turn; one line for each file that
 // could not be read or is damaged.
 struct ClassAssignment
 {
@@ -76,7 +76,7 @@ struct ClassAssignment
 };
 ClassAssignment readClassAssignment(const QList<files::Folder> &folders);
 // Writes the assignment into every folder, or takes it away from every one
-// (`assignment` nothing); one Russian line for each that failed.
+// (`assignment` nothing); one line for each that failed.
 QStringList saveClassAssignment(const QList<files::Folder> &folders,
                                 const std::optional<files::Assignment> &assignment);
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "records/csv.h"
+#include "drill/exercisecaption.h"
 
 #include "files/csvfield.h"
 #include "files/textlines.h"
@@ -144,7 +145,7 @@ bool writeTestsCsv(const QList<const TestRecord *> &tests, const std::function<b
     QByteArray lastDateField;
     std::array<QByteArray, allExercises.size()> captions;
     for (const Exercise exercise : allExercises)
-        captions.at(std::size_t(exercise)) = csvTextField(definition(exercise).caption).toUtf8() + ';';
+        captions.at(std::size_t(exercise)) = csvTextField(exerciseCaption(exercise)).toUtf8() + ';';
     for (const TestRecord *test : tests) {
         const TestRecord &record = *test;
         if (!record.date.isValid()) {
@@ -189,7 +190,7 @@ QByteArray classCsv(const QList<ClassRow> &rows)
     for (const Exercise exercise : allExercises) {
         text += separator
             + csvTextField(QCoreApplication::translate("zorvan::records::Csv", "Тестов: %1")
-                               .arg(definition(exercise).caption));
+                               .arg(exerciseCaption(exercise)));
     }
     text += QCoreApplication::translate("zorvan::records::Csv",
                                         ";Последняя оценка;Средняя оценка;Тенденция;Последний тест\r\n");
@@ -212,7 +213,7 @@ QByteArray factsCsv(const QList<PupilFact> &facts)
     for (const PupilFact &fact : facts) {
         const QStringList fields{
             csvTextField(fact.pupil),
-            csvTextField(definition(fact.exercise).caption),
+            csvTextField(exerciseCaption(fact.exercise)),
             csvTextField(fact.fact),
             QString::number(fact.totals.answers),
             QString::number(fact.totals.right),

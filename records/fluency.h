@@ -269,7 +269,7 @@ QList<AnswerLogRead> readAnswerLogs(const QList<files::Folder> &folders, Fluency
 // come from gives its answers too.
 AnswerLogRead readAnswerLog(const files::Folder &folder, Fluency &fluency);
 
-// What went wrong reading the logs, one Russian line each with the log's
+// What went wrong reading the logs, one line each with the log's
 // full path: a log that could not be read, and its damaged stretches
 // ("Файл ответов «…», строка 5: …."), at most `stretchesPerLog` of them a log.
 QStringList answerLogProblems(const QList<AnswerLogRead> &reads,

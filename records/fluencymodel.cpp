@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "records/fluencymodel.h"
+#include "drill/exercisecaption.h"
 
 #include "records/facts.h"
 
@@ -58,7 +59,7 @@ QString pupilFluencyText(const Fluency &fluency, const QString &pupil, int thres
     for (const Exercise exercise : allExercises) {
         const FluentCount count = fluency.fluentCount(pupil, exercise, thresholdMs);
         if (count.of > 0)
-            parts << QStringLiteral("%1 — %2").arg(definition(exercise).caption, fluentCountText(count));
+            parts << QStringLiteral("%1 — %2").arg(exerciseCaption(exercise), fluentCountText(count));
     }
     return parts.join(QStringLiteral("; "));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "records/missedmodel.h"
+#include "drill/exercisecaption.h"
 
 #include "records/wording.h"
 
@@ -39,7 +40,7 @@ QVariant MissedProblemsModel::data(const QModelIndex &index, int role) const
     case Problem:
         return shownProblem(problem.exercise, problem.text);
     case ExerciseColumn:
-        return definition(problem.exercise).caption;
+        return exerciseCaption(problem.exercise);
     case Misses:
         return problem.misses.count;
     case Pupils:

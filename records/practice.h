@@ -90,7 +90,7 @@ private:
 QList<files::Folder> historyFolders(const files::Folder &classFolder, const files::Folder &own);
 
 // One pupil's history in one exercise read from the journals and answer
-// logs of the folders, with what could not be read: one Russian line for
+// logs of the folders, with what could not be read: one line for
 // each file that could not be read at all or that has damage.
 struct PracticeRead
 {

@@ -64,32 +64,6 @@ QString Period::text() const
         .arg(from.toString(format), to.toString(format));
 }
 
-QString folderError(const files::Folder &folder)
-{
-    const QFileInfo info(folder.path);
-    const QString shown = QDir::toNativeSeparators(folder.shown);
-    if (!info.exists())
-        return QCoreApplication::translate("zorvan::records::Texts", "Папка «%1» не найдена.").arg(shown);
-    if (!info.isDir())
-        return QCoreApplication::translate("zorvan::records::Texts", "«%1» — это не папка.").arg(shown);
-    if (!info.isExecutable())
-        return QCoreApplication::translate("zorvan::records::Texts", "Нет прав на чтение папки «%1».")
-            .arg(shown);
-    return {};
-}
-
-QList<files::Folder> journalFolders(const files::Folder &classFolder)
-{
-    QList<files::Folder> folders{classFolder};
-    QStringList names = QDir(classFolder.path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    names.sort();
-    for (const QString &name : std::as_const(names)) {
-        if (isComputerFolderName(name))
-            folders << classFolder.inside(name);
-    }
-    return folders;
-}
-
 namespace {
 
 // A test whose date cannot be read is in no period but «за всё время»: each
@@ -222,27 +196,6 @@ FolderRead readFolder(const files::Folder &folder, ReadBudget *budget)
     }
     result.records = mergeRecords(std::move(parts));
     return result;
-}
-
-QString folderIdentity(const files::Folder &folder)
-{
-    const QFileInfo info(folder.path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-QList<files::Folder> distinctFolders(const QList<files::Folder> &folders)
-{
-    QList<files::Folder> distinct;
-    QStringList seen;
-    for (const files::Folder &folder : folders) {
-        const QString identity = folderIdentity(folder);
-        if (seen.contains(identity))
-            continue;
-        seen << identity;
-        distinct << folder;
-    }
-    return distinct;
 }
 
 QList<TestRecord> mergeRecords(QList<QList<TestRecord>> parts)

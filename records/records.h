@@ -3,15 +3,18 @@
 
 #pragma once
 
-// The tests of one or more class folders, as the teacher's program holds
-// them: every record of the three journals, with the folder and the
-// exercise it came from, merged into one chronological list.
+// The tests of one or more class folders: every record of the three
+// journals of a class folder and of its computer folders
+// (platform/journalfolders.h), read within a memory budget, with the folder
+// and the exercise it came from, merged into one chronological list; and
+// the notes on what could not be read.
 
 #include "drill/exercise.h"
 #include "files/folder.h"
 #include "files/journalfile.h"
 #include "files/journalreader.h"
 #include "files/journalrecord.h"
+#include "platform/journalfolders.h"
 
 #include <QDate>
 #include <QList>
@@ -50,7 +53,7 @@ struct JournalReport
 {
     Exercise exercise = Exercise::Multiplication;
     QString path;  // full path as messages show it
-    QString error; // empty, or in Russian why it could not be read at all
+    QString error; // empty, or why it could not be read at all
     QList<files::JournalDamage> damage;
     // When a second computer was seen writing into the journal's computer
     // folder (folderSharing() in platform/computerfolder.h): the note that
@@ -62,23 +65,10 @@ struct JournalReport
 struct FolderRead
 {
     QString folder; // as messages show it
-    QString error;  // empty, or in Russian why the folder cannot be read
+    QString error;  // empty, or why the folder cannot be read
     QList<JournalReport> journals;
     QList<TestRecord> records; // in chronological order
 };
-
-// Why the folder cannot be read, in Russian ("Папка «…» не найдена."); empty
-// when it can. A folder that may be searched but not listed (mode 711) can
-// be read: its journals are opened by their names.
-QString folderError(const files::Folder &folder);
-
-// The folders of a class folder that hold its journals: the class folder
-// itself (where a local disk keeps them, and where every computer kept them
-// before computer folders), then, in name order, each folder directly inside
-// it whose name is one a computer gives its own folder on a file server
-// (isComputerFolderName() in platform/computerfolder.h). A class folder that
-// may be searched but not listed gives itself alone.
-QList<files::Folder> journalFolders(const files::Folder &classFolder);
 
 // The most the journals of one read may hold together, all folders counted
 // (each journal itself may hold files::largestJournal): the window's
@@ -92,7 +82,7 @@ struct ReadBudget
     qint64 left = largestRead;
 };
 
-// The folder's journal of `exercise`, read whole. A journal that cannot be
+// The folder's journal of `exercise`, every record of it. A journal that cannot be
 // read (no memory left for it, or larger than what is left of `budget`) is
 // reported as unreadable, whatever thread reads it.
 struct JournalRead
@@ -121,14 +111,6 @@ ExerciseRead readExercise(const files::Folder &classFolder, Exercise exercise, R
 // not been tested there yet).
 FolderRead readFolder(const files::Folder &folder, ReadBudget *budget = nullptr);
 
-// What tells one folder from another however it is named: its path with
-// links, "." and ".." resolved, or, for a folder that is not there, its
-// absolute path made clean.
-QString folderIdentity(const files::Folder &folder);
-
-// The folders without repeats of one already listed, in their order.
-QList<files::Folder> distinctFolders(const QList<files::Folder> &folders);
-
 // Every record of the given lists in chronological order: by sort date (a
 // record without one first), then by place (folder, journal, line), so that
 // records of one day keep the order in which they were written. The lists
@@ -136,13 +118,13 @@ QList<files::Folder> distinctFolders(const QList<files::Folder> &folders);
 QList<TestRecord> mergeRecords(QList<QList<TestRecord>> parts);
 
 // Every computer folder that two computers wrote into, unreadable journal
-// and damaged stretch, one Russian line each:
+// and damaged stretch, one line each:
 // "Журнал «…/СтатистикаТУ.txt», строки 5–8: запись оборвана: …".
 // After `stretchesPerJournal` stretches of one journal, one line says how
 // many more it has.
 QStringList problemLines(const QList<JournalReport> &reports,
                          qsizetype stretchesPerJournal = std::numeric_limits<qsizetype>::max());
-// The damaged stretches of one file, one Russian line each, the file named
+// The damaged stretches of one file, one line each, the file named
 // by `file` ("Журнал «…»"): "Журнал «…», строки 5–8: запись оборвана: …".
 // After `limit` of them, one line says how many more of the `total` there are.
 QStringList damageLines(const QString &file, const QList<files::JournalDamage> &damage, qsizetype total,

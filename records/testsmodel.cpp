@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "records/testsmodel.h"
+#include "drill/exercisecaption.h"
 
 #include "records/csv.h"
 #include "records/wording.h"
@@ -74,7 +75,7 @@ QVariant TestsModel::data(const QModelIndex &index, int role) const
     case Pupil:
         return record.pupil;
     case ExerciseColumn:
-        return definition(record.exercise).caption;
+        return exerciseCaption(record.exercise);
     case Errors:
         return record.errors;
     case Percent:
@@ -182,7 +183,7 @@ bool TestsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParen
         return true;
     const auto has = [this](const QString &field) { return field.contains(m_text, Qt::CaseInsensitive); };
     if (has(record.pupil) || has(record.dateText) || has(record.folder)
-        || has(definition(record.exercise).caption) || record.grade == m_text)
+        || has(exerciseCaption(record.exercise)) || record.grade == m_text)
         return true;
     return std::any_of(record.wrong.cbegin(), record.wrong.cend(),
                        [&has](const files::WrongProblem &problem) { return has(problem.text); });

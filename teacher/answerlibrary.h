@@ -6,8 +6,9 @@
 // The answer logs of the open folders, read into the fluency of each pupil
 // and fact off the interface thread, and read again when one of them
 // changes on the disk: the class folders' own and their computer folders'
-// alike, and when a log or a computer folder comes. A log is read whole every time: the fluency keeps no
-// answers, so it cannot take back those of a log that changed.
+// alike, and when a log or a computer folder comes. A log that changed is
+// read again from its start: the fluency keeps no answers, so it cannot
+// take back those of a log that changed.
 
 #include "records/fluency.h"
 
@@ -38,7 +39,7 @@ public:
 
     // What was read last; empty before the first reading ends.
     std::shared_ptr<const records::Fluency> fluency() const { return m_fluency; }
-    // Logs that could not be read and their damaged stretches, one Russian line each.
+    // Logs that could not be read and their damaged stretches, one line each.
     QStringList problems() const;
     // How many there are, each damaged stretch counted, listed or not.
     qsizetype problemCount() const;
@@ -80,7 +81,7 @@ private:
     bool m_late = false; // it takes longer than the answer time
     std::shared_ptr<const records::Fluency> m_fluency;
     QList<records::AnswerLogRead> m_reads;
-    QString m_failure; // why the last reading came to nothing, in Russian
+    QString m_failure; // why the last reading came to nothing
     LogReader m_reader;
     std::chrono::milliseconds m_answerTime;
     FileWatch *m_watch;

@@ -3,7 +3,7 @@
 
 #include "teacher/assigndialog.h"
 
-#include "drill/exercise.h"
+#include "drill/exercisecaption.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -28,7 +28,7 @@ AssignDialog::AssignDialog(Exercise exercise, const QList<files::AssignmentItem>
         QCoreApplication::translate("zorvan::teacher::Texts",
                                     "%1. Строки и столбцы таблицы — как «6×», «×6», «:8», «=7»; "
                                     "отдельные примеры — как «3 × 8»; через запятую.")
-            .arg(definition(exercise).caption));
+            .arg(exerciseCaption(exercise)));
     intro->setWordWrap(true);
     m_facts->setObjectName(QStringLiteral("assignFacts"));
     m_facts->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Примеры задания"));

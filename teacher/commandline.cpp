@@ -57,7 +57,7 @@ ExportRead readFolders(const ExportRequest &request, records::Fluency &fluency, 
     records::ReadBudget budget;
     const bool readsAnswers = !request.factsCsvPath.isEmpty() || !request.pdfPath.isEmpty();
     // A folder named twice (through a link, with a slash at the end) is read once.
-    const QList<files::Folder> distinct = records::distinctFolders(request.folders);
+    const QList<files::Folder> distinct = distinctFolders(request.folders);
     for (const files::Folder &folder : distinct) {
         records::FolderRead read = records::readFolder(folder, &budget);
         result.folders << folder.shown;

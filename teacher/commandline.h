@@ -28,7 +28,7 @@ struct ExportRequest
 };
 
 // Reads the folders and writes what is asked. Every unreadable folder or
-// journal and every damaged stretch goes to `errors`, one Russian line
+// journal and every damaged stretch goes to `errors`, one line
 // each with the file's full path; so does every answer log that cannot be
 // read and its damaged stretches. Returns 0 when every folder and journal
 // could be read and every file written; 1 otherwise. Damaged stretches

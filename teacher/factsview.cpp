@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "teacher/factsview.h"
+#include "drill/exercisecaption.h"
 
 #include "records/factsgridmodel.h"
 #include "records/wording.h"
@@ -66,7 +67,7 @@ FactsView::FactsView(QWidget *parent)
     exerciseLabel->setBuddy(m_exercise);
     m_exercise->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение"));
     for (const Exercise exercise : allExercises)
-        m_exercise->addItem(definition(exercise).caption, int(exercise));
+        m_exercise->addItem(exerciseCaption(exercise), int(exercise));
     auto *pupilLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "У&ченик:"));
     pupilLabel->setBuddy(m_pupil);
     m_pupil->setAccessibleName(

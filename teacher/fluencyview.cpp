@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "teacher/fluencyview.h"
+#include "drill/exercisecaption.h"
 
 #include "gui/statuscolours.h"
 #include "records/assignment.h"
@@ -65,7 +66,7 @@ FluencyView::FluencyView(QWidget *parent)
     m_exercise->setObjectName(QStringLiteral("fluencyExercise"));
     m_exercise->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение"));
     for (const Exercise exercise : allExercises)
-        m_exercise->addItem(definition(exercise).caption, int(exercise));
+        m_exercise->addItem(exerciseCaption(exercise), int(exercise));
     auto *pupilLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "У&ченик:"));
     pupilLabel->setBuddy(m_pupil);
     m_pupil->setObjectName(QStringLiteral("fluencyPupil"));

@@ -27,7 +27,7 @@ QString notAnswering(const files::Folder &folder)
 
 JournalLibrary::JournalLibrary(QObject *parent)
     : QObject(parent), m_checker([](const files::Folder &folder) {
-          return FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
+          return FolderCheck{folderIdentity(folder), folderError(folder)};
       }),
       m_reader([](const files::Folder &folder, Exercise exercise, records::ReadBudget *budget) {
           return records::readExercise(folder, exercise, budget);

@@ -54,8 +54,8 @@ public:
     // that answer: one that does not is listed as such instead.
     bool isReading() const;
 
-    // What checking a folder finds: records::folderIdentity() and
-    // records::folderError(). The check runs off the interface thread, for a
+    // What checking a folder finds: folderIdentity() and
+    // folderError(). The check runs off the interface thread, for a
     // file server that stopped answering can keep it for many seconds; when
     // it takes longer than answerTime the folder is said not to answer until
     // it does. Tests hand in a check of their own.
@@ -88,7 +88,7 @@ private:
     struct FolderState
     {
         files::Folder folder;
-        QString identity; // records::folderIdentity, once checked
+        QString identity; // folderIdentity, once checked
         QString error;    // what its check found wrong
         int check = 0;    // the job that checks it, or checked it last
         int read = 0;     // the job that reads it, or read it last
@@ -137,7 +137,7 @@ private:
     bool m_readingShown = false; // readingStarted was signalled, readingFinished not yet
     int m_steps = 0;             // of the reading shown, the journals to read and the merges
     int m_done = 0;
-    QString m_failure; // why the last reading came to nothing, in Russian
+    QString m_failure; // why the last reading came to nothing
     QFutureWatcher<QList<records::TestRecord>> m_merge;
     FolderChecker m_checker;
     JournalReader m_reader;

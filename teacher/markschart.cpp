@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "teacher/markschart.h"
+#include "drill/exercisecaption.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -63,7 +64,7 @@ QAbstractAxis *timeAxis(const std::optional<std::pair<QDate, QDate>> &dates, int
 QLineSeries *marksSeries(Exercise exercise, const QList<records::MarkPoint> &points, bool dated)
 {
     auto *series = new QLineSeries;
-    series->setName(definition(exercise).caption);
+    series->setName(exerciseCaption(exercise));
     series->setPointsVisible(true);
     QPen pen(exerciseColours.at(std::size_t(exercise)));
     pen.setWidthF(2.0);

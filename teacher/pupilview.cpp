@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "teacher/pupilview.h"
+#include "drill/exercisecaption.h"
 
 #include "records/fluencymodel.h"
 
@@ -72,7 +73,7 @@ PupilView::PupilView(QWidget *parent)
     m_sheetExercise->setAccessibleName(
         QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение листа для тренировки"));
     for (const Exercise exercise : allExercises)
-        m_sheetExercise->addItem(definition(exercise).caption, int(exercise));
+        m_sheetExercise->addItem(exerciseCaption(exercise), int(exercise));
     m_printSheet->setAccessibleName(
         QCoreApplication::translate("zorvan::teacher::Texts", "Печать листа для тренировки"));
     m_sheetPdf->setAccessibleName(

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "teacher/reports.h"
+#include "drill/exercisecaption.h"
 
 #include "files/journal.h"
 #include "files/journalnames.h"
@@ -59,7 +60,7 @@ QString missedTable(const QList<records::MissedProblem> &problems)
     for (const records::MissedProblem &problem : problems) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"center\">%3</td></tr>")
                     .arg(escaped(records::shownProblem(problem.exercise, problem.text)),
-                         escaped(definition(problem.exercise).caption))
+                         escaped(exerciseCaption(problem.exercise)))
                     .arg(problem.misses.count);
     }
     return html + QStringLiteral("</table>");
@@ -282,7 +283,7 @@ void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QS
     QString html = QCoreApplication::translate(
                        "zorvan::teacher::Texts",
                        "<h2>Ошибки в примерах: %1</h2><p>%2. Тестов: %3, ошибок в них: %4")
-                       .arg(escaped(definition(grid.exercise).caption), who)
+                       .arg(escaped(exerciseCaption(grid.exercise)), who)
                        .arg(grid.tests)
                        .arg(grid.misses);
     if (answers && grid.rows > 0)
@@ -316,7 +317,7 @@ void Report::addFactsGrid(const records::FactsGrid &grid, const std::optional<QS
 void Report::addPracticeSheet(const QString &pupil, Exercise exercise,
                               const QList<records::PracticeProblem> &sheet)
 {
-    const QString title = QStringLiteral("%1 — %2").arg(escaped(definition(exercise).caption),
+    const QString title = QStringLiteral("%1 — %2").arg(escaped(exerciseCaption(exercise)),
                                                         escaped(records::shownPupil(pupil)));
     const auto page = [&](bool answers) {
         QString html = QCoreApplication::translate("zorvan::teacher::Texts",
@@ -356,7 +357,7 @@ void Report::addFluencyPage(const records::FluencyModel &model)
                                       : QCoreApplication::translate("zorvan::teacher::Texts", "весь класс");
     QString html = QCoreApplication::translate("zorvan::teacher::Texts",
                                                "<h2>Беглость: %1</h2><p>%2. Наизусть — быстрее %3 с")
-                       .arg(escaped(definition(model.exercise()).caption), who)
+                       .arg(escaped(exerciseCaption(model.exercise())), who)
                        .arg(model.threshold() / 1000);
     if (model.pupil())
         html += QStringLiteral(", %1").arg(model.fluentText());
@@ -503,7 +504,7 @@ bool isAJournal(const QString &path, const files::Folder &folder)
     struct stat target = {};
     if (::stat(QFile::encodeName(path).constData(), &target) != 0)
         return false;
-    const QList<files::Folder> folders = records::journalFolders(folder);
+    const QList<files::Folder> folders = journalFolders(folder);
     for (const files::Folder &journalFolder : folders) {
         for (const char16_t *journal : files::journalNames) {
             struct stat known = {};
@@ -517,7 +518,7 @@ bool isAJournal(const QString &path, const files::Folder &folder)
     return false;
 }
 
-// Why a file cannot be written at `path`, in Russian, as far as can be told
+// Why a file cannot be written at `path`, as far as can be told
 // beforehand; empty when nothing stands in the way.
 QString obstacleTo(const QString &path)
 {

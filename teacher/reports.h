@@ -70,7 +70,7 @@ private:
 };
 
 // Writes `bytes` to the file at `path` whole (a file that was there is
-// replaced only once all of it is written). Empty, or in Russian why not,
+// replaced only once all of it is written). Empty, or why not,
 // naming the file's full path.
 QString saveFile(const QString &path, const QByteArray &bytes);
 // The same for contents made as they are written: `contents` hands them
@@ -85,7 +85,7 @@ QByteArray pdfBytes(const Report &report);
 // failed write.
 QString savePdfBytes(const QString &path, const QByteArray &pdf);
 
-// Writes the report as a PDF file. Empty, or in Russian why it could not be
+// Writes the report as a PDF file. Empty, or why it could not be
 // written, naming the file's full path.
 QString writePdf(const Report &report, const QString &path);
 

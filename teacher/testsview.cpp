@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "teacher/testsview.h"
+#include "drill/exercisecaption.h"
 
 #include "records/wording.h"
 #include "teacher/markcolours.h"
@@ -56,7 +57,7 @@ TestsView::TestsView(QWidget *parent)
     m_exercise->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Упражнение"));
     m_exercise->addItem(QCoreApplication::translate("zorvan::teacher::Texts", "все упражнения"));
     for (const Exercise exercise : allExercises)
-        m_exercise->addItem(definition(exercise).caption, int(exercise));
+        m_exercise->addItem(exerciseCaption(exercise), int(exercise));
     auto *textLabel = new QLabel(QCoreApplication::translate("zorvan::teacher::Texts", "&Найти:"));
     textLabel->setBuddy(m_text);
     m_text->setAccessibleName(QCoreApplication::translate("zorvan::teacher::Texts", "Найти в таблице"));

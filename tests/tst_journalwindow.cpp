@@ -675,7 +675,7 @@ void JournalWindowTest::aFolderThatDoesNotAnswer()
         [answerOnceBack, whileRead](const files::Folder &folder) {
             if (!whileRead)
                 answerOnceBack(folder);
-            return JournalLibrary::FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
+            return JournalLibrary::FolderCheck{folderIdentity(folder), folderError(folder)};
         },
         std::chrono::milliseconds(200));
     checked.setJournalReader([answerOnceBack, whileRead](const files::Folder &folder, Exercise exercise,
@@ -726,7 +726,7 @@ void JournalWindowTest::foldersThatDoNotAnswerHoldOnlyTheirOwnJobs()
     const QString server = m_folder->filePath(QStringLiteral("server"));
     library().setFolderChecker(
         [](const files::Folder &folder) {
-            return JournalLibrary::FolderCheck{records::folderIdentity(folder), records::folderError(folder)};
+            return JournalLibrary::FolderCheck{folderIdentity(folder), folderError(folder)};
         },
         std::chrono::milliseconds(200));
     library().setJournalReader([serverBack, hungJobs, server](const files::Folder &folder, Exercise exercise,

@@ -436,18 +436,6 @@ Help: zorvan-journal --help
    README file describes.</translation>
     </message>
     <message>
-        <source>Таблица умножения</source>
-        <translation>Multiplication table</translation>
-    </message>
-    <message>
-        <source>Таблица деления</source>
-        <translation>Division table</translation>
-    </message>
-    <message>
-        <source>Сложение и вычитание</source>
-        <translation>Addition and subtraction</translation>
-    </message>
-    <message>
         <source>О программе</source>
         <translation>About</translation>
     </message>
@@ -492,18 +480,6 @@ Help: zorvan-journal --help
     <message>
         <source>Повторение</source>
         <translation>Practice</translation>
-    </message>
-    <message>
-        <source>Таблица умножения</source>
-        <translation>Multiplication table</translation>
-    </message>
-    <message>
-        <source>Таблица деления</source>
-        <translation>Division table</translation>
-    </message>
-    <message>
-        <source>Сложение и вычитание</source>
-        <translation>Addition and subtraction</translation>
     </message>
     <message>
         <source>Выбор учащегося для повторения</source>

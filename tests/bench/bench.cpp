@@ -8,16 +8,21 @@
 // With --journal-only it measures the teacher's program alone, with
 // --journal-window-only its window opening a large journal alone, with
 // --answer-log-only the reading of the answer log alone (in processor time
-// of the reading thread, and its peak memory in processes of their own).
+// of the reading thread, and its peak memory in processes of their own),
+// with --stalls-only how long the pupils' windows go without answering
+// while files are slow: a long history read, a journal whose lock is held.
 
 #include "bench/benchplatform.h"
+#include "drill/controlnames.h"
 #include "drill/drillstate.h"
 #include "files/answerlog.h"
 #include "files/cp1251.h"
 #include "files/journal.h"
 #include "files/journalformat.h"
+#include "files/journalnames.h"
 #include "gui/exercisewindow.h"
 #include "gui/mainwindow.h"
+#include "gui/practicewindow.h"
 #include "gui/startup.h"
 #include "platform/classfolder.h"
 #include "platform/language.h"
@@ -49,6 +54,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <sys/file.h>
 #include <time.h>
 #include <vector>
 
@@ -743,6 +749,115 @@ void answerLogWindow()
     report("answer_log_window.longest_step", median(longestStep), "ms", longestStep.size());
 }
 
+// Steps of the event loop, timed until `done`: the longest the window went
+// without answering events meanwhile, in milliseconds.
+template<typename Done>
+double longestStepUntil(Done done)
+{
+    double longest = 0;
+    // Measuring only: the program itself never waits like this.
+    while (!done()) {
+        QElapsedTimer step;
+        step.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        longest = std::max(longest, double(step.nsecsElapsed()) / 1e6);
+    }
+    return longest;
+}
+
+// «Начать» in the practice window for a pupil of a class whose answer log
+// holds 10,000,000 answers: how long until the session's first problem,
+// and the longest the window went without answering events meanwhile.
+void practiceWindowStall()
+{
+    BenchPlatform platform;
+    QByteArray list;
+    for (int i = 1; i <= 30; ++i)
+        list += files::toWindows1251(QStringLiteral("Ученик %1\r\n").arg(i));
+    testing::writeAll(platform.folder.filePath(QStringLiteral("Список.txt")), list);
+    {
+        // A million answers, and their lines nine times again.
+        const QByteArray million = benchAnswerLog(1000000);
+        const qsizetype lines = million.indexOf('\n') + 1; // after the heading
+        QFile log(platform.folder.filePath(QString::fromUtf16(files::answerLogName)));
+        if (!log.open(QIODevice::WriteOnly) || log.write(million) != million.size())
+            qFatal("cannot write the answer log");
+        for (int i = 1; i < 10; ++i) {
+            if (log.write(million.constData() + lines, million.size() - lines) != million.size() - lines)
+                qFatal("cannot write the answer log");
+        }
+        std::printf("%-40s %.1f MB\n", "practice_window.log_bytes_10000000", double(log.size()) / 1e6);
+    }
+    std::vector<double> total;
+    std::vector<double> longestStep;
+    for (int i = 0; i < 3; ++i) {
+        PracticeWindow window(platform, platform);
+        window.show();
+        waitUntilExposed(&window);
+        window.load();
+        QComboBox *picker = testing::pupilPicker(window);
+        longestStepUntil([picker] { return picker->count() > 0; });
+        testing::choosePupil(&window, 0);
+        testing::click(
+            testing::control<QPushButton>(&window, QString::fromLatin1(names::practiceMultiplication)));
+        QLabel *problem = testing::problemLabel(window);
+        QElapsedTimer timer;
+        timer.start();
+        testing::click(testing::startButton(window));
+        longestStep.push_back(longestStepUntil([problem] { return !problem->text().isEmpty(); }));
+        total.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    report("practice_window.answers_10000000_read", median(total), "ms", total.size());
+    report("practice_window.longest_step", median(longestStep), "ms", longestStep.size());
+}
+
+// The 30th answer of a test while the journal's lock is held elsewhere for
+// two seconds, as by a file server that stopped answering: the longest the
+// exercise window went without answering events until the results box.
+void recordSaveStall()
+{
+    std::vector<double> total;
+    std::vector<double> longestStep;
+    for (int i = 0; i < 3; ++i) {
+        BenchPlatform platform;
+        writeList(platform.folder.filePath(QStringLiteral("Список.txt")), 40);
+        const QString journal = platform.folder.filePath(
+            QString::fromUtf16(files::multiplicationJournalName));
+        testing::writeAll(journal, {});
+        DrillState state;
+        MainWindow main(state, platform, platform);
+        main.show();
+        main.openExercise(Exercise::Multiplication);
+        ExerciseWindow *window = main.exerciseWindow(Exercise::Multiplication);
+        waitUntilExposed(window);
+        QComboBox *picker = testing::pupilPicker(window);
+        longestStepUntil([picker] { return picker->count() > 0; });
+        testing::startTest(window);
+        for (int answer = 1; answer < 30; ++answer)
+            testing::answer(window, testing::rightAnswer(testing::shownProblem(window)));
+
+        QFile held(journal);
+        if (!held.open(QIODevice::ReadOnly) || ::flock(held.handle(), LOCK_EX) != 0)
+            qFatal("cannot hold the journal's lock");
+        QElapsedTimer timer;
+        timer.start();
+        testing::type(window, testing::rightAnswer(testing::shownProblem(window)));
+        QElapsedTimer step;
+        step.start();
+        QTest::keyClick(testing::keyTarget(window), Qt::Key_Return);
+        double longest = double(step.nsecsElapsed()) / 1e6;
+        longest = std::max(longest, longestStepUntil([&timer] { return timer.elapsed() >= 2000; }));
+        held.close();
+        longest = std::max(longest, longestStepUntil([&platform] { return platform.messages > 0; }));
+        total.push_back(double(timer.nsecsElapsed()) / 1e6);
+        longestStep.push_back(longest);
+        if (!platform.lastMessage.contains(QStringLiteral("Оценка")))
+            std::printf("note: the box said %s\n", qPrintable(platform.lastMessage));
+    }
+    report("record_save.lock_held_2000ms_until_results", median(total), "ms", total.size());
+    report("record_save.longest_step", median(longestStep), "ms", longestStep.size());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -770,10 +885,13 @@ int main(int argc, char *argv[])
         {QLatin1StringView("--enter-only"), {enterInTraining}},
         {QLatin1StringView("--journal-memory-only"), {journalMemory, journalExportTime}},
         {QLatin1StringView("--answer-log-only"), {answerLogReading}},
+        {QLatin1StringView("--stalls-only"), {practiceWindowStall, recordSaveStall}},
+        {QLatin1StringView("--practice-only"), {practiceWindowStall}},
+        {QLatin1StringView("--record-save-only"), {recordSaveStall}},
     };
-    std::vector<Figure> figures{startup,          openMultiplication, enterInTraining,   journalAppend,
-                                journalReading,   journalMemory,      journalExportTime, journalWindow,
-                                answerLogReading, answerLogWindow};
+    std::vector<Figure> figures{startup,          openMultiplication, enterInTraining,     journalAppend,
+                                journalReading,   journalMemory,      journalExportTime,   journalWindow,
+                                answerLogReading, answerLogWindow,    practiceWindowStall, recordSaveStall};
     for (const auto &[option, some] : alone) {
         if (arguments.contains(option)) {
             figures = some;

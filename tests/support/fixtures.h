@@ -27,7 +27,9 @@ inline std::optional<TestResult> savedRecord(Drill &drill, const std::optional<T
     QObject window;
     std::optional<TestResult> shown;
     drill.saveRecord(*finished, &window, [&shown](const TestResult &result) { shown = result; });
-    QTest::qWaitFor([&shown] { return shown.has_value(); }, 20'000);
+    // Nothing shown in time is what the caller sees: no result.
+    if (!QTest::qWaitFor([&shown] { return shown.has_value(); }, 20'000))
+        return std::nullopt;
     return shown;
 }
 
