@@ -49,6 +49,8 @@ inline constexpr char practiceSums[] = "practiceSums";
 inline constexpr char practiceReading[] = "practiceReading";
 inline constexpr char practiceProgress[] = "practiceProgress";
 inline constexpr char practiceMyFacts[] = "practiceMyFacts";
+// The tick after a right answer.
+inline constexpr char practiceTick[] = "practiceTick";
 // «Мои примеры»: the window, the pupil's «наизусть N из M», the grid and its legend.
 inline constexpr char myFactsWindow[] = "myFactsWindow";
 inline constexpr char myFactsCount[] = "myFactsCount";

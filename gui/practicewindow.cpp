@@ -24,8 +24,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace zorvan {
 
@@ -54,6 +58,30 @@ QString withAnswer(const problems::Fact &fact)
 {
     return fact.text + u' ' + QString::number(fact.answer);
 }
+
+// The tick after a right answer: a green check mark drawn to the label's
+// height, so that it needs no font with the sign in it and grows with the
+// window's scale. To a screen reader it is a text, «Верно!».
+class TickMark final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent * /*event*/) override
+    {
+        const qreal side = std::min(width(), height());
+        const QPointF corner((width() - side) / 2, (height() - side) / 2);
+        QPainterPath mark;
+        mark.moveTo(corner + QPointF(0.20, 0.55) * side);
+        mark.lineTo(corner + QPointF(0.42, 0.78) * side);
+        mark.lineTo(corner + QPointF(0.82, 0.22) * side);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(drillGreen, side * 0.13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(mark);
+    }
+};
 
 } // namespace
 
@@ -118,6 +146,11 @@ PracticeWindow::PracticeWindow(Environment &environment, MessageBoxes &messages)
     m_correctionAnswer->setAccessibleName(tr("Правильный ответ"));
     m_correctionAnswer->setReadOnly(true);
     m_correctionAnswer->setFocusPolicy(Qt::NoFocus);
+    // Where the correction goes, which a right answer never shows.
+    m_tick = new TickMark(this);
+    m_tick->setObjectName(QString::fromLatin1(names::practiceTick));
+    m_tick->setGeometry(twips(240, 3930, 3855, 1335));
+    m_tick->setAccessibleName(tr("Верно!"));
     // Where the correction goes, which no session shows while the history
     // is read.
     m_readingLabel = new QLabel(tr("Читаю твои ответы…"), this);
@@ -248,6 +281,12 @@ void PracticeWindow::beginSession(const QString &pupil, Exercise exercise, const
 
 void PracticeWindow::handleEnter()
 {
+    // Enter during the tick goes on to the next problem at once. The
+    // answer box takes no typing then, so no answer is lost or scored twice.
+    if (m_ticking) {
+        endTick();
+        return;
+    }
     const PracticeStep step = m_practice.enter(m_answerEdit->text());
     if (step.kind == PracticeStep::Ignored)
         return;
@@ -256,12 +295,14 @@ void PracticeWindow::handleEnter()
 
 void PracticeWindow::render(const PracticeStep &step)
 {
+    m_ticking = false; // a tick the time ran out in
+    if (step.kind == PracticeStep::Right && !step.finished) {
+        showTick();
+        return;
+    }
     m_answerEdit->clear();
-    if (step.kind == PracticeStep::Right && !step.finished)
-        m_practice.problemShown();
     render();
-    const bool nextProblem = step.kind == PracticeStep::Checked || step.kind == PracticeStep::Right
-        || step.kind == PracticeStep::Retyped;
+    const bool nextProblem = step.kind == PracticeStep::Checked || step.kind == PracticeStep::Retyped;
     if (nextProblem && !step.finished)
         m_readAloud->problemShown(m_practice.problem().text);
     if (step.finished) {
@@ -270,6 +311,29 @@ void PracticeWindow::render(const PracticeStep &step)
         m_messages.show(this, allRightText(), title(), MessageIcon::Information);
         m_answerEdit->setFocus();
     }
+}
+
+// The answer stays on show with the tick beside it; the next problem's
+// time starts when it shows. The first check has no tick: it shows neither
+// right nor wrong.
+void PracticeWindow::showTick()
+{
+    m_ticking = true;
+    render();
+    const int tick = ++m_ticks;
+    m_environment.callAfter(tickTime, this, [this, tick] {
+        if (m_ticking && tick == m_ticks)
+            endTick();
+    });
+}
+
+void PracticeWindow::endTick()
+{
+    m_ticking = false;
+    m_answerEdit->clear();
+    m_practice.problemShown();
+    render();
+    m_readAloud->problemShown(m_practice.problem().text);
 }
 
 QString PracticeWindow::allRightText()
@@ -318,7 +382,17 @@ void PracticeWindow::render()
     m_myFactsButton->setEnabled(!running && !m_reading && chosenPupil(m_pupilPicker).has_value());
     m_readingLabel->setVisible(m_reading);
     m_answerEdit->setEnabled(running);
+    m_answerEdit->setReadOnly(m_ticking);
+    // Said where the focus is, as well as by the tick itself.
+    m_answerEdit->setAccessibleDescription(m_ticking ? m_tick->accessibleName() : QString());
+    m_tick->setVisible(m_ticking);
+    if (!m_ticking)
+        renderProblem();
+}
 
+void PracticeWindow::renderProblem()
+{
+    const bool running = m_practice.running();
     const QString problem = running ? m_practice.problem().text : QString();
     m_problemLabel->setText(problem);
     m_problemLabel->setAccessibleDescription(spokenProblem(problem));

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -46,6 +47,9 @@ public:
     AnswerLogWriter &answerLog() { return m_answerLog; }
 
     static constexpr QSize sizeInTwips{4305, 5505};
+    // How long the tick after a right answer shows before the next
+    // problem, unless Enter goes on sooner.
+    static constexpr std::chrono::milliseconds tickTime{600};
 
     // Reads the class list into the picker, away from the interface, with
     // a box when there is no name to choose.
@@ -64,8 +68,13 @@ private:
     void render(const PracticeStep &step);
     void finishSession(const PracticeStep &step);
     static QString allRightText();
+    // A right answer: the tick beside it, then the next problem.
+    void showTick();
+    void endTick();
     // Brings the controls in line with the session.
     void render();
+    // The problem on show, the progress and the correction.
+    void renderProblem();
 
     Environment &m_environment;
     MessageBoxes &m_messages;
@@ -80,6 +89,10 @@ private:
     QLabel *m_correctionCaption = nullptr;
     QLabel *m_correctionProblem = nullptr;
     QLineEdit *m_correctionAnswer = nullptr;
+    QLabel *m_tick = nullptr;
+    // The tick is on show, over the problem just answered, which stays.
+    bool m_ticking = false;
+    int m_ticks = 0; // ticks shown: the one a timer ends, if still on show
     QTimer *m_timeLimit = nullptr;
     QLabel *m_readingLabel = nullptr;
     bool m_reading = false; // the pupil's history is being read

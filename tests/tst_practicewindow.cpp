@@ -3,8 +3,9 @@
 
 // The practice window driven as a pupil drives it: a name picked from the
 // list, an exercise chosen, «Начать», answers typed, a wrong one corrected
-// and retyped, and the box at the end; the boxes that tell a pupil what
-// is missing; and a pupil with no history, who begins with a first check.
+// and retyped, the tick after a right answer, and the box at the end; the
+// boxes that tell a pupil what is missing; and a pupil with no history,
+// who begins with a first check.
 
 #include "drill/controlnames.h"
 #include "files/answerlog.h"
@@ -16,10 +17,13 @@
 #include "support/drive.h"
 #include "support/testplatform.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QTableView>
 #include <QTest>
+
+#include <optional>
 
 using namespace zorvan;
 using namespace zorvan::testing;
@@ -31,6 +35,7 @@ inline constexpr Control<QPushButton> sumsButton{names::practiceSums};
 inline constexpr Control<QLabel> progressLine{names::practiceProgress};
 inline constexpr Control<QPushButton> myFactsButton{names::practiceMyFacts};
 inline constexpr Control<QLabel> readingLabel{names::practiceReading};
+inline constexpr Control<QLabel> tick{names::practiceTick};
 
 // «Начать», and until the pupil's history is read.
 void start(QWidget &window)
@@ -46,8 +51,8 @@ void write(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// A log in which the pupil answered these problems wrongly the day before.
-QByteArray logOfMisses(const TestEnvironment &environment, const QString &pupil, const QStringList &problems)
+// A log in which Петя Иванов answered these problems wrongly the day before.
+QByteArray logOfMisses(const TestEnvironment &environment, const QStringList &problems)
 {
     QList<files::Answer> answers;
     for (const QString &problem : problems) {
@@ -55,7 +60,7 @@ QByteArray logOfMisses(const TestEnvironment &environment, const QString &pupil,
         a.date = environment.date.addDays(-1);
         a.time = QTime(10, 0).addSecs(int(answers.size()));
         a.computer = QStringLiteral("класс-1");
-        a.pupil = pupil;
+        a.pupil = QStringLiteral("Петя Иванов");
         a.exercise = Exercise::Multiplication;
         a.mode = files::AnswerMode::Test;
         a.start = QTime(10, 0);
@@ -78,6 +83,47 @@ int rightAnswerShown(const QWidget &window)
     return fact->answer;
 }
 
+// A class folder and the practice window over it.
+struct Practising
+{
+    TestPlatform platform;
+    std::optional<PracticeWindow> window;
+
+    // The answer log of `folder`, the class folder's own when empty, in
+    // which Петя Иванов missed `problems` the day before.
+    void writeMisses(const QStringList &problems, const QString &folder = QString())
+    {
+        if (!folder.isEmpty())
+            QVERIFY(QDir(platform.folder.path()).mkpath(folder));
+        write(platform.path((folder.isEmpty() ? QString() : folder + u'/')
+                            + QString::fromUtf16(files::answerLogName)),
+              logOfMisses(platform, problems));
+    }
+    // The window on the screen, the class list `list` read.
+    bool open(const QByteArray &list)
+    {
+        write(platform.path(QStringLiteral("Список.txt")), list);
+        window.emplace(platform, platform);
+        window->show();
+        window->load();
+        return fileWorkDone();
+    }
+    // Chooses list entry `pupil` and the multiplication table, and
+    // «Начать» until the pupil's history is read.
+    void startMultiplication(int pupil)
+    {
+        choosePupil(&*window, pupil);
+        click(multiplicationButton(*window));
+        start(*window);
+    }
+};
+
+// The tick's time passed: the next problem shows.
+void afterTheTick(TestEnvironment &environment)
+{
+    environment.passTime(std::chrono::duration<double>(PracticeWindow::tickTime).count());
+}
+
 } // namespace
 
 class TestPracticeWindow : public QObject
@@ -87,32 +133,27 @@ class TestPracticeWindow : public QObject
 private Q_SLOTS:
     void initTestCase() { quietHeadlessPlatform(); }
     void sessionFromStartToItsEnd();
-    void historyComesFromEveryComputer();
+    void aRightAnswerShowsATickBeforeTheNextProblem();
+    void theFirstTargetComesFromTheHistory_data();
+    void theFirstTargetComesFromTheHistory();
     void historyIsReadWhileTheWindowAnswers();
     void nothingToPractiseIsToldInABox_data();
     void nothingToPractiseIsToldInABox();
     void aPupilWithNoHistoryBeginsWithACheck_data();
     void aPupilWithNoHistoryBeginsWithACheck();
     void myFactsShowTheChosenPupilsGrid();
-    void theTeachersAssignmentSteersTheTargets();
 };
 
 void TestPracticeWindow::sessionFromStartToItsEnd()
 {
-    TestPlatform platform;
-    write(platform.path(QStringLiteral("Список.txt")), QByteArrayLiteral("Коля\r\nПетя Иванов\r\n"));
-    write(platform.path(QString::fromUtf16(files::answerLogName)),
-          logOfMisses(platform, QStringLiteral("Петя Иванов"),
-                      {QStringLiteral("6 x 7"), QStringLiteral("7 x 8")}));
-    PracticeWindow window(platform, platform);
-    window.show();
-    window.load();
-    QVERIFY(fileWorkDone());
+    Practising practising;
+    TestPlatform &platform = practising.platform;
+    practising.writeMisses({QStringLiteral("6 x 7"), QStringLiteral("7 x 8")});
+    QVERIFY(practising.open("Коля\r\nПетя Иванов\r\n"));
+    PracticeWindow &window = *practising.window;
     QVERIFY(platform.messages.isEmpty());
 
-    choosePupil(&window, 1);
-    click(multiplicationButton(window));
-    start(window);
+    practising.startMultiplication(1);
     QVERIFY(platform.messages.isEmpty());
     QCOMPARE(problemLabel(window)->text(), QStringLiteral("7 x 8 ="));
     QCOMPARE(progressLine(window)->text(), QStringLiteral("Пример 1   Выучено: 0 из 2"));
@@ -122,6 +163,7 @@ void TestPracticeWindow::sessionFromStartToItsEnd()
     // The first known fact answered wrongly: the correction, which only the
     // right answer ends; then the target from the start again.
     answer(&window, QStringLiteral("56"));
+    afterTheTick(platform);
     const QString missed = problemLabel(window)->text();
     QVERIFY(missed != QStringLiteral("7 x 8 ="));
     const int right = rightAnswerShown(window);
@@ -144,8 +186,10 @@ void TestPracticeWindow::sessionFromStartToItsEnd()
         QCOMPARE(before.section(QStringLiteral("   "), 0, 0), QStringLiteral("Пример %1").arg(answers + 3));
         answer(&window, QString::number(rightAnswerShown(window)));
         ++answers;
-        if (platform.messages.isEmpty())
+        if (platform.messages.isEmpty()) {
+            afterTheTick(platform);
             QVERIFY(progressLine(window)->text() != before);
+        }
     }
     QCOMPARE(answers, 28);
     QCOMPARE(platform.texts().size(), 1);
@@ -157,6 +201,7 @@ void TestPracticeWindow::sessionFromStartToItsEnd()
                           QString()}));
     QCOMPARE(platform.messages.constFirst().title, QStringLiteral("Повторение"));
     QVERIFY(problemLabel(window)->text().isEmpty());
+    QVERIFY(!tick(window)->isVisible());
     QVERIFY(pupilPicker(window)->isEnabled());
     QVERIFY(startButton(window)->isEnabled());
 
@@ -188,25 +233,115 @@ void TestPracticeWindow::sessionFromStartToItsEnd()
     QCOMPARE(fluent, QStringLiteral("Наизусть: %1 из 64. До повторения: 0 из 64.").arg(now.fluent));
 }
 
-void TestPracticeWindow::historyComesFromEveryComputer()
+// A right answer: a tick, read to a screen reader, with the problem and
+// its answer on show until the tick's time has passed; then the next
+// problem, timed from when it shows. Enter during the tick goes on at once
+// and scores nothing; a tick cut short ends no later one. A wrong answer
+// has no tick.
+void TestPracticeWindow::aRightAnswerShowsATickBeforeTheNextProblem()
 {
+    Practising practising;
+    TestPlatform &platform = practising.platform;
+    practising.writeMisses({QStringLiteral("7 x 8")});
+    QVERIFY(practising.open("Петя Иванов\r\n"));
+    PracticeWindow &window = *practising.window;
+    practising.startMultiplication(0);
+    QCOMPARE(problemLabel(window)->text(), QStringLiteral("7 x 8 ="));
+    QVERIFY(!tick(window)->isVisible());
+
+    answer(&window, QStringLiteral("56"));
+    QVERIFY(tick(window)->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(tick(window))->text(QAccessible::Name),
+             QStringLiteral("Верно!"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(answerBox(window))->text(QAccessible::Description),
+             QStringLiteral("Верно!"));
+    type(&window, QStringLiteral("3"));
+    platform.passTime(
+        std::chrono::duration<double>(PracticeWindow::tickTime - std::chrono::milliseconds(1)).count());
+    QVERIFY(tick(window)->isVisible());
+    QCOMPARE(problemLabel(window)->text(), QStringLiteral("7 x 8 ="));
+    QCOMPARE(answerBox(window)->text(), QStringLiteral("56"));
+    QCOMPARE(progressLine(window)->text(), QStringLiteral("Пример 1   Выучено: 0 из 1"));
+    platform.passTime(0.001);
+    QVERIFY(!tick(window)->isVisible());
+    QVERIFY(problemLabel(window)->text() != QStringLiteral("7 x 8 ="));
+    QVERIFY(answerBox(window)->text().isEmpty());
+    QVERIFY(
+        QAccessible::queryAccessibleInterface(answerBox(window))->text(QAccessible::Description).isEmpty());
+    QCOMPARE(progressLine(window)->text(), QStringLiteral("Пример 2   Выучено: 0 из 1"));
+
+    // Answered 1.5 s after it showed, the tick's time not counted.
+    platform.passTime(1.5);
+    answer(&window, QString::number(rightAnswerShown(window)));
+    QVERIFY(tick(window)->isVisible());
+    platform.passTime(0.3);
+    pressEnter(&window);
+    QVERIFY(!tick(window)->isVisible());
+    QCOMPARE(progressLine(window)->text(), QStringLiteral("Пример 3   Выучено: 0 из 1"));
+    answer(&window, QString::number(rightAnswerShown(window)));
+    QVERIFY(tick(window)->isVisible());
+    platform.passTime(0.3); // when the tick cut short would have ended
+    QVERIFY(tick(window)->isVisible());
+    afterTheTick(platform);
+    QVERIFY(!tick(window)->isVisible());
+
+    answer(&window, QString::number(rightAnswerShown(window) + 1));
+    QVERIFY(correctionCaption(window)->isVisible());
+    QVERIFY(!tick(window)->isVisible());
+
+    window.answerLog().waitForAppends();
+    QFile log(platform.path(QString::fromUtf16(files::answerLogName)));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
+    QCOMPARE(lines.size(), 1 + 1 + 4);
+    QList<int> numbers;
+    QList<int> enterMs;
+    for (const QByteArray &line : lines.mid(2)) {
+        const QList<QByteArray> fields = line.trimmed().split(';');
+        numbers << fields.at(7).toInt();
+        enterMs << fields.at(13).toInt();
+    }
+    QCOMPARE(numbers, (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(enterMs, (QList<int>{0, 1500, 0, 0}));
+}
+
+void TestPracticeWindow::theFirstTargetComesFromTheHistory_data()
+{
+    QTest::addColumn<QString>("logFolder"); // where the pupil's misses are
+    QTest::addColumn<QStringList>("misses");
+    QTest::addColumn<QByteArray>("assignment");
+    QTest::addColumn<QString>("progress");
+
     // On a file server: this computer's folder has nothing yet, another
     // computer's has the pupil's misses.
-    TestPlatform platform;
-    platform.computerFolder = QStringLiteral("klass-1-a1b2c3");
-    write(platform.path(QStringLiteral("Список.txt")), QByteArrayLiteral("Петя Иванов\r\n"));
-    QVERIFY(QDir(platform.folder.path()).mkdir(QStringLiteral("klass-2-d4e5f6")));
-    write(platform.path(QStringLiteral("klass-2-d4e5f6/") + QString::fromUtf16(files::answerLogName)),
-          logOfMisses(platform, QStringLiteral("Петя Иванов"), {QStringLiteral("6 x 7")}));
-    PracticeWindow window(platform, platform);
-    window.show();
-    window.load();
-    QVERIFY(fileWorkDone());
-    choosePupil(&window, 0);
-    click(multiplicationButton(window));
-    start(window);
+    QTest::newRow("another computer's log") << "klass-2-d4e5f6" << QStringList{QStringLiteral("6 x 7")}
+                                            << QByteArray() << "Пример 1   Выучено: 0 из 1";
+    // While the teacher's assignment holds, the targets come from its
+    // facts and the window says so above the problem.
+    QTest::newRow("the teacher's assignment")
+        << "" << QStringList{QStringLiteral("7 x 8"), QStringLiteral("6 x 7")}
+        << QByteArray("Таблица умножения\r\n×7\r\nдо 20.03.2008\r\n")
+        << "Задание учителя: ×7\nПример 1   Выучено: 0 из 4";
+}
+
+void TestPracticeWindow::theFirstTargetComesFromTheHistory()
+{
+    QFETCH(QString, logFolder);
+    QFETCH(QStringList, misses);
+    QFETCH(QByteArray, assignment);
+
+    Practising practising;
+    TestPlatform &platform = practising.platform;
+    if (!logFolder.isEmpty())
+        platform.computerFolder = QStringLiteral("klass-1-a1b2c3");
+    practising.writeMisses(misses, logFolder);
+    if (!assignment.isEmpty())
+        write(platform.path(QStringLiteral("Задание.txt")), assignment);
+    QVERIFY(practising.open("Петя Иванов\r\n"));
+    practising.startMultiplication(0);
     QVERIFY2(platform.messages.isEmpty(), qPrintable(platform.texts().join(u'|')));
-    QCOMPARE(problemLabel(window)->text(), QStringLiteral("6 x 7 ="));
+    QCOMPARE(problemLabel(*practising.window)->text(), QStringLiteral("6 x 7 ="));
+    QTEST(progressLine(*practising.window)->text(), "progress");
 }
 
 void TestPracticeWindow::historyIsReadWhileTheWindowAnswers()
@@ -214,14 +349,11 @@ void TestPracticeWindow::historyIsReadWhileTheWindowAnswers()
     // The history's folder stops answering as «Начать» is pressed: the
     // window says it is reading and waits with the controls of the choice
     // held, then begins once the history comes.
-    TestPlatform platform;
-    write(platform.path(QStringLiteral("Список.txt")), QByteArrayLiteral("Петя Иванов\r\n"));
-    write(platform.path(QString::fromUtf16(files::answerLogName)),
-          logOfMisses(platform, QStringLiteral("Петя Иванов"), {QStringLiteral("6 x 7")}));
-    PracticeWindow window(platform, platform);
-    window.show();
-    window.load();
-    QVERIFY(fileWorkDone());
+    Practising practising;
+    TestPlatform &platform = practising.platform;
+    practising.writeMisses({QStringLiteral("6 x 7")});
+    QVERIFY(practising.open("Петя Иванов\r\n"));
+    PracticeWindow &window = *practising.window;
     choosePupil(&window, 0);
     click(multiplicationButton(window));
     platform.holdFileWork = true;
@@ -261,14 +393,12 @@ void TestPracticeWindow::nothingToPractiseIsToldInABox()
     QFETCH(QByteArray, log);
     QFETCH(QString, box);
 
-    TestPlatform platform;
-    write(platform.path(QStringLiteral("Список.txt")), list);
+    Practising practising;
+    TestPlatform &platform = practising.platform;
     if (!log.isEmpty())
         write(platform.path(QString::fromUtf16(files::answerLogName)), log);
-    PracticeWindow window(platform, platform);
-    window.show();
-    window.load();
-    QVERIFY(fileWorkDone());
+    QVERIFY(practising.open(list));
+    PracticeWindow &window = *practising.window;
     if (choosePupil)
         testing::choosePupil(&window, 0);
     click(sumsButton(window));
@@ -290,24 +420,21 @@ void TestPracticeWindow::aPupilWithNoHistoryBeginsWithACheck_data()
 }
 
 // The check's twenty facts, one answered wrongly and the window going
-// straight on; then the session on that fact; every answer in the log.
+// straight on, with no tick; then the session on that fact; every answer
+// in the log.
 void TestPracticeWindow::aPupilWithNoHistoryBeginsWithACheck()
 {
     QFETCH(QByteArray, log);
     QFETCH(QString, box);
 
-    TestPlatform platform;
+    Practising practising;
+    TestPlatform &platform = practising.platform;
     platform.fallback = [n = 0]() mutable { return float((n++ * 7) % 10) / 10.0F; };
-    write(platform.path(QStringLiteral("Список.txt")), QByteArrayLiteral("Коля\r\n"));
     if (!log.isEmpty())
         write(platform.path(QString::fromUtf16(files::answerLogName)), log);
-    PracticeWindow window(platform, platform);
-    window.show();
-    window.load();
-    QVERIFY(fileWorkDone());
-    choosePupil(&window, 0);
-    click(multiplicationButton(window));
-    start(window);
+    QVERIFY(practising.open("Коля\r\n"));
+    PracticeWindow &window = *practising.window;
+    practising.startMultiplication(0);
     QCOMPARE(platform.messages.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty())
         QVERIFY2(platform.texts().constFirst().startsWith(box), qPrintable(platform.texts().join(u'|')));
@@ -321,6 +448,7 @@ void TestPracticeWindow::aPupilWithNoHistoryBeginsWithACheck()
         QCOMPARE(progressLine(window)->text(), QStringLiteral("Проверка: пример %1 из 20").arg(n));
         answer(&window, QString::number(rightAnswerShown(window) + (n == 1 ? 1 : 0)));
         QVERIFY(!correctionCaption(window)->isVisible());
+        QVERIFY(!tick(window)->isVisible());
     }
     QVERIFY(platform.messages.isEmpty());
     QCOMPARE(problemLabel(window)->text(), asked.constFirst());
@@ -329,6 +457,7 @@ void TestPracticeWindow::aPupilWithNoHistoryBeginsWithACheck()
     int answers = 0;
     while (platform.messages.isEmpty() && answers < 100) {
         answer(&window, QString::number(rightAnswerShown(window)));
+        afterTheTick(platform);
         ++answers;
     }
     QCOMPARE(answers, 14);
@@ -355,15 +484,11 @@ void TestPracticeWindow::aPupilWithNoHistoryBeginsWithACheck()
 // answers; not while a session runs.
 void TestPracticeWindow::myFactsShowTheChosenPupilsGrid()
 {
-    TestPlatform platform;
-    write(platform.path(QStringLiteral("Список.txt")), QByteArrayLiteral("Коля\r\nПетя Иванов\r\n"));
-    QVERIFY(QDir(platform.folder.path()).mkdir(QStringLiteral("klass-2-d4e5f6")));
-    write(platform.path(QStringLiteral("klass-2-d4e5f6/") + QString::fromUtf16(files::answerLogName)),
-          logOfMisses(platform, QStringLiteral("Петя Иванов"), {QStringLiteral("6 x 7")}));
-    PracticeWindow window(platform, platform);
-    window.show();
-    window.load();
-    QVERIFY(fileWorkDone());
+    Practising practising;
+    TestPlatform &platform = practising.platform;
+    practising.writeMisses({QStringLiteral("6 x 7")}, QStringLiteral("klass-2-d4e5f6"));
+    QVERIFY(practising.open("Коля\r\nПетя Иванов\r\n"));
+    PracticeWindow &window = *practising.window;
     QVERIFY(!myFactsButton(window)->isEnabled());
     choosePupil(&window, 1);
     QVERIFY(myFactsButton(window)->isEnabled());
@@ -392,29 +517,6 @@ void TestPracticeWindow::myFactsShowTheChosenPupilsGrid()
 
     start(window);
     QVERIFY(!myFactsButton(window)->isEnabled());
-}
-
-// While the teacher's assignment holds, the targets come from its facts
-// and the window says so above the problem.
-void TestPracticeWindow::theTeachersAssignmentSteersTheTargets()
-{
-    TestPlatform platform;
-    write(platform.path(QStringLiteral("Список.txt")), QByteArrayLiteral("Петя Иванов\r\n"));
-    write(platform.path(QString::fromUtf16(files::answerLogName)),
-          logOfMisses(platform, QStringLiteral("Петя Иванов"),
-                      {QStringLiteral("7 x 8"), QStringLiteral("6 x 7")}));
-    write(platform.path(QStringLiteral("Задание.txt")),
-          QByteArrayLiteral("Таблица умножения\r\n×7\r\nдо 20.03.2008\r\n"));
-    PracticeWindow window(platform, platform);
-    window.show();
-    window.load();
-    QVERIFY(fileWorkDone());
-    choosePupil(&window, 0);
-    click(multiplicationButton(window));
-    start(window);
-    QVERIFY2(platform.messages.isEmpty(), qPrintable(platform.texts().join(u'|')));
-    QCOMPARE(problemLabel(window)->text(), QStringLiteral("6 x 7 ="));
-    QCOMPARE(progressLine(window)->text(), QStringLiteral("Задание учителя: ×7\nПример 1   Выучено: 0 из 4"));
 }
 
 QTEST_MAIN(TestPracticeWindow)

@@ -575,6 +575,10 @@ Help: zorvan-journal --help
         <source>Показать твои примеры: что ты уже знаешь наизусть</source>
         <translation>Show your facts: what you already know by heart</translation>
     </message>
+    <message>
+        <source>Верно!</source>
+        <translation>Right!</translation>
+    </message>
 </context>
 <context>
     <name>zorvan::ReadAloud</name>
