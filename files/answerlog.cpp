@@ -4,6 +4,7 @@
 #include "files/answerlog.h"
 
 #include "files/csvfield.h"
+#include "files/textlines.h"
 
 #include <QStringList>
 
@@ -15,16 +16,6 @@ template<typename Names>
 QString nameIn(const Names &names, quint8 index)
 {
     return QString::fromUtf16(names.at(index));
-}
-
-template<typename Value, typename Names>
-std::optional<Value> valueNamed(const Names &names, QStringView name)
-{
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (name == QStringView(names.at(i)))
-            return Value(i);
-    }
-    return std::nullopt;
 }
 
 // A text as its field holds it. The file holds no NUL (zeros are how a
@@ -68,16 +59,6 @@ QString modeName(AnswerMode mode)
     return nameIn(answerModeNames, quint8(mode));
 }
 
-std::optional<Exercise> exerciseNamed(QStringView name)
-{
-    return valueNamed<Exercise>(answerExerciseNames, name);
-}
-
-std::optional<AnswerMode> modeNamed(QStringView name)
-{
-    return valueNamed<AnswerMode>(answerModeNames, name);
-}
-
 QByteArray answerLogBytes(const QList<Answer> &answers, LogStart start)
 {
     QString text;
@@ -87,7 +68,7 @@ QByteArray answerLogBytes(const QList<Answer> &answers, LogStart start)
         text += answerLine(answer);
     QByteArray bytes = text.toUtf8();
     if (start == LogStart::Creating)
-        bytes.prepend("\xEF\xBB\xBF");
+        bytes.prepend(utf8Mark);
     return bytes;
 }
 

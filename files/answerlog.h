@@ -37,11 +37,9 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <QStringView>
 #include <QTime>
 
 #include <array>
-#include <optional>
 
 namespace zorvan::files {
 
@@ -67,9 +65,6 @@ inline constexpr std::array<const char16_t *, 3> answerModeNames{u"тренир�
 
 QString exerciseName(Exercise exercise);
 QString modeName(AnswerMode mode);
-// The exercise or mode a name stands for; nothing for any other text.
-std::optional<Exercise> exerciseNamed(QStringView name);
-std::optional<AnswerMode> modeNamed(QStringView name);
 
 // One scored answer: the fifteen columns.
 struct Answer

@@ -8,66 +8,39 @@
 // locked here.
 //
 // The reader streams: it takes the bytes in pieces of any size, passes each
-// answer on to a sink as soon as its line is whole, and keeps no line
-// longer than that, so that a log of any length is read in the memory of
-// one line. It never fails on what a file holds: a line that is no answer
-// is damage, reported with its lines and what was wrong, and the reading
-// goes on at the next line. Empty lines are passed over; a byte-order mark
-// and the header line are taken where they stand (a header is no damage
-// anywhere, and a log without one is read all the same). Each line that is
-// valid UTF-8 is read as UTF-8, any other as Windows-1251 (a log saved again
-// by a spreadsheet on a Russian Windows).
+// answer on as soon as its line is whole, and keeps no line longer than
+// that, so that a log of any length is read in the memory of one line. The
+// bytes go through the reading kit step by step: the lines (LineSplitter),
+// the records a quoted line end may join (CsvRecords), the answer's fields
+// (AnswerFields) and the damaged stretches (DamagedStretches).
+//
+// It never fails on what a file holds: a line that is no answer is damage,
+// reported with its lines and what was wrong, and the reading goes on at
+// the next line. Empty lines are passed over; a byte-order mark and the
+// header line are taken where they stand (a header is no damage anywhere,
+// and a log without one is read all the same).
 
-#include "files/answerlog.h"
-#include "files/journalreader.h"
+#include "files/answerfields.h"
+#include "files/damage.h"
+#include "files/regularfile.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
-#include <QStringView>
 
+#include <functional>
+#include <limits>
 #include <memory>
 
 namespace zorvan::files {
 
-// One answer as the reader passes it on. The texts point into the reader's
-// buffers: they are valid during the call only.
-struct AnswerView
-{
-    QDate date;
-    QTime time;
-    QStringView computer;
-    QStringView pupil;
-    Exercise exercise = Exercise::Multiplication;
-    AnswerMode mode = AnswerMode::Training;
-    QTime start;
-    int number = 0;
-    QStringView problem;
-    QStringView answer;
-    QStringView rightAnswer;
-    bool right = false;
-    qint64 firstKeyMs = 0;
-    qint64 enterMs = 0;
-    int corrections = 0;
-    int firstLine = 0; // 1-based; a quoted line end makes an answer span lines
-    int lastLine = 0;
-
-    Answer toAnswer() const;
-};
-
 // Takes the answers of a log, in file order.
-class AnswerSink
-{
-public:
-    virtual ~AnswerSink() = default;
-    virtual void take(const AnswerView &answer) = 0;
-    AnswerSink() = default;
-    AnswerSink(const AnswerSink &) = delete;
-    AnswerSink &operator=(const AnswerSink &) = delete;
-    AnswerSink(AnswerSink &&) = delete;
-    AnswerSink &operator=(AnswerSink &&) = delete;
-};
+using TakeAnswer = std::function<void(const AnswerView &)>;
+
+// A log is read in pieces, never whole: no size is too large for it.
+inline constexpr FileKind answerLogFile{QT_TRANSLATE_NOOP("zorvan::files::FileKind", "файл ответов"),
+                                        QT_TRANSLATE_NOOP("zorvan::files::FileKind", "файла ответов"),
+                                        std::numeric_limits<qint64>::max()};
 
 // The damaged stretches of one log kept for listing; beyond them only
 // their number is, so that a log of damage alone costs no memory.
@@ -76,7 +49,7 @@ inline constexpr qsizetype answerLogDamageKept = 100;
 // What reading one log gave, apart from the answers themselves.
 struct AnswerLogReport
 {
-    QString error;                 // empty, or why it could not be read at all, naming its full path
+    QString error;                 // empty, or why it could not be read (to its end), naming its full path
     qsizetype answers = 0;         // answers passed on
     int lines = 0;                 // lines in the file
     bool header = false;           // whether its first line is the header
@@ -88,7 +61,7 @@ struct AnswerLogReport
 class AnswerLogParser
 {
 public:
-    explicit AnswerLogParser(AnswerSink &sink);
+    explicit AnswerLogParser(TakeAnswer take);
     ~AnswerLogParser();
     AnswerLogParser(const AnswerLogParser &) = delete;
     AnswerLogParser &operator=(const AnswerLogParser &) = delete;
@@ -107,10 +80,10 @@ private:
 };
 
 // Reads a whole log held in memory.
-AnswerLogReport parseAnswerLog(QByteArrayView bytes, AnswerSink &sink);
+AnswerLogReport parseAnswerLog(QByteArrayView bytes, const TakeAnswer &take);
 
 // Reads the log at `path` in pieces. A missing log is no error (nobody has
 // answered yet) as long as its folder is there.
-AnswerLogReport readAnswerLogFile(const QString &path, AnswerSink &sink);
+AnswerLogReport readAnswerLogFile(const QString &path, const TakeAnswer &take);
 
 } // namespace zorvan::files

@@ -8,7 +8,9 @@
 // spans. The bytes come piece by piece as the file is read, so that a
 // journal is never held whole in memory.
 
-#include <QByteArray>
+#include "files/linesplitter.h"
+#include "files/textlines.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -32,22 +34,21 @@ struct JournalLine
     bool tooLong = false; // beyond longestJournalLine: damage, never decoded
 };
 
-// A line ends at CR LF, a lone CR or a lone LF; a line end at the very end
-// adds no empty line. A UTF-8 byte-order mark at the start is no part of
-// the first line, and each line is decoded on its own (decodeLine()).
-//
-// The bytes are given with add(), piece after piece, and end() says there
-// are no more. A line is only taken once it is whole: its line end has come
-// (a CR at the end of a piece waits for the next, which may begin with its
-// LF), or the file has ended. Of the pieces only what lines have not taken
-// yet is kept, and of a line too long to be decoded not even that.
+// The lines as LineSplitter splits them, each decoded on its own
+// (decodeLine()); a UTF-8 byte-order mark at the start is no part of the
+// first line. The bytes are given with add(), piece after piece, and end()
+// says there are no more.
 class JournalLines
 {
 public:
     // The next piece of the file.
     void add(QByteArrayView piece);
     // No more bytes come: the last line is whole as it is.
-    void end();
+    void end()
+    {
+        m_splitter.end();
+        m_ended = true;
+    }
 
     // The line `ahead` lines after the current one, or null when it is not
     // in yet (or is past the end, once the file has ended).
@@ -74,12 +75,9 @@ public:
 private:
     bool readLine();
 
-    QByteArray m_bytes; // not taken yet from m_position on
-    qsizetype m_position = 0;
+    // Room for a byte-order mark in front of the longest first line.
+    LineSplitter m_splitter{longestJournalLine + utf8Mark.size()};
     bool m_ended = false;
-    bool m_markPassed = false; // the byte-order mark is behind (or was not there)
-    bool m_inLongLine = false; // bytes of a too long line were passed over
-    int m_nextNumber = 1;
     // A record spans at most four lines, so four lines of look-ahead do.
     std::array<JournalLine, 4> m_ring;
     std::size_t m_first = 0;

@@ -6,7 +6,6 @@
 #include "files/journalgrammar.h"
 #include "files/journallines.h"
 
-#include <optional>
 #include <utility>
 
 namespace zorvan::files {
@@ -14,12 +13,11 @@ namespace zorvan::files {
 struct JournalParser::State
 {
     void readRecords();
-    void closeDamage();
 
     JournalLines lines;
     RecordReader reader;
     TestRecord record;
-    std::optional<JournalDamage> damage;
+    DamagedStretches damage;
     JournalContents contents;
 };
 
@@ -37,7 +35,8 @@ JournalContents JournalParser::finish()
 {
     m_state->lines.end();
     m_state->readRecords();
-    m_state->closeDamage();
+    m_state->damage.close();
+    m_state->contents.damage = m_state->damage.take();
     return std::exchange(m_state->contents, {});
 }
 
@@ -58,23 +57,13 @@ void JournalParser::State::readRecords()
         }
         const Attempt attempt = reader.read(lines, record);
         if (!attempt.failure) {
-            closeDamage();
+            damage.close();
             contents.records.append(std::exchange(record, {}));
             lines.drop(attempt.lines);
             continue;
         }
-        if (!damage)
-            damage = JournalDamage{line->number, line->number, describe(*attempt.failure)};
-        damage->lastLine = line->number;
+        damage.add(line->number, [&attempt] { return describe(*attempt.failure); });
         lines.drop(1);
-    }
-}
-
-void JournalParser::State::closeDamage()
-{
-    if (damage) {
-        contents.damage.append(std::move(*damage));
-        damage.reset();
     }
 }
 

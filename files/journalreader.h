@@ -6,6 +6,7 @@
 // Reads the statistics journals back, for the teacher's program. Only reads:
 // a journal is never written, truncated or locked here.
 
+#include "files/damage.h"
 #include "files/journalrecord.h"
 
 #include <QByteArrayView>
@@ -15,15 +16,6 @@
 #include <memory>
 
 namespace zorvan::files {
-
-// A stretch of a journal that held no whole record.
-struct JournalDamage
-{
-    int firstLine = 0; // 1-based, inclusive
-    int lastLine = 0;
-    QString what; // what was wrong there
-    bool operator==(const JournalDamage &) const = default;
-};
 
 struct JournalContents
 {

@@ -76,6 +76,36 @@ bool isUtf8(QByteArrayView bytes, qsizetype *characters)
     return true;
 }
 
+bool decodeUtf8(QByteArrayView bytes, QChar *&out)
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *const end = in + bytes.size();
+    while (in < end) {
+        if (*in < 0x80) {
+            *out++ = QChar(char16_t(*in++));
+            continue;
+        }
+        const Utf8Lead lead = utf8Lead(*in);
+        if (lead.length == 0 || end - in < lead.length || in[1] < lead.low || in[1] > lead.high)
+            return false;
+        // The lead byte's own bits: 5, 4 or 3 of them.
+        char32_t c = *in & (0x7FU >> unsigned(lead.length));
+        for (int k = 1; k < lead.length; ++k) {
+            if (!isContinuationByte(in[k]))
+                return false;
+            c = (c << 6U) | (in[k] & 0x3FU);
+        }
+        in += lead.length;
+        if (QChar::requiresSurrogates(c)) {
+            *out++ = QChar(QChar::highSurrogate(c));
+            *out++ = QChar(QChar::lowSurrogate(c));
+        } else {
+            *out++ = QChar(char16_t(c));
+        }
+    }
+    return true;
+}
+
 QString decodeLine(QByteArrayView line)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(line.data());

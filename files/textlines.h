@@ -18,6 +18,12 @@ inline constexpr QByteArrayView utf8Mark("\xEF\xBB\xBF");
 // `characters`, when given, gets the number of characters it holds.
 bool isUtf8(QByteArrayView bytes, qsizetype *characters = nullptr);
 
+// Decodes strict UTF-8 into `out` on, moving `out` past what it writes (at
+// most one UTF-16 unit a byte); false at the first byte that is no part of
+// a well-formed sequence, with `out` anywhere in between. A byte-order mark
+// is a character like any other here.
+bool decodeUtf8(QByteArrayView bytes, QChar *&out);
+
 // One line of a file: a line that is valid UTF-8 is UTF-8, any other line
 // Windows-1251. A file edited in two editors, or with one stray byte,
 // still reads right line by line, and a line of plain ASCII (most of a

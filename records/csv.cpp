@@ -5,6 +5,7 @@
 #include "drill/exercisecaption.h"
 
 #include "files/csvfield.h"
+#include "files/textlines.h"
 #include "records/wording.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ private:
 
 QByteArray withByteOrderMark(const QString &text)
 {
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return files::utf8Mark.toByteArray() + text.toUtf8();
 }
 
 // The column names in the interface's language.

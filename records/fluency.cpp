@@ -386,9 +386,10 @@ FluentCount Fluency::fluentCount(QStringView pupil, Exercise exercise, int thres
 AnswerLogRead readAnswerLog(const files::Folder &folder, Fluency &fluency)
 {
     const QString name = QString::fromUtf16(files::answerLogName);
-    FluencySink sink(fluency);
     return AnswerLogRead{QDir::toNativeSeparators(folder.shownPath(name)),
-                         files::readAnswerLogFile(folder.filePath(name), sink), folder};
+                         files::readAnswerLogFile(folder.filePath(name),
+                                                  [&fluency](const files::AnswerView &a) { fluency.add(a); }),
+                         folder};
 }
 
 int Fluency::testAnswers(Exercise exercise, QStringView fact, const std::optional<QString> &pupil) const

@@ -249,17 +249,6 @@ private:
     std::optional<quint32> m_lastPupil;
 };
 
-// Passes a log's answers on to a Fluency.
-class FluencySink final : public files::AnswerSink
-{
-public:
-    explicit FluencySink(Fluency &fluency) : m_fluency(fluency) { }
-    void take(const files::AnswerView &answer) override { m_fluency.add(answer); }
-
-private:
-    Fluency &m_fluency;
-};
-
 // The answer log of each folder, read into `fluency` in the order given.
 struct AnswerLogRead
 {

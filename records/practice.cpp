@@ -126,12 +126,7 @@ PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QStr
                                  int thresholdMs)
 {
     PracticeHistoryReader reader(pupil, exercise);
-    struct Sink final : files::AnswerSink
-    {
-        explicit Sink(PracticeHistoryReader &reader) : reader(reader) { }
-        void take(const files::AnswerView &answer) override { reader.add(answer); }
-        PracticeHistoryReader &reader;
-    } sink(reader);
+    const files::TakeAnswer take = [&reader](const files::AnswerView &answer) { reader.add(answer); };
 
     PracticeRead read;
     for (const files::Folder &folder : folders) {
@@ -140,7 +135,7 @@ PracticeRead readPracticeHistory(const QList<files::Folder> &folders, const QStr
             reader.add(record);
         read.problems += problemLines({journal.report}, 1);
         const QString logPath = folder.filePath(QString::fromUtf16(files::answerLogName));
-        const files::AnswerLogReport log = files::readAnswerLogFile(logPath, sink);
+        const files::AnswerLogReport log = files::readAnswerLogFile(logPath, take);
         if (!log.error.isEmpty()) {
             read.problems.append(log.error);
         } else if (log.damageStretches > 0) {

@@ -7,6 +7,7 @@
 
 #include "files/answerlog.h"
 #include "gui/practicewindow.h"
+#include "support/answers.h"
 #include "support/session.h"
 
 #include <QAccessible>
@@ -166,15 +167,8 @@ void AccessibilityTest::practiceWindowIsNamedThroughout()
 {
     TestPlatform platform;
     writeAll(platform.path(QStringLiteral("Список.txt")), "Маша\r\n");
-    files::Answer missed;
-    missed.date = platform.date.addDays(-1);
-    missed.time = QTime(10, 0);
-    missed.pupil = QStringLiteral("Маша");
-    missed.mode = files::AnswerMode::Test;
-    missed.computer = QStringLiteral("класс-1");
-    missed.start = QTime(10, 0);
-    missed.number = 1;
-    missed.problem = QStringLiteral("7 x 8 =");
+    files::Answer missed = loggedAnswer(platform.date.addDays(-1), QStringLiteral("Маша"),
+                                        QStringLiteral("7 x 8 ="), false, 0);
     missed.answer = QStringLiteral("54");
     missed.rightAnswer = QStringLiteral("56");
     writeAll(platform.path(QString::fromUtf16(files::answerLogName)),

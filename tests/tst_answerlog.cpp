@@ -9,6 +9,7 @@
 #include "files/answerlogreader.h"
 #include "files/cp1251.h"
 #include "files/csvfield.h"
+#include "support/answers.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,41 +17,21 @@
 #include <QTest>
 
 using namespace zorvan::files;
+using zorvan::testing::CollectedAnswers;
 
 namespace {
 
-// Keeps every answer it is given.
-class Collected final : public AnswerSink
-{
-public:
-    void take(const AnswerView &answer) override
-    {
-        answers << answer.toAnswer();
-        lines << std::pair{answer.firstLine, answer.lastLine};
-    }
-
-    QList<Answer> answers;
-    QList<std::pair<int, int>> lines;
-};
-
 Answer maschasAnswer(int number)
 {
-    Answer a;
-    a.date = QDate(2008, 3, 12);
+    Answer a = zorvan::testing::loggedAnswer(QDate(2008, 3, 12), QStringLiteral("Маша"),
+                                             QStringLiteral("7 x 8 ="), true, 2300);
     a.time = QTime(10, 15, 7);
     a.computer = QStringLiteral("класс-3");
-    a.pupil = QStringLiteral("Маша");
-    a.exercise = Exercise::Multiplication;
-    a.mode = AnswerMode::Test;
     a.start = QTime(10, 12, 0);
     a.number = number;
-    a.problem = QStringLiteral("7 x 8 =");
     a.answer = QStringLiteral("56");
     a.rightAnswer = QStringLiteral("56");
-    a.right = true;
     a.firstKeyMs = 1200;
-    a.enterMs = 2300;
-    a.corrections = 0;
     return a;
 }
 
@@ -79,8 +60,8 @@ struct Read
 
 Read readPieces(const QByteArray &bytes, const QList<qsizetype> &cuts)
 {
-    Collected collected;
-    AnswerLogParser parser(collected);
+    CollectedAnswers collected;
+    AnswerLogParser parser(collected.taker());
     qsizetype from = 0;
     for (const qsizetype cut : cuts) {
         parser.feed(QByteArrayView(bytes).sliced(from, cut - from));
@@ -285,8 +266,8 @@ void AnswerLogTest::roundTrip()
     Answer next = answer;
     next.number += 1;
     const QByteArray bytes = answerLogBytes({answer, next}, LogStart::Creating);
-    Collected collected;
-    const AnswerLogReport report = parseAnswerLog(bytes, collected);
+    CollectedAnswers collected;
+    const AnswerLogReport report = parseAnswerLog(bytes, collected.taker());
     QCOMPARE(collected.answers, (QList<Answer>{answer, next}));
     QCOMPARE(report.damage, QList<JournalDamage>{});
     QVERIFY(report.header);
@@ -428,8 +409,8 @@ void AnswerLogTest::damage()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<JournalDamage>, damage);
-    Collected collected;
-    const AnswerLogReport report = parseAnswerLog(bytes, collected);
+    CollectedAnswers collected;
+    const AnswerLogReport report = parseAnswerLog(bytes, collected.taker());
     QList<int> firstLines;
     for (const auto &[first, last] : collected.lines)
         firstLines << first;
@@ -472,8 +453,8 @@ void AnswerLogTest::decoding_data()
 void AnswerLogTest::decoding()
 {
     QFETCH(QByteArray, pupil);
-    Collected collected;
-    parseAnswerLog(withField(1, 3, pupil), collected);
+    CollectedAnswers collected;
+    parseAnswerLog(withField(1, 3, pupil), collected.taker());
     QCOMPARE(collected.answers.size(), 1);
     QTEST(collected.answers.front().pupil, "read");
 }
@@ -514,12 +495,12 @@ void AnswerLogTest::readsAFile()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
     file.close();
-    Collected fromFile;
-    const AnswerLogReport report = readAnswerLogFile(path, fromFile);
-    Collected fromBytes;
+    CollectedAnswers fromFile;
+    const AnswerLogReport report = readAnswerLogFile(path, fromFile.taker());
+    CollectedAnswers fromBytes;
     QCOMPARE(report.error, QString());
     QCOMPARE(report.damage, QList<JournalDamage>{});
-    QCOMPARE(report.answers, parseAnswerLog(bytes, fromBytes).answers);
+    QCOMPARE(report.answers, parseAnswerLog(bytes, fromBytes.taker()).answers);
     QCOMPARE(fromFile.answers, fromBytes.answers);
     QCOMPARE(fromFile.answers.last().number, int(fromFile.answers.size()));
 }
@@ -527,16 +508,16 @@ void AnswerLogTest::readsAFile()
 void AnswerLogTest::fileErrors()
 {
     QTemporaryDir folder;
-    Collected collected;
+    CollectedAnswers collected;
     // Nobody has answered yet.
     const QString missing = folder.filePath(QString::fromUtf16(answerLogName));
-    QCOMPARE(readAnswerLogFile(missing, collected).error, QString());
+    QCOMPARE(readAnswerLogFile(missing, collected.taker()).error, QString());
     const QString nowhere = folder.filePath(QStringLiteral("нет/Ответы.csv"));
-    QCOMPARE(readAnswerLogFile(nowhere, collected).error,
+    QCOMPARE(readAnswerLogFile(nowhere, collected.taker()).error,
              QStringLiteral("Не удалось открыть файл ответов «%1»: ").arg(QDir::toNativeSeparators(nowhere))
                  + QStringLiteral("папка программы не найдена."));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Ответы.csv")));
-    const QString error = readAnswerLogFile(missing, collected).error;
+    const QString error = readAnswerLogFile(missing, collected.taker()).error;
     QVERIFY2(error.startsWith(QStringLiteral("Не удалось открыть файл ответов «%1»: ").arg(missing)),
              qPrintable(error));
     QVERIFY(collected.answers.isEmpty());

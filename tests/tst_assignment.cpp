@@ -10,6 +10,7 @@
 #include "files/assignment.h"
 #include "files/cp1251.h"
 #include "records/assignment.h"
+#include "support/answers.h"
 
 #include <QDir>
 #include <QFile>
@@ -379,19 +380,13 @@ void TestAssignment::knownByHeartOfTheAssignment()
     QList<files::Answer> answers;
     int number = 0;
     auto answer = [&](const QString &fact, bool right, qint64 enterMs) {
-        files::Answer a;
-        a.date = today;
-        a.time = QTime(10, 0).addSecs(++number);
+        files::Answer a = testing::loggedAnswer(today, QStringLiteral("Маша"), fact + QStringLiteral(" ="),
+                                                right, enterMs, ++number);
         a.computer = QStringLiteral("pc");
-        a.pupil = QStringLiteral("Маша");
         a.mode = files::AnswerMode::Review;
-        a.start = QTime(10, 0);
         a.number = number;
-        a.problem = fact + QStringLiteral(" =");
         a.answer = right ? QStringLiteral("1") : QStringLiteral("2");
         a.rightAnswer = QStringLiteral("1");
-        a.right = right;
-        a.enterMs = enterMs;
         answers.append(a);
     };
     answer(QStringLiteral("2 x 6"), true, 1000);
@@ -401,8 +396,8 @@ void TestAssignment::knownByHeartOfTheAssignment()
     answer(QStringLiteral("7 x 8"), true, 1000);
     answer(QStringLiteral("7 x 8"), true, 1000);
     Fluency fluency;
-    FluencySink sink(fluency);
-    files::parseAnswerLog(files::answerLogBytes(answers, files::LogStart::Creating), sink);
+    files::parseAnswerLog(files::answerLogBytes(answers, files::LogStart::Creating),
+                          [&fluency](const files::AnswerView &a) { fluency.add(a); });
 
     const files::Assignment six = assignment(Exercise::Multiplication, QStringLiteral("×6"));
     const FluentCount count = assignedFluentCount(fluency, QStringLiteral("Маша"), six,

@@ -11,6 +11,7 @@
 #include "records/fluencymodel.h"
 #include "records/myfactsmodel.h"
 #include "records/practice.h"
+#include "support/answers.h"
 
 #include <QAbstractItemModelTester>
 
@@ -37,23 +38,12 @@ struct Given
 
 Answer answerOf(const QString &pupil, const QString &problem, const Given &given)
 {
-    Answer a;
-    a.date = QDate(2026, 3, 2);
-    a.time = QTime(10, 0, 0).addSecs(given.second);
+    Answer a = testing::loggedAnswer(QDate(2026, 3, 2), pupil, problem, given.right, given.enterMs,
+                                     given.second);
     a.computer = QStringLiteral("класс-%1").arg(given.log + 1);
-    a.pupil = pupil;
-    a.exercise = problem.contains(u'x') ? Exercise::Multiplication
-        : problem.contains(u':')        ? Exercise::Division
-                                        : Exercise::Sums;
-    a.mode = pupil.isEmpty() ? AnswerMode::Training : AnswerMode::Test;
-    a.start = QTime(10, 0, 0);
-    a.number = 1;
-    a.problem = problem;
     a.answer = given.right ? QStringLiteral("56") : QStringLiteral("54");
     a.rightAnswer = QStringLiteral("56");
-    a.right = given.right;
     a.firstKeyMs = given.enterMs / 2;
-    a.enterMs = given.enterMs;
     return a;
 }
 
@@ -61,9 +51,9 @@ Answer answerOf(const QString &pupil, const QString &problem, const Given &given
 // order given.
 void readInto(Fluency &fluency, const QList<QList<Answer>> &logs)
 {
-    FluencySink sink(fluency);
     for (const QList<Answer> &log : logs) {
-        const AnswerLogReport report = parseAnswerLog(answerLogBytes(log, LogStart::Creating), sink);
+        const AnswerLogReport report = parseAnswerLog(answerLogBytes(log, LogStart::Creating),
+                                                      [&fluency](const AnswerView &a) { fluency.add(a); });
         QVERIFY(report.damage.isEmpty());
     }
 }

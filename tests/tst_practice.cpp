@@ -13,6 +13,7 @@
 #include "files/answerlogreader.h"
 #include "problems/tables.h"
 #include "records/practice.h"
+#include "support/answers.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -587,18 +588,10 @@ void TestPractice::historyFromLogAndJournal() const
     QList<Answer> answers;
     const auto answer = [&answers](const QString &pupil, const QString &problem, int second, bool right,
                                    int ms) {
-        Answer a;
-        a.date = today.addDays(-1);
-        a.time = QTime(10, 0).addSecs(second);
-        a.computer = QStringLiteral("класс-1");
-        a.pupil = pupil;
-        a.exercise = problem.contains(u'x') ? Exercise::Multiplication : Exercise::Sums;
+        Answer a = testing::loggedAnswer(today.addDays(-1), pupil, problem + QStringLiteral(" ="), right, ms,
+                                         second);
         a.mode = files::AnswerMode::Test;
-        a.start = QTime(10, 0);
         a.number = int(answers.size()) + 1;
-        a.problem = problem + QStringLiteral(" =");
-        a.right = right;
-        a.enterMs = ms;
         answers.append(a);
     };
     const QString pupil = QStringLiteral("Петя Иванов");
@@ -613,13 +606,8 @@ void TestPractice::historyFromLogAndJournal() const
     answer(pupil, QStringLiteral("7 + 3"), 9, false, 1000); // another exercise
 
     PracticeHistoryReader reader(pupil, Exercise::Multiplication);
-    struct Sink final : files::AnswerSink
-    {
-        PracticeHistoryReader *reader = nullptr;
-        void take(const files::AnswerView &answer) override { reader->add(answer); }
-    } sink;
-    sink.reader = &reader;
-    QVERIFY(files::parseAnswerLog(files::answerLogBytes(answers, files::LogStart::Creating), sink)
+    QVERIFY(files::parseAnswerLog(files::answerLogBytes(answers, files::LogStart::Creating),
+                                  [&reader](const files::AnswerView &answer) { reader.add(answer); })
                 .damage.isEmpty());
 
     TestRecord test;

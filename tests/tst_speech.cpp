@@ -14,6 +14,7 @@
 #include "gui/practicewindow.h"
 #include "gui/readaloud.h"
 #include "gui/startup.h"
+#include "support/answers.h"
 #include "support/drive.h"
 #include "support/fsfaults.h"
 #include "support/session.h"
@@ -155,19 +156,10 @@ Outcome takeATest(const std::function<void(Environment &)> &speech, bool failing
 // The answer log of a pupil who answered 7 x 8 wrongly the day before.
 QByteArray logOfAMiss(const TestEnvironment &environment, const QString &pupil)
 {
-    files::Answer a;
-    a.date = environment.date.addDays(-1);
-    a.time = QTime(10, 0);
-    a.computer = QStringLiteral("класс-1");
-    a.pupil = pupil;
-    a.exercise = Exercise::Multiplication;
-    a.mode = files::AnswerMode::Test;
-    a.start = QTime(10, 0);
-    a.number = 1;
-    a.problem = QStringLiteral("7 x 8 =");
+    files::Answer a = loggedAnswer(environment.date.addDays(-1), pupil, QStringLiteral("7 x 8 ="), false,
+                                   2000);
     a.answer = QStringLiteral("1");
     a.rightAnswer = QStringLiteral("56");
-    a.enterMs = 2000;
     return files::answerLogBytes({a}, files::LogStart::Creating);
 }
 

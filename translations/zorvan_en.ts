@@ -837,6 +837,14 @@ Time taken: %5 min %6 sec. Grade: %7</translation>
         <source>задания</source>
         <translation>an assignment</translation>
     </message>
+    <message>
+        <source>файл ответов</source>
+        <translation>answer file</translation>
+    </message>
+    <message>
+        <source>файла ответов</source>
+        <translation>log of answers</translation>
+    </message>
 </context>
 <context>
     <name>zorvan::files::Messages</name>
@@ -887,14 +895,6 @@ Time taken: %5 min %6 sec. Grade: %7</translation>
     <message>
         <source>первая строка — не тот заголовок, что пишет программа, и не ответ</source>
         <translation>the first line is neither the header the program writes nor an answer</translation>
-    </message>
-    <message>
-        <source>Не удалось открыть файл ответов «%1»: %2.</source>
-        <translation>Could not open the answer file “%1”: %2.</translation>
-    </message>
-    <message>
-        <source>Не удалось прочитать файл ответов «%1»: %2.</source>
-        <translation>Could not read the answer file “%1”: %2.</translation>
     </message>
     <message>
         <source>нет прав на доступ к файлу или к папке</source>

@@ -563,8 +563,8 @@ long long peakMemoryKb()
 int answerLogChild(const char *path)
 {
     records::Fluency fluency;
-    records::FluencySink sink(fluency);
-    const files::AnswerLogReport report = files::readAnswerLogFile(QString::fromLocal8Bit(path), sink);
+    const files::AnswerLogReport report = files::readAnswerLogFile(
+        QString::fromLocal8Bit(path), [&fluency](const files::AnswerView &answer) { fluency.add(answer); });
     if (!report.error.isEmpty() || report.answers == 0 || report.damageStretches != 0)
         qFatal("the answer log did not read back whole");
     std::printf("%lld %lld\n", peakMemoryKb(), static_cast<long long>(fluency.answers()));
@@ -633,8 +633,8 @@ void answerLogReading()
     const auto read = [](const QString &path, qint64 expected) {
         const CpuTimer timer;
         records::Fluency fluency;
-        records::FluencySink sink(fluency);
-        const files::AnswerLogReport report = files::readAnswerLogFile(path, sink);
+        const files::AnswerLogReport report = files::readAnswerLogFile(
+            path, [&fluency](const files::AnswerView &answer) { fluency.add(answer); });
         const double ms = timer.ms();
         if (fluency.answers() != expected || report.damageStretches != 0)
             qFatal("the answer log did not read back whole");

@@ -37,35 +37,30 @@ void require(bool condition, int line = __builtin_LINE())
 }
 
 // Keeps every answer and passes it on to a Fluency.
-class Kept final : public AnswerSink
+struct Kept
 {
-public:
-    explicit Kept(records::Fluency &fluency) : m_fluency(fluency) { }
-
-    void take(const AnswerView &answer) override
+    void take(const AnswerView &answer)
     {
         answers.push_back(answer.toAnswer());
         lines.emplace_back(answer.firstLine, answer.lastLine);
-        m_fluency.add(answer);
+        fluency->add(answer);
     }
 
+    records::Fluency *fluency = nullptr;
     std::vector<Answer> answers;
     std::vector<std::pair<int, int>> lines;
-
-private:
-    records::Fluency &m_fluency;
 };
 
 struct Reading
 {
     records::Fluency fluency;
-    Kept kept{fluency};
+    Kept kept{&fluency};
     AnswerLogReport report;
 };
 
 void read(QByteArrayView bytes, qsizetype cut, Reading &reading)
 {
-    AnswerLogParser parser(reading.kept);
+    AnswerLogParser parser([&reading](const AnswerView &answer) { reading.kept.take(answer); });
     parser.feed(bytes.first(cut));
     parser.feed(bytes.sliced(cut));
     reading.report = parser.finish();
