@@ -416,6 +416,22 @@ void journalExportTime()
     report("journal_export.csv_job_ratio_to_iconv", median(ratio), "", ratio.size());
 }
 
+// Steps of the event loop, timed until `done`: the longest the window went
+// without answering events meanwhile, in milliseconds.
+template<typename Done>
+double longestStepUntil(Done done)
+{
+    double longest = 0;
+    // Measuring only: the program itself never waits like this.
+    while (!done()) {
+        QElapsedTimer step;
+        step.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        longest = std::max(longest, double(step.nsecsElapsed()) / 1e6);
+    }
+    return longest;
+}
+
 // The teacher's window opening 100,000 records: the time until the table
 // shows them all, and the longest the window went without answering
 // events while it read them.
@@ -433,22 +449,15 @@ void journalWindow()
         QElapsedTimer timer;
         timer.start();
         window.openFolder(files::Folder::at(folder.path()));
-        double longest = 0;
         const auto *library = window.findChild<teacher::JournalLibrary *>(
             QString::fromLatin1(teacher::names::journalLibrary));
         const QAbstractItemModel *tests =
             window.findChild<teacher::TestsView *>(QString::fromLatin1(teacher::names::testsView))
                 ->table()
                 ->model();
-        // Measuring only: the program itself never waits like this.
-        while (library->isReading() || tests->rowCount() != 100000) {
-            QElapsedTimer step;
-            step.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            longest = std::max(longest, double(step.nsecsElapsed()) / 1e6);
-        }
+        longestStep.push_back(longestStepUntil(
+            [library, tests] { return !library->isReading() && tests->rowCount() == 100000; }));
         total.push_back(double(timer.nsecsElapsed()) / 1e6);
-        longestStep.push_back(longest);
     }
     report("journal_window.records_100000_shown", median(total), "ms", total.size());
     report("journal_window.longest_step", median(longestStep), "ms", longestStep.size());
@@ -732,37 +741,15 @@ void answerLogWindow()
         window.openFolder(files::Folder::at(folder.path()));
         const auto *answers = window.findChild<teacher::AnswerLibrary *>(
             QString::fromLatin1(teacher::names::answerLibrary));
-        double longest = 0;
         bool seenReading = false;
-        // Measuring only: the program itself never waits like this.
-        while (!seenReading || answers->isReading() || !answers->fluency()) {
+        longestStep.push_back(longestStepUntil([answers, &seenReading] {
             seenReading = seenReading || answers->isReading();
-            QElapsedTimer step;
-            step.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            longest = std::max(longest, double(step.nsecsElapsed()) / 1e6);
-        }
+            return seenReading && !answers->isReading() && answers->fluency();
+        }));
         total.push_back(double(timer.nsecsElapsed()) / 1e6);
-        longestStep.push_back(longest);
     }
     report("answer_log_window.answers_1000000_read", median(total), "ms", total.size());
     report("answer_log_window.longest_step", median(longestStep), "ms", longestStep.size());
-}
-
-// Steps of the event loop, timed until `done`: the longest the window went
-// without answering events meanwhile, in milliseconds.
-template<typename Done>
-double longestStepUntil(Done done)
-{
-    double longest = 0;
-    // Measuring only: the program itself never waits like this.
-    while (!done()) {
-        QElapsedTimer step;
-        step.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        longest = std::max(longest, double(step.nsecsElapsed()) / 1e6);
-    }
-    return longest;
 }
 
 // «Начать» in the practice window for a pupil of a class whose answer log
