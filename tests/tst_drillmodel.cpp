@@ -15,7 +15,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace zorvan;
 using namespace zorvan::testing;
@@ -489,10 +491,12 @@ void DrillModelTest::journalsGoToTheComputerFolder()
     Run run(Exercise::Multiplication);
     const QString computer = QStringLiteral("pc-12-3f9a1c");
     run.environment.computerFolder = computer;
+#ifndef Q_OS_WIN
     // Everyone may write in this class folder; so everyone may in the
-    // computer folder made in it.
+    // computer folder made in it. (Windows folders inherit their rights.)
     const QString classFolder = run.environment.folder.path();
     QVERIFY(::chmod(QFile::encodeName(classFolder).constData(), 01777) == 0);
+#endif
     run.drill.load();
     // Opening an exercise reads the class list at the class folder's root,
     // and makes no computer folder.
@@ -509,9 +513,11 @@ void DrillModelTest::journalsGoToTheComputerFolder()
     const QString journal = run.environment.path(computer + QStringLiteral("/СтатистикаТУ.txt"));
     QCOMPARE(readAll(journal), files::toWindows1251(files::journalRecordText(result->record)));
     QVERIFY(!QFileInfo::exists(run.environment.path(QStringLiteral("СтатистикаТУ.txt"))));
+#ifndef Q_OS_WIN
     struct stat made = {};
     QVERIFY(::stat(QFile::encodeName(run.environment.path(computer)).constData(), &made) == 0);
     QCOMPARE(made.st_mode & 07777, 01777U);
+#endif
 
     // The next record goes into the folder that is there now.
     const std::optional<TestResult> next = takeATest(run);

@@ -19,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 using namespace zorvan;
 using namespace zorvan::records;
@@ -175,8 +177,12 @@ void RecordsTest::searchableFolderWithoutListing()
 {
     // Mode 711: the folder cannot be listed, but its journals can be opened
     // by their names.
+#ifdef Q_OS_WIN
+    QSKIP("a Windows folder's rights are no mode bits");
+#else
     if (::geteuid() == 0)
         QSKIP("root lists any folder, so mode 711 does not stop the listing");
+#endif
     QTemporaryDir temporary;
     const QString path = temporary.filePath(QStringLiteral("класс"));
     copyFixture("class-a", path);
