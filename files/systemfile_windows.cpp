@@ -150,13 +150,17 @@ int openingError(const std::wstring &path)
 // and a journal may be moved away or deleted while a copy has it open.
 constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// Opens `path` for nothing but its attributes, identity and owner, a link
-// itself rather than its target when `followLink` is false.
-SystemFile openToLookAt(const std::wstring &path, bool followLink)
+enum class LookAt { Entry, Target };
+enum class Owner { Unasked, Asked };
+
+// Opens `path` for nothing but its attributes and identity, and its owner
+// when asked: a link itself, or what it leads to.
+SystemFile openToLookAt(const std::wstring &path, LookAt what, Owner owner = Owner::Unasked)
 {
-    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLink ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-    return owned(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL, shareAll, nullptr,
-                               OPEN_EXISTING, flags, nullptr));
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS
+        | (what == LookAt::Entry ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+    const DWORD access = FILE_READ_ATTRIBUTES | (owner == Owner::Asked ? READ_CONTROL : 0);
+    return owned(::CreateFileW(path.c_str(), access, shareAll, nullptr, OPEN_EXISTING, flags, nullptr));
 }
 
 // What makes a file itself: its volume and its number on it.
@@ -244,7 +248,7 @@ bool mayFollow(HANDLE link, const Folder &folder)
         return false;
     if (isThisUser(linkOwner))
         return true;
-    const SystemFile container = openToLookAt(native(folder.path), true);
+    const SystemFile container = openToLookAt(native(folder.path), LookAt::Target, Owner::Asked);
     SecurityDescriptor folderSecurity;
     const PSID folderOwner = container.isOpen() ? ownerOf(handleOf(container), folderSecurity) : nullptr;
     return folderOwner != nullptr && ::EqualSid(linkOwner, folderOwner) != 0;
@@ -423,7 +427,7 @@ SystemFile duplicated(const SystemFile &file, int &error)
 
 bool isNamed(const SystemFile &file, const QString &path)
 {
-    const SystemFile named = openToLookAt(native(path), true);
+    const SystemFile named = openToLookAt(native(path), LookAt::Target);
     FileIdentity opened;
     FileIdentity now;
     return named.isOpen() && identityOf(handleOf(file), opened) && identityOf(handleOf(named), now)
@@ -432,8 +436,8 @@ bool isNamed(const SystemFile &file, const QString &path)
 
 bool sameFile(const QString &path, const QString &other)
 {
-    const SystemFile first = openToLookAt(native(path), true);
-    const SystemFile second = openToLookAt(native(other), true);
+    const SystemFile first = openToLookAt(native(path), LookAt::Target);
+    const SystemFile second = openToLookAt(native(other), LookAt::Target);
     FileIdentity one;
     FileIdentity two;
     return first.isOpen() && second.isOpen() && identityOf(handleOf(first), one)
@@ -509,7 +513,7 @@ FolderEntry openFolderEntry(const Folder &folder, const QString &fileName, int a
         if (file.isOpen() && !isLinkHandle(handleOf(file)))
             return opened(std::move(file), Opened::File);
         file.close();
-        const SystemFile link = openToLookAt(name, false);
+        const SystemFile link = openToLookAt(name, LookAt::Entry, Owner::Asked);
         if (link.isOpen() && isLinkHandle(handleOf(link))) {
             if (!mayFollow(handleOf(link), folder))
                 return failed(Opened::ForeignLink, EPERM, linkTarget(path));
@@ -526,7 +530,7 @@ FolderEntry openFolderEntry(const Folder &folder, const QString &fileName, int a
                 return failed(Opened::Failed, error);
             }
             // Still the same link: one put in its place is looked at afresh.
-            const SystemFile now = openToLookAt(name, false);
+            const SystemFile now = openToLookAt(name, LookAt::Entry);
             FileIdentity after;
             if (now.isOpen() && identityOf(handleOf(now), after) && after == before)
                 return opened(std::move(file), Opened::File);
