@@ -132,12 +132,17 @@ public:
             break;
         case JournalFault::DiskFull:
             writeAll(journal, before);
+#ifndef Q_OS_WIN
             // Room for a few bytes of a record, not for all of it.
             m_limit.emplace(rlim_t(before.size() + 40));
+#endif
             break;
         }
     }
-    ~JournalFaultScope() { end(); }
+    ~JournalFaultScope()
+    {
+        end();
+    }
     JournalFaultScope(const JournalFaultScope &) = delete;
     JournalFaultScope &operator=(const JournalFaultScope &) = delete;
 
@@ -145,7 +150,9 @@ public:
     // to and the disk has room, though the journal itself stays as it is.
     void end()
     {
+#ifndef Q_OS_WIN
         m_limit.reset();
+#endif
         m_ordinary.reset();
         makeOpen(m_folder);
     }
@@ -177,7 +184,9 @@ private:
     QString m_journal;
     QString m_folder;
     std::optional<AsOrdinaryUser> m_ordinary;
+#ifndef Q_OS_WIN
     std::optional<FileSizeLimit> m_limit;
+#endif
 };
 
 } // namespace zorvan::testing
