@@ -7,8 +7,12 @@
 // program shows them at start-up without parsing or rendering anything;
 //   zorvan-rasterize --png FILE.svg OUTPUT.png:WIDTHxHEIGHT ...
 // writes one picture as PNG files at several sizes (the desktop icons),
-// making the folders they go in.
+// making the folders they go in;
+//   zorvan-rasterize --ico FILE.svg OUTPUT.ico SIZE ...
+// writes it as one Windows icon holding a square PNG of each size.
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,6 +129,50 @@ int writePngs(const QString &svgFile, const QStringList &outputs)
     return 0;
 }
 
+// A Windows icon file: a header, then an entry for each picture, then the
+// pictures themselves, here PNG files (which Windows takes at every size).
+int writeIcon(const QString &svgFile, const QString &output, const QStringList &sizes)
+{
+    QList<QByteArray> pngs;
+    QList<int> sides;
+    for (const QString &text : sizes) {
+        bool number = false;
+        const int side = text.toInt(&number);
+        if (!number || side < 1 || side > 256) {
+            std::fprintf(stderr, "an icon's size is from 1 to 256, not %s\n", qPrintable(text));
+            return 2;
+        }
+        const std::optional<QImage> image = render(svgFile, QSize(side, side));
+        if (!image)
+            return 1;
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        image->convertToFormat(QImage::Format_ARGB32).save(&png, "PNG");
+        pngs << png.data();
+        sides << side;
+    }
+    QByteArray icon;
+    QDataStream out(&icon, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(pngs.size());
+    quint32 offset = 6 + 16 * quint32(pngs.size());
+    for (qsizetype i = 0; i < pngs.size(); ++i) {
+        // 256 is written as 0; no palette; one plane of 32 bits.
+        const auto side = quint8(sides.at(i) % 256);
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32) << quint32(pngs.at(i).size())
+            << offset;
+        offset += quint32(pngs.at(i).size());
+    }
+    for (const QByteArray &png : pngs)
+        out.writeRawData(png.constData(), int(png.size()));
+    QFile file(output);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(icon) != icon.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -133,10 +181,13 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() >= 4 && arguments.at(1) == QLatin1String("--png"))
         return writePngs(arguments.at(2), arguments.mid(3));
+    if (arguments.size() >= 5 && arguments.at(1) == QLatin1String("--ico"))
+        return writeIcon(arguments.at(2), arguments.at(3), arguments.mid(4));
     if (arguments.size() >= 3 && !arguments.at(1).startsWith(QLatin1Char('-')))
         return writeSource(arguments.at(1), arguments.mid(2));
     std::fprintf(stderr,
                  "usage: zorvan-rasterize OUTPUT.cpp NAME=FILE.svg:WxH ...\n"
-                 "       zorvan-rasterize --png FILE.svg OUTPUT.png:WxH ...\n");
+                 "       zorvan-rasterize --png FILE.svg OUTPUT.png:WxH ...\n"
+                 "       zorvan-rasterize --ico FILE.svg OUTPUT.ico SIZE ...\n");
     return 2;
 }

@@ -10,7 +10,9 @@
 #include "platform/scale.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
@@ -32,9 +34,19 @@ void prepareApplication()
     QFont::insertSubstitutions(
         QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    static bool accessible = false;
-    if (!std::exchange(accessible, true))
-        installAccessibility();
+    // Where a system lacks the faces the layouts name, their metric twins.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
+    static bool prepared = false;
+    if (std::exchange(prepared, true))
+        return;
+    // Where the system has no Liberation or Carlito (Windows), the program
+    // brings them in its own folder's "fonts".
+    const QDir fonts(QApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    installAccessibility();
 }
 
 void installTranslations(const QString &language)
