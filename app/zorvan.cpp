@@ -12,8 +12,8 @@
 #include "platform/console.h"
 #include "platform/environment.h"
 #include "platform/language.h"
-#include "platform/quitsignals.h"
 #include "platform/scale.h"
+#include "platform/sessionend.h"
 #include "platform/speech.h"
 
 #include <QApplication>
@@ -177,7 +177,7 @@ int main(int argc, char *argv[])
     zorvan::prepareApplication();
     // A logout or a shutdown ends the program as closing it would, so that
     // every answer scored is in the log.
-    zorvan::quitOnTerminationSignals();
+    zorvan::quitWhenSessionEnds();
     zorvan::SystemMessageBoxes messages;
 
     const zorvan::ClassFolderChoice folder = zorvan::chooseClassFolder(
