@@ -188,7 +188,7 @@ std::optional<int> readCommandLine(const QStringList &arguments, Options &option
 }
 
 // The program's application object: a window needs widgets, and so does
-// a PDF, which is drawn with the widgets' fonts and charts off the screen;
+// a PDF, which is drawn with the widgets' fonts off the screen;
 // a CSV needs neither, nor a display. A PDF is drawn offscreen, so that a
 // display that is named but cannot be reached (a closed remote session)
 // does not stop it.

@@ -5,78 +5,11 @@
 
 #include "gui/speakerworker.h"
 
-#include <QLocale>
-#include <QTextToSpeech>
 #include <QThread>
 
-#include <algorithm>
-#include <atomic>
 #include <vector>
 
 namespace zorvan {
-
-SpeakerWorker::SpeakerWorker(const ReadingAloud &settings)
-    : m_engine(settings.engine), m_parameters(settings.engineParameters),
-      m_language(QLocale(settings.language).language())
-{
-}
-
-void SpeakerWorker::open()
-{
-    openEngine();
-    Q_EMIT answered();
-}
-
-void SpeakerWorker::say(const QString &words, quint64 number)
-{
-    if (m_speech && number == latest) {
-        m_speech->stop();
-        m_speech->say(words);
-        if (m_speech->state() == QTextToSpeech::Error)
-            engineFailed(m_speech->errorString());
-    }
-    Q_EMIT answered();
-}
-
-void SpeakerWorker::stop(quint64 number)
-{
-    if (m_speech && number == latest)
-        m_speech->stop();
-    Q_EMIT answered();
-}
-
-void SpeakerWorker::openEngine()
-{
-    // Qt's own choice among no engines at all would only complain on the
-    // terminal.
-    if (m_engine.isEmpty() && QTextToSpeech::availableEngines().isEmpty()) {
-        Q_EMIT failed(tr("не установлен синтезатор речи"));
-        return;
-    }
-    auto *speech = new QTextToSpeech(m_engine, m_parameters, this);
-    // Qt keeps the engine's own reason to itself, on the terminal.
-    if (speech->state() == QTextToSpeech::Error) {
-        Q_EMIT failed(tr("синтезатор речи не запустился"));
-        return;
-    }
-    const QList<QLocale> locales = speech->availableLocales();
-    const auto voice = std::find_if(locales.cbegin(), locales.cend(), [this](const QLocale &locale) {
-        return locale.language() == m_language;
-    });
-    if (voice == locales.cend()) {
-        Q_EMIT failed(tr("нет русского голоса", "a voice for the program's language"));
-        return;
-    }
-    speech->setLocale(*voice);
-    connect(speech, &QTextToSpeech::errorOccurred, this,
-            [this](QTextToSpeech::ErrorReason, const QString &why) { engineFailed(why); });
-    m_speech = speech;
-}
-
-void SpeakerWorker::engineFailed(const QString &why)
-{
-    Q_EMIT failed(tr("ошибка синтезатора речи (%1)").arg(why));
-}
 
 namespace {
 

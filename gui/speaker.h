@@ -17,9 +17,9 @@ namespace zorvan {
 
 class SpeakerWorker;
 
-// A Qt TextToSpeech engine on a thread of its own, so that an engine slow
-// to start or a speech service that hangs never holds up a window: say()
-// and stop() return at once. The engine is made on that thread with the
+// The system's speech engine (gui/speakerworker.h) on a thread of its own,
+// so that an engine slow to start or a speech service that hangs never
+// holds up a window: say() and stop() return at once. The engine is made on that thread with the
 // first words, never before; words that are cut off before the engine
 // comes to them are skipped. It fails, once, when it cannot start, has no
 // voice for the program's language, reports an error, or leaves a request

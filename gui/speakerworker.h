@@ -9,20 +9,22 @@
 #include <QObject>
 
 #include <atomic>
-
-class QTextToSpeech;
+#include <memory>
 
 namespace zorvan {
 
-// A Speaker's engine side, on the speaker's thread: it makes the Qt
-// TextToSpeech engine and hands it the words. Each request is answered once
-// it has returned, which is how a hung engine shows.
+// A Speaker's engine side, on the speaker's thread: it makes the system's
+// speech engine and hands it the words. Each request is answered once it
+// has returned, which is how a hung engine shows. The engine is Qt
+// TextToSpeech (speakerworker_qt.cpp), or on Windows the system's own
+// speech API, SAPI (speakerworker_windows.cpp).
 class SpeakerWorker final : public QObject
 {
     Q_OBJECT
 
 public:
     explicit SpeakerWorker(const ReadingAloud &settings);
+    ~SpeakerWorker() override;
 
     // The number of the latest request; an older one is skipped.
     std::atomic<quint64> latest{0};
@@ -39,13 +41,22 @@ Q_SIGNALS:
     void failed(const QString &why);
 
 private:
+    struct Engine;
+
+    // Each system's own: makes m_engine, or says why it cannot.
     void openEngine();
+    void speak(const QString &words);
+    void silence();
+
+    // Why, in the same words on every system.
+    void noEngine();
+    void engineDidNotStart();
+    void noVoice();
     void engineFailed(const QString &why);
 
-    QString m_engine;
-    QVariantMap m_parameters;
+    ReadingAloud m_settings;
     QLocale::Language m_language;
-    QTextToSpeech *m_speech = nullptr; // a child, once made
+    std::unique_ptr<Engine> m_engine; // once made
 };
 
 } // namespace zorvan

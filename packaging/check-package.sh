@@ -40,6 +40,11 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins f
     fonts-crosextra-carlito; do
     echo "$depends" | grep -qx "$needed" || fail "Depends lacks $needed: $(field Depends)"
 done
+# ... and no Qt Charts, nor the OpenGL it brings: the marks chart is painted
+# by the teacher's program itself.
+for unwanted in libqt6charts6 libqt6opengl6 libqt6openglwidgets6; do
+    if echo "$depends" | grep -qx "$unwanted"; then fail "Depends names $unwanted: $(field Depends)"; fi
+done
 recommends=$(field Recommends | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g' | sort)
 for wanted in qt6-translations-l10n qt6-speech-speechd-plugin speech-dispatcher-espeak-ng espeak-ng-data; do
     echo "$recommends" | grep -qx "$wanted" || fail "Recommends lacks $wanted: $(field Recommends)"

@@ -5,10 +5,9 @@
 # missing: with apt-get as root, through sudo otherwise.
 set -eu
 
-# Every build of the programs: the compiler, Qt (the teacher's program needs
-# Qt Charts, which needs Qt's OpenGL libraries to build), Qt's translation
-# tools (lupdate and lrelease, and their CMake commands) and the fonts.
-packages="g++ cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev"
+# Every build of the programs: the compiler, Qt, Qt's translation tools
+# (lupdate and lrelease, and their CMake commands) and the fonts.
+packages="g++ cmake ninja-build ccache qt6-base-dev qt6-svg-dev"
 packages="$packages qt6-l10n-tools qt6-tools-dev"
 # Qt TextToSpeech, whose CMake package and headers need QtQmlIntegration from
 # qt6-declarative-dev, which Debian's qt6-speech-dev does not depend on.

@@ -502,8 +502,8 @@ void JournalWindow::askPdf(const Report &report, const QString &suggestedName)
 
 void JournalWindow::savePdf(const Report &report, const QString &path)
 {
-    // Painted here, for the charts are drawn by a graphics scene, which
-    // belongs to the interface thread; checked and written off it.
+    // Painted here, from the report the view has just made; checked and
+    // written off the interface thread.
     saveInBackground(path, [path, pdf = pdfBytes(report)] { return savePdfBytes(path, pdf); });
 }
 

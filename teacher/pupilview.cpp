@@ -13,8 +13,6 @@
 #include "teacher/testsview.h"
 #include "teacher/texts.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -29,7 +27,7 @@ namespace zorvan::teacher {
 
 PupilView::PupilView(const ClassData &data, QWidget *parent)
     : JournalView(parent), m_data(data), m_pupil(new QComboBox), m_figures(new QLabel),
-      m_chart(new QChartView), m_missedModel(new records::MissedProblemsModel(this)),
+      m_chart(new MarksChartView), m_missedModel(new records::MissedProblemsModel(this)),
       m_missed(new QTableView), m_sheetExercise(new QComboBox),
       m_printSheet(new QPushButton(Texts::tr("&Печать листа…"))),
       m_sheetPdf(new QPushButton(Texts::tr("Лист в PD&F…")))
@@ -43,10 +41,7 @@ PupilView::PupilView(const ClassData &data, QWidget *parent)
     top->addWidget(m_pupil);
     top->addWidget(m_figures, 1);
 
-    m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumHeight(260);
-    m_chart->setAccessibleName(Texts::tr("График оценок"));
-    m_chart->setFocusPolicy(Qt::NoFocus);
 
     m_missed->setModel(m_missedModel);
     m_missed->hideColumn(records::MissedProblemsModel::Pupils);
@@ -150,9 +145,7 @@ void PupilView::refresh()
             figures += u'\n' + fluent + u'.';
         m_figures->setText(figures);
     }
-    QChart *old = m_chart->chart();
-    m_chart->setChart(marksChart(m_summary));
-    delete old;
+    m_chart->setChart(MarksChart(m_summary));
 
     m_missedModel->setProblems(m_summary.mostMissed);
 }

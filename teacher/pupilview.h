@@ -9,7 +9,6 @@
 
 #include "teacher/journalview.h"
 
-class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -18,6 +17,7 @@ class QTableView;
 namespace zorvan::teacher {
 
 class ClassData;
+class MarksChartView;
 
 // One pupil: marks over time per exercise, average mark and time, the
 // facts known by heart, the facts missed most, and the practice sheet of
@@ -39,6 +39,7 @@ public:
     QComboBox *pupilBox() const { return m_pupil; }
     QTableView *missedTable() const { return m_missed; }
     QLabel *figures() const { return m_figures; }
+    const MarksChartView *marksChart() const { return m_chart; }
 
 Q_SIGNALS:
     void printSheetRequested();
@@ -51,7 +52,7 @@ private:
     records::PupilSummary m_summary;
     QComboBox *m_pupil;
     QLabel *m_figures;
-    QChartView *m_chart;
+    MarksChartView *m_chart;
     records::MissedProblemsModel *m_missedModel;
     QTableView *m_missed;
     QComboBox *m_sheetExercise;

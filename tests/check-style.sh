@@ -24,9 +24,11 @@ format)
     ;;
 tidy)
     build=$3
-    # Only the files the build compiles: the fuzzers' are built by clang alone.
+    # Only the files the build compiles: the fuzzers' are built by clang
+    # alone, Windows's own (*_windows.cpp) by the Windows build alone.
     # shellcheck disable=SC2046 # one word a file name; no name has blanks
-    "$root/tests/tidy-cached.py" "$root" "$build" $(sources | grep '\.cpp$' | grep -v '^tests/fuzz/')
+    "$root/tests/tidy-cached.py" "$root" "$build" $(sources | grep '\.cpp$' | grep -v '^tests/fuzz/' |
+        grep -v '_windows\.cpp$')
     ;;
 reuse)
     reuse lint

@@ -21,13 +21,13 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QChart>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointF>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -112,6 +112,8 @@ private Q_SLOTS:
     void exports();
     void printouts();
     void classRowOpensThePupil();
+    void pupilsMarksChart_data();
+    void pupilsMarksChart();
     void everyControlIsReachableByKeyboard();
     void remembersSizeAndFolders();
     void rememberedFoldersAreKept();
@@ -556,8 +558,7 @@ void JournalWindowTest::namesAreShownAsWritten()
         testRecord(name, Exercise::Multiplication, QStringLiteral("13.03.2008"), {QStringLiteral("7 x 8")})};
     QCOMPARE(tests.first().pupil, name);
 
-    const std::unique_ptr<QChart> chart(marksChart(records::pupilSummary(tests, name, {})));
-    QCOMPARE(shownAsHtml(chart->title()), QStringLiteral("Оценки: ") + name);
+    QCOMPARE(MarksChart(records::pupilSummary(tests, name, {})).title(), QStringLiteral("Оценки: ") + name);
 
     records::TestsModel model;
     model.setRecords(tests);
@@ -642,6 +643,81 @@ void JournalWindowTest::classRowOpensThePupil()
     QCOMPARE(pupilView()->pupil(), std::optional<QString>(QStringLiteral("Петя")));
     QCOMPARE(pupilView()->summary().tests, 3);
     QVERIFY(pupilView()->figures()->text().contains(QStringLiteral("Средняя оценка: 4,3")));
+}
+
+void JournalWindowTest::pupilsMarksChart_data()
+{
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<QString>("timeTitle");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<QList<QPointF>>>("points");
+    // Маша's tests all have dates: x counts the days from 12.03.2008.
+    QTest::newRow("dated") << QStringLiteral("Маша") << QStringLiteral("Дата")
+                           << QStringList{QStringLiteral("Таблица умножения"),
+                                          QStringLiteral("Сложение и вычитание")}
+                           << QList<QList<QPointF>>{{{0, 3}, {2, 5}}, {{4, 4}}};
+    // Петя's test of «вчера» has none: x is the test's number in its exercise.
+    QTest::newRow("in order") << QStringLiteral("Петя") << QStringLiteral("Тест по порядку")
+                              << QStringList{QStringLiteral("Таблица умножения"),
+                                             QStringLiteral("Таблица деления"),
+                                             QStringLiteral("Сложение и вычитание")}
+                              << QList<QList<QPointF>>{{{1, 4}}, {{1, 4}}, {{1, 5}}};
+}
+
+void JournalWindowTest::pupilsMarksChart()
+{
+    QFETCH(QString, pupil);
+    QFETCH(QString, timeTitle);
+    QFETCH(QStringList, names);
+    QFETCH(QList<QList<QPointF>>, points);
+    openFixtures();
+    tabs()->setCurrentIndex(JournalWindow::PupilTab);
+    pupilView()->choosePupil(pupil);
+    const MarksChartView *view = pupilView()->marksChart();
+    QCOMPARE(view->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(view->accessibleName(), QStringLiteral("График оценок"));
+    const MarksChart &chart = view->chart();
+    QCOMPARE(chart.title(), QStringLiteral("Оценки: ") + pupil);
+    QCOMPARE(chart.timeTitle(), timeTitle);
+    QStringList shownNames;
+    QList<QList<QPointF>> shownPoints;
+    for (const MarksLine &line : chart.lines()) {
+        shownNames << line.name;
+        shownPoints << line.points;
+    }
+    QCOMPARE(shownNames, names);
+    QCOMPARE(shownPoints, points);
+
+    // A later test stands to the right, a better mark higher.
+    const QRectF screenArea = view->rect();
+    QList<QPointF> every;
+    for (const QList<QPointF> &linePoints : std::as_const(points))
+        every << linePoints;
+    for (const QPointF &one : std::as_const(every)) {
+        for (const QPointF &other : std::as_const(every)) {
+            const QPointF onePlace = chart.placeOf(one, screenArea);
+            const QPointF otherPlace = chart.placeOf(other, screenArea);
+            QCOMPARE(one.x() < other.x(), onePlace.x() < otherPlace.x());
+            QCOMPARE(one.y() < other.y(), onePlace.y() > otherPlace.y());
+        }
+    }
+    // On the screen and on the pupil's page on paper (drawn three times as
+    // large), each point is a dot of its line's colour.
+    const Report report = m_window->currentReport();
+    const QList<std::pair<QUrl, std::function<QImage()>>> &images = report.sections().first().images;
+    QCOMPARE(images.size(), 1);
+    const QImage paper = images.first().second();
+    QCOMPARE(paper.size(), QSize(640, 320) * 3);
+    const QImage screen = view->grab().toImage();
+    QCOMPARE(screen.size(), view->size());
+    for (const MarksLine &line : chart.lines()) {
+        for (const QPointF &point : line.points) {
+            const QPoint onScreen = chart.placeOf(point, screenArea).toPoint();
+            QCOMPARE(screen.pixelColor(onScreen), line.colour);
+            const QPointF onPaper = chart.placeOf(point, QRectF(0, 0, 640, 320)) * 3;
+            QCOMPARE(paper.pixelColor(onPaper.toPoint()), line.colour);
+        }
+    }
 }
 
 void JournalWindowTest::everyControlIsReachableByKeyboard()
