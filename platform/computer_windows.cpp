@@ -5,13 +5,17 @@
 // drive under a folder, the network adapters, the start of the user's
 // logon.
 
-// winsock2.h before windows.h, which would bring the old winsock.h.
-// ws2ipdef.h before iphlpapi.h, for MIB_IF_ROW2.
+// winsock2.h before windows.h, which would bring the old winsock.h;
+// ws2ipdef.h before iphlpapi.h, for MIB_IF_ROW2; iphlpapi.h after them all.
+// (Blocks of their own, so that sorting keeps the order.)
+#include <winsock2.h>
+
+#include <ws2ipdef.h>
+
+#include <windows.h>
+
 #include <iphlpapi.h>
 #include <ntddndis.h>
-#include <windows.h>
-#include <winsock2.h>
-#include <ws2ipdef.h>
 
 #include "platform/computerfolder.h"
 #include "platform/computersystem.h"

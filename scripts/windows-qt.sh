@@ -58,6 +58,10 @@ windows=qtbase/src/plugins/platforms/windows
 sed -i 's/QT_CONFIG(tabletevent)/0/' "$windows/qwindowscontext.cpp"
 sed -i '/#  include "qwindowstabletsupport.h"/d' "$windows/qwindowspointerhandler.cpp"
 sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' "$windows/CMakeLists.txt"
+# The Direct2D platform plugin, which builds the same sources again, is not
+# used: it is left out.
+sed -i 's/^if(QT_FEATURE_direct2d1_1 AND QT_FEATURE_directwrite)$/if(FALSE)/' \
+    qtbase/src/plugins/platforms/CMakeLists.txt
 
 # The toolchain is copied beside the result, since Qt's own toolchain file,
 # which the programs' build goes through, names it.

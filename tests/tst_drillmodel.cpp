@@ -12,6 +12,7 @@
 #include "support/fixtures.h"
 #include "support/testenvironment.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -466,7 +467,8 @@ void DrillModelTest::unsavedResultIsReported()
     QVERIFY(result);
     QVERIFY(!result->saved);
     QCOMPARE(result->unsavedWarning,
-             QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.").arg(journal, reason));
+             QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.")
+                 .arg(QDir::toNativeSeparators(journal), reason));
     // The results themselves are whole.
     QVERIFY(result->resultsText.startsWith(QStringLiteral("Для тестируемого  Маша")));
 }
@@ -555,7 +557,7 @@ void DrillModelTest::anotherComputerInTheFolderIsTold()
     result = takeATest(run);
     QVERIFY(result && result->saved);
     QCOMPARE(
-        result->sharedWarning,
+        QDir::fromNativeSeparators(result->sharedWarning),
         QStringLiteral("В папку «%1» записывает результаты ещё один компьютер с теми же именем и сетевым "
                        "адресом (скорее всего, оба установлены с одного образа диска). Результаты двух "
                        "компьютеров в одной папке могут теряться. Сообщите об этом учителю.")
@@ -577,6 +579,10 @@ void DrillModelTest::aComputerFolderThatCannotBeMadeIsReported()
 {
     QFETCH(QString, layout);
     QFETCH(QString, reason);
+#ifdef Q_OS_WIN
+    if (layout == u"read-only")
+        QSKIP("made with mode bits, which the tests under wine, run as root, cannot lay out");
+#endif
     Run run(Exercise::Multiplication);
     const QString computer = QStringLiteral("pc-12-3f9a1c");
     run.environment.computerFolder = computer;
@@ -596,7 +602,7 @@ void DrillModelTest::aComputerFolderThatCannotBeMadeIsReported()
     makeOpen(classFolder);
     QVERIFY(result);
     QVERIFY(!result->saved);
-    QCOMPARE(result->unsavedWarning,
+    QCOMPARE(QDir::fromNativeSeparators(result->unsavedWarning),
              QStringLiteral("Результат тестирования не сохранён в журнале «%1/СтатистикаТУ.txt»: не удалось "
                             "создать папку «%1»: %2.")
                  .arg(folder, reason));

@@ -108,7 +108,7 @@ public:
     LockHolder(const QString &folder, const QString &journal)
     {
         m_process.start(appender(), {QStringLiteral("hold"), folder, journal});
-        m_locked = m_process.waitForReadyRead(30'000) && m_process.readLine() == "locked\n";
+        m_locked = m_process.waitForReadyRead(30'000) && m_process.readLine().trimmed() == "locked";
     }
     ~LockHolder() { release(); }
     bool locked() const { return m_locked; }
@@ -990,7 +990,7 @@ void FilesTest::appendFromManyProcesses(const QString &folder)
     for (const std::unique_ptr<QProcess> &writer : writers) {
         QVERIFY(writer->waitForFinished(300'000));
         QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(writer->readAllStandardOutput(), QByteArray("saved\n"));
+        QCOMPARE(writer->readAllStandardOutput().trimmed(), QByteArray("saved"));
         QCOMPARE(writer->exitCode(), 0);
     }
 
@@ -1060,6 +1060,12 @@ void FilesTest::aWaitingAppendGoesInOnceTheLockIsFree_data()
 void FilesTest::aWaitingAppendGoesInOnceTheLockIsFree()
 {
     QFETCH(QString, how);
+#ifdef Q_OS_WIN
+    // Windows keeps a removed file that is still open until its last handle
+    // closes, and the waiting append holds one.
+    if (how == u"removed")
+        QSKIP("a journal removed while the append waits on it is Linux's case");
+#endif
     QTemporaryDir folder;
     const QString journal = folder.filePath(journalName);
     LockHolder holder(folder.path(), journalName);

@@ -95,14 +95,20 @@ inline void addJournalFaultRows()
 {
     QTest::addColumn<JournalFault>("fault");
     QTest::addColumn<QString>("reason");
+#ifndef Q_OS_WIN
+    // Made with mode bits, another user and a file-size limit, which the
+    // Windows build's tests (under wine, as root) cannot lay out.
     QTest::newRow("read-only folder")
         << JournalFault::ReadOnlyFolder << QStringLiteral("нет прав на доступ к файлу или к папке");
     QTest::newRow("read-only journal")
         << JournalFault::ReadOnlyJournal << QStringLiteral("нет прав на доступ к файлу или к папке");
+#endif
     QTest::newRow("journal is a folder")
         << JournalFault::JournalIsFolder << QStringLiteral("под этим именем находится папка, а не файл");
+#ifndef Q_OS_WIN
     QTest::newRow("disk fills up half-way")
         << JournalFault::DiskFull << QStringLiteral("файл достиг предельного размера");
+#endif
 }
 
 // A journal fault, from the moment it is laid out until the scope ends.
