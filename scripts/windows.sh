@@ -27,7 +27,7 @@ esac
 # installer's maker, Qt's Russian texts to ship, and for the tests wine, a
 # virtual screen and what drives and photographs it.
 scripts/install-deps.sh g++-mingw-w64-x86-64-posix dpkg-dev nsis qt6-translations-l10n \
-    wine wine64 xvfb xdotool x11-utils imagemagick poppler-utils
+    wine wine64 xvfb xdotool x11-utils imagemagick locales
 jobs=$(nproc)
 started=$(date +%s)
 took() {
@@ -49,7 +49,7 @@ build=build/windows
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 image=$build/image
 rm -rf "$image"
-cmake --install "$build" --prefix "$image" --component zorvan >/dev/null
+cmake --install "$build" --prefix "$image" --component zorvan --strip >/dev/null
 zip=$build/zorvan-$version-windows.zip
 rm -f "$zip"
 (cd "$image" && cmake -E tar cf "../zorvan-$version-windows.zip" --format=zip .)
@@ -68,6 +68,15 @@ WINEPREFIX=$(pwd)/$build/wineprefix wineserver -w
 ctest --preset windows -j"$jobs"
 took "the suites under wine"
 
+# Wine takes Windows's language from the locale: a Russian school's
+# computer needs ru_RU.UTF-8, made here when the system lacks it.
+if ! locale -a | grep -qx 'ru_RU.utf8'; then
+    if [ "$(id -u)" -eq 0 ]; then
+        localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+    else
+        sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+    fi
+fi
 # The Linux programs the Windows ones are compared with: the test build's.
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs" --target zorvan-journal rewrite_journal

@@ -74,11 +74,6 @@ LangString ClassFolderText ${LANG_RUSSIAN} "Все ученики этого к�
 LangString ClassFolderText ${LANG_ENGLISH} "Every pupil of this computer must be allowed to write in this folder. For a computer lab, choose a shared folder on the server (\\server\share\2a)."
 LangString ClassFolderLabel ${LANG_RUSSIAN} "Папка класса"
 LangString ClassFolderLabel ${LANG_ENGLISH} "Class folder"
-; «Zorvan: повторение», with a dash: Windows allows no colon in a name.
-LangString PracticeEntry ${LANG_RUSSIAN} "Zorvan — повторение"
-LangString PracticeEntry ${LANG_ENGLISH} "Zorvan — practice"
-LangString JournalEntry ${LANG_RUSSIAN} "Журнал Zorvan"
-LangString JournalEntry ${LANG_ENGLISH} "Zorvan journal"
 LangString NoClassFolder ${LANG_RUSSIAN} "Не удалось создать папку класса $ClassFolder. Выберите другую или создайте её вручную."
 LangString NoClassFolder ${LANG_ENGLISH} "The class folder $ClassFolder could not be made. Choose another, or make it by hand."
 
@@ -121,8 +116,10 @@ Section "Zorvan"
 
     CreateDirectory "$SMPROGRAMS\Zorvan"
     CreateShortcut "$SMPROGRAMS\Zorvan\Zorvan.lnk" "$INSTDIR\zorvan.exe"
-    CreateShortcut "$SMPROGRAMS\Zorvan\$(PracticeEntry).lnk" "$INSTDIR\zorvan.exe" "--practice"
-    CreateShortcut "$SMPROGRAMS\Zorvan\$(JournalEntry).lnk" "$INSTDIR\zorvan-journal.exe"
+    ; The programs' own names, whatever language the installer speaks;
+    ; «Zorvan: повторение» with a dash, since Windows allows no colon in a name.
+    CreateShortcut "$SMPROGRAMS\Zorvan\Zorvan — повторение.lnk" "$INSTDIR\zorvan.exe" "--practice"
+    CreateShortcut "$SMPROGRAMS\Zorvan\Журнал Zorvan.lnk" "$INSTDIR\zorvan-journal.exe"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Zorvan"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
