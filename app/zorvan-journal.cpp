@@ -8,6 +8,7 @@
 #include "gui/startup.h"
 #include "platform/classfolder.h"
 #include "platform/commandline.h"
+#include "platform/console.h"
 #include "platform/language.h"
 #include "teacher/commandline.h"
 #include "teacher/journalwindow.h"
@@ -252,9 +253,8 @@ int main(int argc, char *argv[])
 {
     // The command line is read before any window exists, so that --help,
     // --version, --csv, --facts-csv and --pdf work where there is no screen at all.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    zorvan::useStartingConsole();
+    const QStringList arguments = zorvan::programArguments(argc, argv);
     const zorvan::LanguageChoice language = zorvan::usersLanguage();
     Options options;
     {

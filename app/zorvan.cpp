@@ -9,10 +9,11 @@
 #include "platform/classfolder.h"
 #include "platform/commandline.h"
 #include "platform/computerfolder.h"
+#include "platform/console.h"
 #include "platform/environment.h"
 #include "platform/language.h"
-#include "platform/quitsignals.h"
 #include "platform/scale.h"
+#include "platform/sessionend.h"
 #include "platform/speech.h"
 
 #include <QApplication>
@@ -127,9 +128,8 @@ int main(int argc, char *argv[])
 {
     // The command line is read before any window exists, so that --help and
     // --version work where there is no screen at all.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    zorvan::useStartingConsole();
+    const QStringList arguments = zorvan::programArguments(argc, argv);
     const zorvan::LanguageChoice language = zorvan::usersLanguage();
     Start start = readStart(arguments);
     if (!start.out.isEmpty() || !start.err.isEmpty() || !language.problem.isEmpty()) {
@@ -177,7 +177,7 @@ int main(int argc, char *argv[])
     zorvan::prepareApplication();
     // A logout or a shutdown ends the program as closing it would, so that
     // every answer scored is in the log.
-    zorvan::quitOnTerminationSignals();
+    zorvan::quitWhenSessionEnds();
     zorvan::SystemMessageBoxes messages;
 
     const zorvan::ClassFolderChoice folder = zorvan::chooseClassFolder(

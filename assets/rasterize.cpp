@@ -159,8 +159,8 @@ int writeIcon(const QString &svgFile, const QString &output, const QStringList &
     for (qsizetype i = 0; i < pngs.size(); ++i) {
         // 256 is written as 0; no palette; one plane of 32 bits.
         const auto side = quint8(sides.at(i) % 256);
-        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32) << quint32(pngs.at(i).size())
-            << offset;
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(pngs.at(i).size()) << offset;
         offset += quint32(pngs.at(i).size());
     }
     for (const QByteArray &png : pngs)

@@ -135,14 +135,14 @@ AnswerLogReport readAnswerLogFile(const QString &path, const TakeAnswer &take)
     const FileToRead file(path);
     if (file.missing())
         return {};
-    if (file.descriptor() < 0) {
+    if (!file.isOpen()) {
         AnswerLogReport report;
         report.error = fileMessage(FileStep::Open, answerLogFile, shown, file.reason());
         return report;
     }
     // Read piece by piece as it is parsed: a log is never held whole.
     AnswerLogParser parser(take);
-    const QString error = readRegularFile(file.descriptor(), answerLogFile, shown,
+    const QString error = readRegularFile(file.file(), answerLogFile, shown,
                                           [&parser](QByteArrayView piece) { parser.feed(piece); });
     AnswerLogReport report = parser.finish();
     report.error = error;

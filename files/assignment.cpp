@@ -10,13 +10,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <limits>
-#include <unistd.h>
 
 namespace zorvan::files {
 
@@ -334,11 +332,11 @@ AssignmentRead readAssignment(const Folder &folder)
         read.missing = true;
         return read;
     }
-    if (file.descriptor() < 0) {
+    if (!file.isOpen()) {
         read.error = fileMessage(FileStep::Open, assignmentFile, shown, file.reason());
         return read;
     }
-    const FileBytes bytes = readRegularFile(file.descriptor(), assignmentFile, shown);
+    const FileBytes bytes = readRegularFile(file.file(), assignmentFile, shown);
     if (!bytes.error.isEmpty()) {
         read.error = bytes.error;
         return read;
@@ -361,10 +359,11 @@ QString saveAssignment(const Folder &folder, const std::optional<Assignment> &as
     const QString shown = QDir::toNativeSeparators(folder.shownPath(name));
     const QString path = folder.filePath(name);
     if (!assignment) {
-        if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
+        const int error = removeName(path);
+        if (error == 0 || error == ENOENT)
             return {};
         return QCoreApplication::translate("zorvan::files::Messages", "Не удалось снять задание «%1»: %2.")
-            .arg(shown, describeFileError(errno));
+            .arg(shown, describeFileError(error));
     }
     QSaveFile file(path);
     const QByteArray bytes = assignmentBytes(*assignment);

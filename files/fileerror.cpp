@@ -19,7 +19,9 @@ QString describeFileError(int error)
     case EROFS:
         return QCoreApplication::translate("zorvan::files::Messages", "папка открыта только для чтения");
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
         return QCoreApplication::translate("zorvan::files::Messages", "на диске нет свободного места");
     case EFBIG:
         return QCoreApplication::translate("zorvan::files::Messages", "файл достиг предельного размера");

@@ -8,21 +8,17 @@
 #include "files/folderfile.h"
 #include "files/journalformat.h"
 #include "files/pupillist.h"
+#include "files/systemfile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <future>
 #include <initializer_list>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace zorvan::files {
 
@@ -108,26 +104,6 @@ QString journalLockFileName(const QString &journalFileName)
 
 namespace {
 
-// A write past the file-size limit of the process (ulimit -f) raises
-// SIGXFSZ, whose default action ends the program in the middle of the
-// record: part of it stays in the journal, and the pupil's result is shown
-// nowhere. Ignored, the same write fails with EFBIG like one on a full
-// disk, and is cut off again and reported. The disposition is
-// process-wide; it is checked before every append rather than once, so
-// that whatever set it back to the default since does not undo it, and a
-// handler that someone installed on purpose is left alone.
-void ignoreFileSizeSignal()
-{
-    struct sigaction current = {};
-    if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) != 0
-        || current.sa_handler != SIG_DFL)
-        return;
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, nullptr);
-}
-
 AppendResult failed(const QString &reason)
 {
     return AppendResult{false, reason};
@@ -138,37 +114,21 @@ AppendResult failed(int error)
     return failed(describeFileError(error));
 }
 
-// Writes all of `bytes` at the end of `fd` (opened with O_APPEND) and has
-// them on the disk. Returns 0, or the errno value of the failure, after
-// cutting off what went out of them.
-int appendWhole(int fd, QByteArrayView bytes)
+// Writes all of `bytes` at the end of `file` and has them on the disk.
+// Returns 0, or the errno value of the failure, after cutting off what went
+// out of them.
+int appendWhole(const SystemFile &file, QByteArrayView bytes)
 {
-    int error = 0;
-    const char *data = bytes.data();
-    qsizetype left = bytes.size();
-    off_t start = -1;
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            break;
-        }
-        if (start < 0)
-            start = ::lseek(fd, 0, SEEK_CUR) - written;
-        data += written;
-        left -= written;
-    }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (error != 0 && start >= 0) {
+    const WrittenAtEnd written = writeAtEnd(file, bytes);
+    int error = written.error;
+    if (error == 0)
+        error = flushToDisk(file);
+    if (error != 0 && written.start >= 0) {
         // Leave no part of the record behind, and nothing of anyone else's:
         // cut only while the record is still the file's end.
-        struct stat now = {};
-        const off_t end = start + off_t(bytes.size() - left);
-        if (::fstat(fd, &now) == 0 && now.st_size == end && ::ftruncate(fd, start) == 0)
-            ::fsync(fd);
+        const FileStatus now = fileStatus(file);
+        if (now.error == 0 && now.size == written.start + written.count && cutTo(file, written.start) == 0)
+            flushToDisk(file);
     }
     return error;
 }
@@ -188,78 +148,61 @@ struct FileLock
 
 FileLock lockOutcome(int error)
 {
-    // A file system without flock says so with one of these; an NFS
+    // A file system without locks says so with one of these; an NFS
     // client without its lock service with ENOLCK.
     if (error == EOPNOTSUPP || error == ENOLCK || error == EINVAL || error == ENOSYS)
         return FileLock{LockOutcome::Unsupported, error};
     return FileLock{LockOutcome::Failed, error};
 }
 
-// Takes the exclusive lock of the open file `fd`, waiting for it until
+// Takes the exclusive lock of the open file `file`, waiting for it until
 // `deadline` at most. A free lock is taken at once. A held one is waited
-// for in a thread of its own, blocked in flock() until the kernel hands
-// the lock over, while this thread waits for that thread's word or the
-// deadline, whichever comes first: nothing polls and nothing sleeps. The
-// waiting thread locks a second descriptor of the same open file, so the
-// lock it takes is this descriptor's lock too. A waiter given up on keeps
-// waiting; when the lock comes at last, it closes the file's last
-// descriptor, and so lets the lock go at once.
-FileLock lockWithin(int fd, std::chrono::steady_clock::time_point deadline)
+// for in a thread of its own, blocked in the system's call until the
+// system hands the lock over, while this thread waits for that thread's
+// word or the deadline, whichever comes first: nothing polls and nothing
+// sleeps. The waiting thread locks a second handle of the same open file,
+// so the lock it takes is this handle's lock too. A waiter given up on
+// keeps waiting; when the lock comes at last, it closes the file's last
+// handle, and so lets the lock go at once.
+FileLock lockWithin(const SystemFile &file, std::chrono::steady_clock::time_point deadline)
 {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    const int error = tryLock(file);
+    if (error == 0)
         return FileLock{LockOutcome::Locked};
-    if (errno != EWOULDBLOCK)
-        return lockOutcome(errno);
-    const int waiterFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (waiterFd < 0)
-        return lockOutcome(errno);
+    if (error != lockIsHeld)
+        return lockOutcome(error);
+    int duplicateError = 0;
+    SystemFile waiter = duplicated(file, duplicateError);
+    if (!waiter.isOpen())
+        return lockOutcome(duplicateError);
     std::promise<int> locked;
     std::future<int> word = locked.get_future();
     try {
-        std::thread([waiterFd, locked = std::move(locked)]() mutable {
-            int error = 0;
-            while (::flock(waiterFd, LOCK_EX) != 0) {
-                if (errno != EINTR) {
-                    error = errno;
-                    break;
-                }
-            }
-            ::close(waiterFd);
+        std::thread([waiter = std::move(waiter), locked = std::move(locked)]() mutable {
+            const int error = waitForLock(waiter);
+            waiter.close();
             locked.set_value(error);
         }).detach();
     } catch (const std::system_error &) {
-        ::close(waiterFd);
         return lockOutcome(EAGAIN);
     }
     if (word.wait_until(deadline) != std::future_status::ready)
         return FileLock{LockOutcome::TimedOut};
-    const int error = word.get();
-    return error == 0 ? FileLock{LockOutcome::Locked} : lockOutcome(error);
+    const int waited = word.get();
+    return waited == 0 ? FileLock{LockOutcome::Locked} : lockOutcome(waited);
 }
 
-// Whether the open file `fd` is still the file `path` names. A copy of the
-// program whose append failed removes the file it had created, while it
-// still holds the lock; one that waited for that lock then holds a file no
-// name leads to any more.
-bool stillNamed(int fd, const QString &path)
-{
-    struct stat opened = {};
-    struct stat named = {};
-    return ::fstat(fd, &opened) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0
-        && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
-}
-
-// What the open file `fd` of `size` bytes lacks of `fileStart`: all of it
+// What the open file `file` of `size` bytes lacks of `fileStart`: all of it
 // when it is empty, the rest when it holds a beginning of it and nothing
 // else, and otherwise nothing.
-QByteArrayView missingStart(int fd, off_t size, bool endSeen, QByteArrayView fileStart)
+QByteArrayView missingStart(const SystemFile &file, qint64 size, bool endSeen, QByteArrayView fileStart)
 {
     if (size == 0)
         return fileStart;
     if (!endSeen || size >= fileStart.size())
         return {};
     QByteArray held(qsizetype(size), Qt::Uninitialized);
-    if (::pread(fd, held.data(), std::size_t(size), 0) != ssize_t(size) || !fileStart.startsWith(held))
+    if (!readAt(file, 0, held.data(), size) || !fileStart.startsWith(held))
         return {};
     return fileStart.sliced(qsizetype(size));
 }
@@ -269,10 +212,9 @@ QByteArrayView missingStart(int fd, off_t size, bool endSeen, QByteArrayView fil
 AppendResult appendToOpenFile(FolderFile &file, bool endSeen, const QString &path, QByteArrayView appended,
                               QByteArrayView fileStart)
 {
-    const int fd = file.descriptor();
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0)
-        return failed(errno);
+    const FileStatus status = fileStatus(file.file());
+    if (status.error != 0)
+        return failed(status.error);
 
     // The bytes begin on a line of their own. A file that ends in a lone CR
     // gets the LF that makes it a CR LF: the line was ended already for any
@@ -281,22 +223,23 @@ AppendResult appendToOpenFile(FolderFile &file, bool endSeen, const QString &pat
     // beginning of its start (the append that created it was cut short)
     // gets the rest of it instead, and so begins as a whole file does.
     QByteArray bytes;
-    const QByteArrayView missing = missingStart(fd, info.st_size, endSeen, fileStart);
+    const QByteArrayView missing = missingStart(file.file(), status.size, endSeen, fileStart);
     char last = '\n';
-    if (missing.isEmpty() && endSeen && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1
+    if (missing.isEmpty() && endSeen && status.size > 0 && readAt(file.file(), status.size - 1, &last, 1)
         && last != '\n')
         bytes = last == '\r' ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
     bytes += missing;
     bytes += appended;
 
-    // O_APPEND puts each write at the end of the file, so bytes that go out
-    // in one write never mix with those of another copy of the program on
-    // this computer. A short write only happens when the disk fills up.
-    if (const int error = appendWhole(fd, bytes)) {
+    // Each write goes to the end of the file as it goes out, so bytes that
+    // go out in one write never mix with those of another copy of the
+    // program on this computer. A short write only happens when the disk
+    // fills up.
+    if (const int error = appendWhole(file.file(), bytes)) {
         file.removeIfCreatedAndEmpty(path);
         return failed(error);
     }
-    // After fsync the bytes are on the disk, whatever close reports.
+    // Once flushed, the bytes are on the disk, whatever closing reports.
     return AppendResult{true, {}};
 }
 
@@ -321,19 +264,23 @@ AppendResult appendLocked(const Folder &folder, const QString &fileName, QByteAr
         }
         if (!file.isOpen())
             return failed(file.reason());
-        struct stat info = {};
-        if (::fstat(file.descriptor(), &info) != 0)
-            return failed(errno);
-        if (!S_ISREG(info.st_mode))
-            return failed(S_ISDIR(info.st_mode) ? EISDIR : ENODEV);
+        const FileStatus status = fileStatus(file.file());
+        if (status.error != 0)
+            return failed(status.error);
+        if (status.type != FileType::Regular)
+            return failed(status.type == FileType::Folder ? EISDIR : ENODEV);
 
-        // One write with O_APPEND is whole and in place on a local disk, but
+        // One write at the end is whole and in place on a local disk, but
         // not on a file server (NFS, SMB), where the writes of several
         // programs can overwrite each other; so appends take turns.
-        const FileLock lock = lockWithin(file.descriptor(), deadline);
+        const FileLock lock = lockWithin(file.file(), deadline);
         switch (lock.outcome) {
         case LockOutcome::Locked:
-            if (!stillNamed(file.descriptor(), path))
+            // A copy of the program whose append failed removes the file
+            // it had created, while it still holds the lock; one that
+            // waited for that lock then holds a file no name leads to any
+            // more.
+            if (!isNamed(file.file(), path))
                 continue;
             return appendToOpenFile(file, endSeen, path, bytes, fileStart);
         case LockOutcome::Unsupported:

@@ -38,8 +38,8 @@ struct AppendResult
     QString reason;
 };
 
-// Appends to a file take turns through an exclusive lock (flock) on the
-// open file itself. Such a lock dies with its process: a copy of the
+// Appends to a file take turns through an exclusive lock (flock; LockFileEx
+// on Windows) on the open file itself. Such a lock dies with its process: a copy of the
 // program that is killed, or a computer switched off, leaves none behind,
 // and nothing put beside the file can hold the appends up.
 // How long an append waits for the others to finish.

@@ -20,13 +20,12 @@ JournalFileRead readJournalFile(const QString &path)
     const FileToRead file(path);
     if (file.missing())
         return result; // no tests of the exercise yet: an empty journal
-    if (file.descriptor() < 0)
+    if (!file.isOpen())
         return cannotOpen(file.reason());
-    const int fd = file.descriptor();
 
     // Read piece by piece as it is parsed: a journal is never held whole.
     JournalParser parser;
-    result.error = readRegularFile(fd, journalFile, shown,
+    result.error = readRegularFile(file.file(), journalFile, shown,
                                    [&parser](QByteArrayView piece) { parser.add(piece); });
     if (result.error.isEmpty())
         result.contents = parser.finish();

@@ -199,7 +199,7 @@ PupilListRead readPupilList(const Folder &folder)
     if (file.wasCreated())
         return result;
 
-    const FileBytes bytes = readRegularFile(file.descriptor(), pupilListFile, shown);
+    const FileBytes bytes = readRegularFile(file.file(), pupilListFile, shown);
     if (!bytes.error.isEmpty()) {
         result.problem = bytes.error;
         return result;

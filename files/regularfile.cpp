@@ -7,13 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zorvan::files {
 
@@ -40,27 +36,25 @@ QString fileMessage(FileStep step, const FileKind &kind, const QString &path, co
              QDir::toNativeSeparators(path), reason);
 }
 
-QString readRegularFile(int fd, const FileKind &kind, const QString &path,
+QString readRegularFile(const SystemFile &file, const FileKind &kind, const QString &path,
                         const std::function<void(QByteArrayView)> &take)
 {
-    struct stat status = {};
-    if (::fstat(fd, &status) != 0)
-        return fileMessage(FileStep::Read, kind, path, describeFileError(errno));
-    if (!S_ISREG(status.st_mode))
+    const FileStatus status = fileStatus(file);
+    if (status.error != 0)
+        return fileMessage(FileStep::Read, kind, path, describeFileError(status.error));
+    if (status.type != FileType::Regular)
         return fileMessage(FileStep::Open, kind, path,
-                           describeFileError(S_ISDIR(status.st_mode) ? EISDIR : ENODEV));
-    if (status.st_size > kind.largest)
+                           describeFileError(status.type == FileType::Folder ? EISDIR : ENODEV));
+    if (status.size > kind.largest)
         return fileMessage(FileStep::Read, kind, path, tooLarge(kind));
 
     QByteArray piece(qsizetype{64} * 1024, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, piece.data(), std::size_t(piece.size()));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return fileMessage(FileStep::Read, kind, path, describeFileError(errno));
-        }
+        int error = 0;
+        const qint64 got = readSome(file, piece.data(), piece.size(), error);
+        if (got < 0)
+            return fileMessage(FileStep::Read, kind, path, describeFileError(error));
         if (got == 0)
             return {};
         // It may grow while it is read: what comes is taken, up to the limit.
@@ -71,13 +65,14 @@ QString readRegularFile(int fd, const FileKind &kind, const QString &path,
     }
 }
 
-FileBytes readRegularFile(int fd, const FileKind &kind, const QString &path)
+FileBytes readRegularFile(const SystemFile &file, const FileKind &kind, const QString &path)
 {
-    FileBytes file;
-    file.error = readRegularFile(fd, kind, path, [&file](QByteArrayView piece) { file.bytes.append(piece); });
-    if (!file.error.isEmpty())
-        file.bytes.clear();
-    return file;
+    FileBytes read;
+    read.error = readRegularFile(file, kind, path,
+                                 [&read](QByteArrayView piece) { read.bytes.append(piece); });
+    if (!read.error.isEmpty())
+        read.bytes.clear();
+    return read;
 }
 
 QString describeReadError(int error)
@@ -90,14 +85,12 @@ QString describeReadError(int error)
 
 FileToRead::FileToRead(const QString &path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    m_fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (m_fd >= 0)
+    int error = 0;
+    m_file = openToRead(path, error);
+    if (m_file.isOpen())
         return;
-    const int error = errno;
     if (error == ENOENT) {
-        struct stat link = {};
-        if (::lstat(native.constData(), &link) == 0) {
+        if (nameTaken(path)) {
             m_reason = QCoreApplication::translate("zorvan::files::Messages",
                                                    "файл, на который указывает ссылка, не найден");
             return;
@@ -109,12 +102,6 @@ FileToRead::FileToRead(const QString &path)
         }
     }
     m_reason = describeReadError(error);
-}
-
-FileToRead::~FileToRead()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
 }
 
 } // namespace zorvan::files

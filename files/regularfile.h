@@ -6,6 +6,8 @@
 // Reading a whole file the program only reads (the class list, a journal),
 // with the messages that say what went wrong and where.
 
+#include "files/systemfile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -36,18 +38,18 @@ struct FileBytes
     QString error; // empty, or fileMessage() of what went wrong
 };
 
-// Reads the file open at `fd` to its end: the bytes it held when opened,
+// Reads the open file `file` to its end: the bytes it held when opened,
 // and whatever arrives while it is read, for a program may be adding to it
 // right now. Only a regular file is read (not a folder, a pipe or a
 // device), and only up to kind.largest bytes: a larger file, or one that
 // grows beyond that, is refused with a message, so that it cannot exhaust
 // the memory.
-FileBytes readRegularFile(int fd, const FileKind &kind, const QString &path);
+FileBytes readRegularFile(const SystemFile &file, const FileKind &kind, const QString &path);
 
 // The same, piece after piece: each piece read is handed to `take`, and
 // none is kept. Gives fileMessage() of what went wrong (perhaps after some
 // pieces were taken), or nothing once the file is read to its end.
-QString readRegularFile(int fd, const FileKind &kind, const QString &path,
+QString readRegularFile(const SystemFile &file, const FileKind &kind, const QString &path,
                         const std::function<void(QByteArrayView)> &take);
 
 // A file the program only reads, opened: never locked, and a pipe under
@@ -58,20 +60,21 @@ class FileToRead
 {
 public:
     explicit FileToRead(const QString &path);
-    ~FileToRead();
+    ~FileToRead() = default;
     FileToRead(const FileToRead &) = delete;
     FileToRead &operator=(const FileToRead &) = delete;
     FileToRead(FileToRead &&) = delete;
     FileToRead &operator=(FileToRead &&) = delete;
 
-    int descriptor() const { return m_fd; } // -1 when not open
+    bool isOpen() const { return m_file.isOpen(); }
+    const SystemFile &file() const { return m_file; }
     // Not there, in a folder that is: nothing written yet.
     bool missing() const { return m_missing; }
     // Why it could not be opened, when it is neither open nor missing.
     const QString &reason() const { return m_reason; }
 
 private:
-    int m_fd = -1;
+    SystemFile m_file;
     bool m_missing = false;
     QString m_reason;
 };

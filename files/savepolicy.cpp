@@ -5,14 +5,12 @@
 
 #include "files/journal.h"
 #include "files/journalnames.h"
+#include "files/systemfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <sys/stat.h>
 
 namespace zorvan::files {
 
@@ -57,19 +55,12 @@ QString journalObstacle(const QString &name)
 }
 
 // Whether the file at `path` (links followed) is a journal under another
-// name: the same device and inode as a journal of `folders`.
+// name: the very file a journal of `folders` is.
 bool isAJournal(const QString &path, const QList<Folder> &folders)
 {
-    struct stat target = {};
-    if (::stat(QFile::encodeName(path).constData(), &target) != 0)
-        return false;
     for (const Folder &journalFolder : folders) {
         for (const char16_t *journal : journalNames) {
-            struct stat known = {};
-            const QByteArray journalPath = QFile::encodeName(
-                journalFolder.filePath(QString::fromUtf16(journal)));
-            if (::stat(journalPath.constData(), &known) == 0 && known.st_dev == target.st_dev
-                && known.st_ino == target.st_ino)
+            if (sameFile(path, journalFolder.filePath(QString::fromUtf16(journal))))
                 return true;
         }
     }

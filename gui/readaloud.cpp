@@ -5,7 +5,7 @@
 
 #include "drill/spoken.h"
 #include "gui/speaker.h"
-#include "platform/commandline.h"
+#include "platform/console.h"
 
 #include <QShortcut>
 #include <QWidget>

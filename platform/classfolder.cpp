@@ -14,12 +14,17 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace zorvan {
 
 namespace {
+
+// Windows' file names are one in either case.
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity pathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity pathCase = Qt::CaseSensitive;
+#endif
 
 // A folder named on the command line or in the settings: it must be there.
 ClassFolderChoice namedFolder(const QString &path, const QString &whereNamed)
@@ -42,29 +47,28 @@ ClassFolderChoice namedFolder(const QString &path, const QString &whereNamed)
 // save none.
 bool holdsJournalToAppendTo(const files::Folder &folder)
 {
-    return std::any_of(
-        files::journalNames.begin(), files::journalNames.end(), [&folder](const char16_t *journal) {
-            const QString path = folder.filePath(QString::fromUtf16(journal));
-            return QFileInfo(path).isFile()
-                && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
-        });
+    return std::any_of(files::journalNames.begin(), files::journalNames.end(),
+                       [&folder](const char16_t *journal) {
+                           const QString path = folder.filePath(QString::fromUtf16(journal));
+                           return QFileInfo(path).isFile() && mayAppendTo(path);
+                       });
 }
 
 bool isSystemProgramFolder(const files::Folder &folder, const QStringList &systemFolders)
 {
-    // Compared where they lead: /bin is /usr/bin on a merged system.
+    // Compared where they lead: /bin is /usr/bin on a merged system. A
+    // folder inside one counts too: C:\Program Files\Zorvan.
     const QString canonical = QFileInfo(folder.path).canonicalFilePath();
     if (canonical.isEmpty())
         return false;
     return std::any_of(systemFolders.begin(), systemFolders.end(), [&canonical](const QString &system) {
-        return QFileInfo(system).canonicalFilePath() == canonical;
+        const QString systemCanonical = QFileInfo(system).canonicalFilePath();
+        if (systemCanonical.isEmpty())
+            return false;
+        const QString inside = systemCanonical.endsWith(u'/') ? systemCanonical : systemCanonical + u'/';
+        return QString::compare(canonical, systemCanonical, pathCase) == 0
+            || canonical.startsWith(inside, pathCase);
     });
-}
-
-bool writable(const files::Folder &folder)
-{
-    // As the program's own user, not the one who started it.
-    return ::faccessat(AT_FDCWD, QFile::encodeName(folder.path).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 } // namespace
@@ -96,7 +100,7 @@ ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources)
                            QCoreApplication::translate("zorvan::ClassFolder", "настройка ClassFolder"));
     }
     if (sources.programFolder && !isSystemProgramFolder(*sources.programFolder, sources.systemProgramFolders)
-        && (writable(*sources.programFolder) || holdsJournalToAppendTo(*sources.programFolder)))
+        && (mayWriteIn(*sources.programFolder) || holdsJournalToAppendTo(*sources.programFolder)))
         return ClassFolderChoice{sources.programFolder, {}};
     if (sources.userDataFolder.isEmpty() || !QDir().mkpath(sources.userDataFolder)) {
         return ClassFolderChoice{
@@ -143,18 +147,8 @@ ClassFolderSources classFolderSources(const QString &commandLine)
     sources.setting = setting.value_or(QString());
     sources.settingIsNoFolder = !setting;
     sources.programFolder = programFolder();
-    // A relative XDG_DATA_HOME is to be ignored, as the XDG rules say:
-    // it would put the class's files wherever the program was started.
-    const QString xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    const QString data = !xdgDataHome.isEmpty() && QDir::isRelativePath(xdgDataHome)
-        ? QDir::homePath() + QStringLiteral("/.local/share")
-        : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!data.isEmpty())
-        sources.userDataFolder = data + QStringLiteral("/Zorvan");
-    sources.systemProgramFolders = {
-        QStringLiteral("/usr/bin"),   QStringLiteral("/usr/local/bin"),  QStringLiteral("/bin"),
-        QStringLiteral("/usr/sbin"),  QStringLiteral("/usr/local/sbin"), QStringLiteral("/sbin"),
-        QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")};
+    sources.userDataFolder = userDataFolder();
+    sources.systemProgramFolders = systemProgramFolders();
     return sources;
 }
 

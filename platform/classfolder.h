@@ -21,9 +21,10 @@ struct ClassFolderSources
     bool settingIsNoFolder = false;             // it is set, but to no text at all
     std::optional<files::Folder> programFolder; // the folder that holds the program
     QString userDataFolder;                     // the user's own data folder
-    // The system's folders of programs (/usr/bin and the like): a program
-    // installed in one is never a class folder, not even for root, who may
-    // write there.
+    // The system's folders of programs (/usr/bin and the like, C:\Program
+    // Files and the like): a program installed in one, or in a folder inside
+    // one, is never a class folder, not even for root or an administrator,
+    // who may write there.
     QStringList systemProgramFolders;
 };
 
@@ -40,8 +41,8 @@ struct ClassFolderChoice
 //     of a computer, say to a folder on the school's file server);
 //  3. the program's own folder, where a journal may be written there: the
 //     folder may be written to, or it holds a journal this user may append
-//     to (a copy on a USB stick or in a shared folder), unless it is one of
-//     the system's folders of programs;
+//     to (a copy on a USB stick or in a shared folder), unless it is in one
+//     of the system's folders of programs;
 //  4. otherwise the user's data folder, made when it is missing.
 // A folder asked for by 1 or 2 that does not exist is an error, never a
 // reason to keep the records somewhere else.
@@ -53,7 +54,10 @@ ClassFolderChoice chooseClassFolder(const ClassFolderSources &sources);
 ClassFolderSources classFolderSources(const QString &commandLine);
 
 // The settings both programs share: ~/.config/Zorvan/Zorvan.conf, and for
-// every user of a computer /etc/xdg/Zorvan/Zorvan.conf.
+// every user of a computer /etc/xdg/Zorvan/Zorvan.conf; on Windows the
+// registry's HKEY_CURRENT_USER\Software\Zorvan\Zorvan, and for every user
+// HKEY_LOCAL_MACHINE\Software\Zorvan\Zorvan (where the installer writes
+// the class folder chosen as it installs).
 inline constexpr char settingsOrganization[] = "Zorvan";
 inline constexpr char settingsApplication[] = "Zorvan";
 inline constexpr char classFolderKey[] = "ClassFolder";

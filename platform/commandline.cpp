@@ -55,9 +55,4 @@ QString commandLineMistake(QCommandLineParser &parser, const QStringList &argume
     return parser.errorText().chopped(parser.errorText().endsWith(u'.') ? 1 : 0);
 }
 
-void printText(std::FILE *stream, const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stream);
-}
-
 } // namespace zorvan

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
-
 class QCommandLineOption;
 class QCommandLineParser;
 
@@ -31,8 +29,5 @@ struct ValueOption
 // given to --help or --version. Empty when nothing is.
 QString commandLineMistake(QCommandLineParser &parser, const QStringList &arguments,
                            const QList<ValueOption> &valueOptions);
-
-// Russian text on a terminal, whatever its locale says.
-void printText(std::FILE *stream, const QString &text);
 
 } // namespace zorvan

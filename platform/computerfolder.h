@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <chrono>
 #include <cstdint>
@@ -26,9 +27,20 @@ enum class FileSystemKind {
     Network, // NFS, SMB, FUSE (sshfs, smbnetfs, the desktop's GVFS), 9p, Ceph, AFS and the like
 };
 
+#ifdef Q_OS_WIN
+// What Windows tells of the drive a folder lies on (GetDriveTypeW).
+enum class DriveKind { Unknown, Fixed, Removable, Remote, CdRom, RamDisk };
+
+// The kind of file system under `path`, a folder's full name as Windows
+// gives it, on a drive of the kind `drive`. A share named by its UNC path
+// (\\server\share\2а, also as \\?\UNC\server\share) and a drive Windows
+// calls remote (a mapped network drive) are network ones; the rest is local.
+FileSystemKind fileSystemKind(QStringView path, DriveKind drive);
+#else
 // The kind of file system whose statfs() f_type is `magic`. A kind the
 // program does not know is taken for a local one.
 FileSystemKind fileSystemKind(std::uint32_t magic);
+#endif
 
 // The kind of file system `folder` lies on; Local when the system cannot say.
 FileSystemKind fileSystemKindOf(const files::Folder &folder);
@@ -65,9 +77,41 @@ struct NetworkInterface
     Kind kind = Kind::Passing;
 };
 
+#ifdef Q_OS_WIN
+// A network adapter as GetAdaptersAddresses() and GetIfEntry2() show it.
+struct NetworkAdapter
+{
+    QString name;               // "Ethernet", its friendly name
+    QByteArray address;         // "52-54-00-12-34-56"
+    quint32 interfaceType = 0;  // IF_TYPE_ETHERNET_CSMACD, IF_TYPE_IEEE80211, IF_TYPE_SOFTWARE_LOOPBACK ...
+    bool tunnel = false;        // a tunnel of any TUNNEL_TYPE
+    bool hardware = false;      // a card of the computer's, not made by software (HardwareInterface)
+    bool endPoint = false;      // a device reached through a network of its own (EndPointInterface)
+    quint32 physicalMedium = 0; // NDIS_PHYSICAL_MEDIUM: 802.3, native 802.11, WWAN, Bluetooth ...
+    QString deviceId;           // its Plug and Play device: "PCI\\VEN_8086&...", "USB\\VID_0BDA&..."
+};
+
+// The kind of interface `adapter` is. Loopbacks, tunnels, PPP links, end
+// points and every adapter made by software (a virtual switch's, VPN's or
+// virtual machine host's, whose address is copied from a card or made at
+// install time, and so on every disk cloned) are passing; a card on USB,
+// PCMCIA or Bluetooth and a wireless or mobile one is removable; any other
+// card is built in.
+NetworkInterface::Kind adapterKind(const NetworkAdapter &adapter);
+
+// The adapters as interfaces, each of its kind.
+QList<NetworkInterface> networkInterfaces(const QList<NetworkAdapter> &adapters);
+
+// This computer's network adapters.
+QList<NetworkAdapter> networkAdapters();
+
+// The interfaces of this computer's network.
+QList<NetworkInterface> networkInterfaces();
+#else
 // The interfaces of this computer's network, as the system shows them in
 // `sysClassNet` (a test gives a folder of its own making).
 QList<NetworkInterface> networkInterfaces(const QString &sysClassNet = QStringLiteral("/sys/class/net"));
+#endif
 
 // The name of this computer's folder: its host name, the first six
 // characters of its machine ID and the hardware address of one of its
@@ -122,8 +166,13 @@ struct BootStamp
     QDateTime started; // in UTC
 };
 
-// This start of this computer: /proc/sys/kernel/random/boot_id, and the
-// time of day now less the time since the start.
+// This start of this computer. On Linux /proc/sys/kernel/random/boot_id,
+// and the time of day now less the time since the start. On Windows, where
+// no boot ID is given (computer_windows.cpp says why the boot time alone
+// does not do), the start of this user's logon as the program first saw it:
+// an ID made up at random and the time it was made, kept where Windows
+// forgets them when the user logs off (a volatile registry key), which no
+// disk image copies.
 BootStamp thisBoot();
 
 // The file's name and format (README, "A shared folder on a server"): ASCII,

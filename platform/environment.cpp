@@ -34,17 +34,31 @@ QString journalDate(const QLocale &locale, const QDate &date)
     return QLocale(QLocale::Russian, QLocale::Russia).toString(date, QStringLiteral("d MMMM yyyy 'г.'"));
 }
 
-void Environment::runFileWork(std::function<void()> job)
+namespace {
+
+// A pool of its own, so that work held up by one stalled folder waits in
+// threads of its own: each window has at most a job or two at a time, and
+// the pool has threads for more than a pupil opens.
+QThreadPool *fileWorkPool()
 {
-    // A pool of its own, so that work held up by one stalled folder waits
-    // in threads of its own: each window has at most a job or two at a
-    // time, and the pool has threads for more than a pupil opens.
     static QThreadPool *const pool = [] {
         auto *fileWork = new QThreadPool(QCoreApplication::instance());
         fileWork->setMaxThreadCount(16);
         return fileWork;
     }();
-    pool->start(std::move(job));
+    return pool;
+}
+
+} // namespace
+
+void Environment::runFileWork(std::function<void()> job)
+{
+    fileWorkPool()->start(std::move(job));
+}
+
+void finishFileWork()
+{
+    fileWorkPool()->waitForDone();
 }
 
 void Environment::callAfter(std::chrono::milliseconds delay, QObject *context, std::function<void()> callback)

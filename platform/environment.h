@@ -75,6 +75,11 @@ QTime timeOfDay(Environment &environment);
 // Today and the time of day on `environment`'s clock, in UTC.
 QDateTime timeNow(Environment &environment);
 
+// Waits until the file work asked for so far through
+// Environment::runFileWork() is done: for the way out of a run that cannot
+// wait for main() to return (platform/sessionend.h).
+void finishFileWork();
+
 // A date as the journal writes it: in `locale`'s long format, or as a
 // Russian long date ("12 марта 2008 г.") where the system has no locale of
 // its own (C or POSIX), where the locale's long date has characters the

@@ -51,6 +51,17 @@ if ! apt-get source --download-only "qt6-base=$version" >"$work/source.log" 2>&1
 fi
 # Unpacked with Debian's patches applied (its security fixes among them).
 dpkg-source --no-check -x qt6-base_*.dsc qtbase >>"$work/source.log" 2>&1
+# Debian's sources leave out the Wintab header, which is not free: the
+# Windows platform plugin is built without Wintab tablets (pens still work
+# through Windows Ink, the plugin's pointer messages).
+windows=qtbase/src/plugins/platforms/windows
+sed -i 's/QT_CONFIG(tabletevent)/0/' "$windows/qwindowscontext.cpp"
+sed -i '/#  include "qwindowstabletsupport.h"/d' "$windows/qwindowspointerhandler.cpp"
+sed -i 's/CONDITION QT_FEATURE_tabletevent$/CONDITION FALSE/' "$windows/CMakeLists.txt"
+# The Direct2D platform plugin, which builds the same sources again, is not
+# used: it is left out.
+sed -i 's/^if(QT_FEATURE_direct2d1_1 AND QT_FEATURE_directwrite)$/if(FALSE)/' \
+    qtbase/src/plugins/platforms/CMakeLists.txt
 
 # The toolchain is copied beside the result, since Qt's own toolchain file,
 # which the programs' build goes through, names it.
@@ -74,7 +85,9 @@ echo "Configuring Qt $version for Windows (the log is $work/configure.log)" >&2
 }
 echo "Building Qt for Windows (the log is $work/build.log)" >&2
 started=$(date +%s)
-CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime \
+# Paths below the work folder, whose name changes with the key, are
+# hashed as relative ones, so that a new key finds the objects it shares.
+CCACHE_BASEDIR=$work CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime \
     cmake --build . --parallel "$(nproc)" >"$work/build.log" 2>&1 || {
     tail -40 "$work/build.log" >&2
     exit 1

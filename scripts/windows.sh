@@ -62,6 +62,9 @@ took "the installer and the zip"
 [ "${1:-}" = test ] || exit 0
 
 echo "== the layers' suites under wine =="
+# The suites' wine prefix, made before two of them could make it at once.
+WINEPREFIX=$(pwd)/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init
+WINEPREFIX=$(pwd)/$build/wineprefix wineserver -w
 ctest --preset windows -j"$jobs"
 took "the suites under wine"
 

@@ -14,15 +14,16 @@
 //       an append does, prints "locked", and keeps it until its standard
 //       input ends
 
+#include "files/folderfile.h"
 #include "files/journal.h"
 #include "support/fixtures.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 using namespace zorvan;
 
@@ -44,14 +45,14 @@ int append(const files::Folder &folder, const QString &journal, int count, const
 
 int hold(const files::Folder &folder, const QString &journal)
 {
-    const int fd = ::open(QFile::encodeName(folder.filePath(journal)).constData(),
-                          O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+    const files::FolderFile file = files::openInFolder(folder, journal, O_RDWR | O_APPEND);
+    if (!file.isOpen() || files::waitForLock(file.file()) != 0)
         return 2;
     std::printf("locked\n");
     std::fflush(stdout);
-    char ignored[64];
-    while (::read(STDIN_FILENO, ignored, sizeof ignored) > 0) { }
+    QFile input;
+    if (input.open(stdin, QIODevice::ReadOnly))
+        static_cast<void>(input.readAll());
     return 0;
 }
 
@@ -59,14 +60,17 @@ int hold(const files::Folder &folder, const QString &journal)
 
 int main(int argc, char *argv[])
 {
-    const QByteArrayView mode = argc > 1 ? QByteArrayView(argv[1]) : QByteArrayView();
-    if (mode == "append" && (argc == 6 || argc == 7)) {
-        return append(files::Folder::at(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]),
-                      QByteArray(argv[4]).toInt(), QString::fromLocal8Bit(argv[5]),
-                      argc == 7 ? QByteArray(argv[6]).toInt() : 0);
+    // The arguments as the system hands them over: in UTF-16 on Windows,
+    // whatever the computer's code page, so that "СтатистикаТУ.txt" arrives.
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString mode = arguments.value(1);
+    if (mode == u"append" && (arguments.size() == 6 || arguments.size() == 7)) {
+        return append(files::Folder::at(arguments.at(2)), arguments.at(3), arguments.at(4).toInt(),
+                      arguments.at(5), arguments.value(6).toInt());
     }
-    if (mode == "hold" && argc == 4)
-        return hold(files::Folder::at(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]));
+    if (mode == u"hold" && arguments.size() == 4)
+        return hold(files::Folder::at(arguments.at(2)), arguments.at(3));
     std::fprintf(stderr,
                  "usage: journal_appender append FOLDER JOURNAL COUNT WRITER [FIRST]\n"
                  "       journal_appender hold FOLDER JOURNAL\n");

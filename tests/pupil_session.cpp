@@ -19,7 +19,7 @@
 #include "gui/messageboxes.h"
 #include "gui/startup.h"
 #include "platform/environment.h"
-#include "platform/quitsignals.h"
+#include "platform/sessionend.h"
 #include "support/drive.h"
 #include "support/testplatform.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     if (arguments.size() != 4)
         return 2;
     prepareApplication();
-    quitOnTerminationSignals();
+    quitWhenSessionEnds();
     const QString &end = arguments.at(3);
     testing::RecordedBoxes recorded;
     SystemMessageBoxes shown;

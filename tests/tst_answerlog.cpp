@@ -518,8 +518,10 @@ void AnswerLogTest::fileErrors()
                  + QStringLiteral("папка программы не найдена."));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Ответы.csv")));
     const QString error = readAnswerLogFile(missing, collected.taker()).error;
-    QVERIFY2(error.startsWith(QStringLiteral("Не удалось открыть файл ответов «%1»: ").arg(missing)),
-             qPrintable(error));
+    QVERIFY2(
+        error.startsWith(
+            QStringLiteral("Не удалось открыть файл ответов «%1»: ").arg(QDir::toNativeSeparators(missing))),
+        qPrintable(error));
     QVERIFY(collected.answers.isEmpty());
 }
 

@@ -19,9 +19,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#endif
 
 using namespace zorvan;
 using namespace zorvan::testing;
@@ -180,6 +182,9 @@ void AnswerLogWritingTest::trainingAnswersGoAsTheyAreScored()
 
 void AnswerLogWritingTest::answersWaitInOrderWhileTheLogIsHeld()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the log is held through flock here; on Windows tst_files holds it through the files layer");
+#else
     // The log held by another copy of the program for a moment: the
     // answers scored meanwhile wait, and then go in the order scored.
     Run run(Exercise::Sums);
@@ -195,6 +200,7 @@ void AnswerLogWritingTest::answersWaitInOrderWhileTheLogIsHeld()
     QCOMPARE(lines.size(), 1 + 6 + 1);
     for (int i = 1; i <= 6; ++i)
         QCOMPARE(lines.at(i).split(';').at(7), QByteArray::number(i));
+#endif
 }
 
 void AnswerLogWritingTest::aNameOutsideTheCodePageIsOnePupil()
@@ -225,6 +231,9 @@ void AnswerLogWritingTest::aLogThatCannotBeWrittenLeavesTheTestAlone_data()
 
 void AnswerLogWritingTest::aLogThatCannotBeWrittenLeavesTheTestAlone()
 {
+#ifdef Q_OS_WIN
+    QSKIP("its faults are made with flock, file-size limits and another user, which Windows has not");
+#else
     QFETCH(QString, fault);
     Run reference(Exercise::Multiplication);
     const std::optional<TestResult> expected = runTest(reference);
@@ -283,6 +292,7 @@ void AnswerLogWritingTest::aLogThatCannotBeWrittenLeavesTheTestAlone()
     const QString warning = failures.constFirst().constFirst().toString();
     QVERIFY2(warning.contains(QDir::toNativeSeparators(log)), qPrintable(warning));
     QCOMPARE(logAfterTest, logBefore);
+#endif
 }
 
 QTEST_GUILESS_MAIN(AnswerLogWritingTest)

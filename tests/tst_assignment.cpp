@@ -224,6 +224,7 @@ void TestAssignment::writtenWholeAndReadBack()
              QStringLiteral("Таблица умножения\r\n×6, ×7\r\nдо 20.12.2026\r\n"));
     // Pupils on other accounts read it.
     QVERIFY(file.permissions().testFlag(QFileDevice::ReadOther));
+    file.close(); // Windows removes no file a program holds open
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromUtf16(files::assignmentName)});
     QCOMPARE(files::readAssignment(folder).assignment, sixAndSeven);
 

@@ -12,10 +12,13 @@
 #include "support/fixtures.h"
 #include "support/testenvironment.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace zorvan;
 using namespace zorvan::testing;
@@ -464,7 +467,8 @@ void DrillModelTest::unsavedResultIsReported()
     QVERIFY(result);
     QVERIFY(!result->saved);
     QCOMPARE(result->unsavedWarning,
-             QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.").arg(journal, reason));
+             QStringLiteral("Результат тестирования не сохранён в журнале «%1»: %2.")
+                 .arg(QDir::toNativeSeparators(journal), reason));
     // The results themselves are whole.
     QVERIFY(result->resultsText.startsWith(QStringLiteral("Для тестируемого  Маша")));
 }
@@ -489,10 +493,12 @@ void DrillModelTest::journalsGoToTheComputerFolder()
     Run run(Exercise::Multiplication);
     const QString computer = QStringLiteral("pc-12-3f9a1c");
     run.environment.computerFolder = computer;
+#ifndef Q_OS_WIN
     // Everyone may write in this class folder; so everyone may in the
-    // computer folder made in it.
+    // computer folder made in it. (Windows folders inherit their rights.)
     const QString classFolder = run.environment.folder.path();
     QVERIFY(::chmod(QFile::encodeName(classFolder).constData(), 01777) == 0);
+#endif
     run.drill.load();
     // Opening an exercise reads the class list at the class folder's root,
     // and makes no computer folder.
@@ -509,9 +515,11 @@ void DrillModelTest::journalsGoToTheComputerFolder()
     const QString journal = run.environment.path(computer + QStringLiteral("/СтатистикаТУ.txt"));
     QCOMPARE(readAll(journal), files::toWindows1251(files::journalRecordText(result->record)));
     QVERIFY(!QFileInfo::exists(run.environment.path(QStringLiteral("СтатистикаТУ.txt"))));
+#ifndef Q_OS_WIN
     struct stat made = {};
     QVERIFY(::stat(QFile::encodeName(run.environment.path(computer)).constData(), &made) == 0);
     QCOMPARE(made.st_mode & 07777, 01777U);
+#endif
 
     // The next record goes into the folder that is there now.
     const std::optional<TestResult> next = takeATest(run);
@@ -549,7 +557,7 @@ void DrillModelTest::anotherComputerInTheFolderIsTold()
     result = takeATest(run);
     QVERIFY(result && result->saved);
     QCOMPARE(
-        result->sharedWarning,
+        QDir::fromNativeSeparators(result->sharedWarning),
         QStringLiteral("В папку «%1» записывает результаты ещё один компьютер с теми же именем и сетевым "
                        "адресом (скорее всего, оба установлены с одного образа диска). Результаты двух "
                        "компьютеров в одной папке могут теряться. Сообщите об этом учителю.")
@@ -571,6 +579,10 @@ void DrillModelTest::aComputerFolderThatCannotBeMadeIsReported()
 {
     QFETCH(QString, layout);
     QFETCH(QString, reason);
+#ifdef Q_OS_WIN
+    if (layout == u"read-only")
+        QSKIP("made with mode bits, which the tests under wine, run as root, cannot lay out");
+#endif
     Run run(Exercise::Multiplication);
     const QString computer = QStringLiteral("pc-12-3f9a1c");
     run.environment.computerFolder = computer;
@@ -590,7 +602,7 @@ void DrillModelTest::aComputerFolderThatCannotBeMadeIsReported()
     makeOpen(classFolder);
     QVERIFY(result);
     QVERIFY(!result->saved);
-    QCOMPARE(result->unsavedWarning,
+    QCOMPARE(QDir::fromNativeSeparators(result->unsavedWarning),
              QStringLiteral("Результат тестирования не сохранён в журнале «%1/СтатистикаТУ.txt»: не удалось "
                             "создать папку «%1»: %2.")
                  .arg(folder, reason));

@@ -7,6 +7,7 @@
 #include "files/journal.h"
 #include "files/journalformat.h"
 #include "files/pupillist.h"
+#include "files/regularfile.h"
 #include "support/fixtures.h"
 
 #include <QDir>
@@ -20,14 +21,17 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
-#include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#endif
 
 using namespace zorvan::files;
 using namespace zorvan::testing;
@@ -53,19 +57,27 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     const QDir dir(folder);
     for (const QString &name :
          dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        const QString path = dir.filePath(name);
-        struct stat entry = {};
-        if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+        const QFileInfo entry(dir.filePath(name));
+        if (entry.isSymLink())
+            entries.insert(name, "-> " + QFile::encodeName(entry.symLinkTarget()));
+        else if (!entry.exists())
             entries.insert(name, "<gone>");
-        else if (S_ISREG(entry.st_mode))
-            entries.insert(name, readAll(path));
-        else if (S_ISLNK(entry.st_mode))
-            entries.insert(name, "-> " + QFile::encodeName(QFile::symLinkTarget(path)));
+        else if (entry.isFile())
+            entries.insert(name, readAll(entry.filePath()));
         else
-            entries.insert(name, S_ISDIR(entry.st_mode) ? "<folder>" : "<other>");
+            entries.insert(name, entry.isDir() ? "<folder>" : "<other>");
     }
     return entries;
 }
+
+#ifdef Q_OS_WIN
+// Links, permission bits, pipes and devices as the tests lay them out are
+// Linux's: a symbolic link on Windows needs a privilege the tests do not
+// have, and Windows has neither pipes nor devices in a folder.
+#define SKIP_ON_WINDOWS(what)                                                                                \
+    QSKIP(what " is laid out with Linux's links, permission bits, pipes or signals, which Windows lacks")
+#else
+#define SKIP_ON_WINDOWS(what)
 
 // A user who is neither root nor the "nobody" AsOrdinaryUser acts as.
 constexpr uid_t anotherUser = 65533;
@@ -80,6 +92,7 @@ bool makeLink(const QString &target, const QString &link)
 {
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
 }
+#endif
 
 // The journal writer in a process of its own (tests/journal_appender.cpp).
 QString appender()
@@ -95,7 +108,7 @@ public:
     LockHolder(const QString &folder, const QString &journal)
     {
         m_process.start(appender(), {QStringLiteral("hold"), folder, journal});
-        m_locked = m_process.waitForReadyRead(30'000) && m_process.readLine() == "locked\n";
+        m_locked = m_process.waitForReadyRead(30'000) && m_process.readLine().trimmed() == "locked";
     }
     ~LockHolder() { release(); }
     bool locked() const { return m_locked; }
@@ -116,8 +129,14 @@ private:
 };
 
 // Whether a process waits in /proc/locks for a lock of the file `path`.
-bool someoneWaitsToLock(const QString &path)
+// Windows shows no one the locks waited for: there the holder lets go
+// whether or not the append has begun to wait, and the append goes in
+// either way.
+bool someoneWaitsToLock([[maybe_unused]] const QString &path)
 {
+#ifdef Q_OS_WIN
+    return true;
+#else
     struct stat file = {};
     if (::stat(QFile::encodeName(path).constData(), &file) != 0)
         return false;
@@ -126,6 +145,7 @@ bool someoneWaitsToLock(const QString &path)
     return std::any_of(locks.begin(), locks.end(), [&inode](const QByteArray &line) {
         return line.contains("-> FLOCK") && line.contains(inode);
     });
+#endif
 }
 
 // The record numberedRecord(writer, number) as the journal holds it.
@@ -167,6 +187,8 @@ private Q_SLOTS:
     void namesTheJournalCannotHoldAsTheyAre();
 
     void appendCreatesTheJournalAndKeepsEarlierRecords();
+    void russianNamesAreTheNamesOnTheDisk_data();
+    void russianNamesAreTheNamesOnTheDisk();
     void recordBeginsOnALineOfItsOwn_data();
     void recordBeginsOnALineOfItsOwn();
     void simultaneousAppendsNeverInterleave();
@@ -383,18 +405,22 @@ void FilesTest::listProblems()
     QVERIFY(QDir(temporary.path()).mkdir(QStringLiteral("zorvan")));
     QVERIFY(makeOpen(temporary.path()) && makeOpen(folder));
     const QString path = folder + QStringLiteral("/Список.txt");
+    if (fault == u"folder") {
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("Список.txt")));
+    } else if (fault == u"folder is a file") {
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(writeAll(folder, "not a folder"));
+    } else {
+        SKIP_ON_WINDOWS("This case");
+    }
+#ifndef Q_OS_WIN
     if (fault == u"read-only folder") {
         QVERIFY(makeReadOnly(folder));
     } else if (fault == u"unreadable") {
         QVERIFY(writeAll(path, "Ivanov"));
         QVERIFY(QFile::setPermissions(path, {}));
-    } else if (fault == u"folder") {
-        QVERIFY(QDir(folder).mkdir(QStringLiteral("Список.txt")));
     } else if (fault == u"pipe") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
-    } else if (fault == u"folder is a file") {
-        QVERIFY(QDir(folder).removeRecursively());
-        QVERIFY(writeAll(folder, "not a folder"));
     } else if (fault == u"link loop") {
         QVERIFY(makeLink(QStringLiteral("Список.txt"), path));
     } else if (fault == u"link into a missing folder") {
@@ -407,6 +433,7 @@ void FilesTest::listProblems()
         QVERIFY(writeAll(temporary.filePath(QStringLiteral("Список.txt")), "Ivanov\r\n"));
         QVERIFY(makeLink(QStringLiteral("../Список.txt"), path) && giveLinkTo(path, anotherUser));
     }
+#endif
     const QMap<QString, QByteArray> before = snapshot(temporary.path());
     const QMap<QString, QByteArray> beforeInFolder = snapshot(folder);
 
@@ -417,7 +444,7 @@ void FilesTest::listProblems()
     }
     makeOpen(folder);
     QVERIFY(read.names.isEmpty());
-    QCOMPARE(read.problem, message.arg(path));
+    QCOMPARE(read.problem, message.arg(QDir::toNativeSeparators(path)));
     // Nothing is created, in the folder or where a link points.
     QCOMPARE(snapshot(temporary.path()), before);
     QCOMPARE(snapshot(folder), beforeInFolder);
@@ -469,7 +496,7 @@ void FilesTest::longLinesAreCutToAName()
     QVERIFY(writeAll(path, bytes));
     const PupilListRead read = readPupilList(Folder::at(folder.path()));
     QTEST(read.names, "names");
-    QCOMPARE(read.shortened, message.isEmpty() ? QString() : message.arg(path));
+    QCOMPARE(read.shortened, message.isEmpty() ? QString() : message.arg(QDir::toNativeSeparators(path)));
     QVERIFY(read.problem.isEmpty());
     QCOMPARE(splitPupilList(bytes), read.names);
 }
@@ -499,13 +526,17 @@ void FilesTest::aFileThatIsNoClassListIsNotRead()
         QVERIFY(read.problem.isEmpty());
     else
         QCOMPARE(read.problem,
-                 QStringLiteral("Не удалось прочитать список учащихся «%1»: %2.").arg(path, reason));
+                 QStringLiteral("Не удалось прочитать список учащихся «%1»: %2.")
+                     .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void FilesTest::messagesNameTheFolderAsShown()
 {
     // A folder opened through a handle, as one whose name is not valid
     // Unicode is: files go through the handle, messages give the name.
+#ifdef Q_OS_WIN
+    QSKIP("A folder's name on Windows is always Unicode: it is opened by its name");
+#else
     QTemporaryDir temporary;
     const int handle = ::open(QFile::encodeName(temporary.path()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -530,6 +561,7 @@ void FilesTest::messagesNameTheFolderAsShown()
              QStringLiteral("В списке учащихся «/школа/Зорван\uFFFD/Список.txt» строка 1 длиннее 100 знаков; "
                             "в выборе учащегося она укорочена до первых 100 знаков."));
     ::close(handle);
+#endif
 }
 
 void FilesTest::workedExampleByteForByte()
@@ -674,6 +706,32 @@ void FilesTest::appendCreatesTheJournalAndKeepsEarlierRecords()
     QCOMPARE(snapshot(folder.path()).keys(), QStringList{journalName});
 }
 
+void FilesTest::russianNamesAreTheNamesOnTheDisk_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a journal") << QStringLiteral("СтатистикаТУ.txt");
+    QTest::newRow("the answer log") << QStringLiteral("Ответы.csv");
+    QTest::newRow("the class list") << QStringLiteral("Список.txt");
+    QTest::newRow("the assignment") << QStringLiteral("Задание.txt");
+}
+
+void FilesTest::russianNamesAreTheNamesOnTheDisk()
+{
+    // The names go to the disk as they are, whatever the computer's code
+    // page (UTF-16 on Windows), and the bytes as they are: no line end is
+    // translated on the way.
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    const QByteArray bytes = cp1251(QStringLiteral("Маша\r\nКоля\n\r\x1A\r\n"));
+    QVERIFY(appendLocked(Folder::at(folder.path()), name, bytes).saved);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QCOMPARE(readAll(folder.filePath(name)), bytes);
+    const FileToRead file(folder.filePath(name));
+    QVERIFY(file.isOpen());
+    constexpr FileKind anyFile{"", "", 1024};
+    QCOMPARE(readRegularFile(file.file(), anyFile, name).bytes, bytes);
+}
+
 void FilesTest::recordBeginsOnALineOfItsOwn_data()
 {
     QTest::addColumn<QByteArray>("before");
@@ -746,6 +804,10 @@ void FilesTest::failedAppendsLeaveTheJournalAsItWas_data()
 void FilesTest::failedAppendsLeaveTheJournalAsItWas()
 {
     QFETCH(JournalFault, fault);
+#ifdef Q_OS_WIN
+    if (fault == JournalFault::ReadOnlyFolder || fault == JournalFault::DiskFull)
+        SKIP_ON_WINDOWS("This fault");
+#endif
     QTemporaryDir folder;
     const QString name = QStringLiteral("СтатистикаТД.txt");
     const QString path = folder.filePath(name);
@@ -781,6 +843,9 @@ void FilesTest::fileSizeLimitFailsTheWriteNotTheProgram()
 {
     // A program run with "ulimit -f", with the signal that a write past the
     // limit raises as it comes.
+#ifdef Q_OS_WIN
+    SKIP_ON_WINDOWS("A file-size limit");
+#else
     QFETCH(QByteArray, before);
     QFETCH(int, limit);
     QTemporaryDir folder;
@@ -806,6 +871,7 @@ void FilesTest::fileSizeLimitFailsTheWriteNotTheProgram()
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
              QStringLiteral("файл достиг предельного размера\n"));
     QCOMPARE(snapshot(folder.path()), unchanged);
+#endif
 }
 
 void FilesTest::journalLinksAndPermissions_data()
@@ -846,8 +912,20 @@ void FilesTest::journalLinksAndPermissions()
     const QString folder = top.filePath(QStringLiteral("zorvan"));
     const QString elsewhere = top.filePath(QStringLiteral("elsewhere"));
     const QString journal = folder + u'/' + journalName;
-    const QString target = elsewhere + u'/' + journalName;
+    [[maybe_unused]] const QString target = elsewhere + u'/' + journalName;
     QVERIFY(makeOpen(folder) && makeOpen(elsewhere));
+    if (layout == u"read-only folder") {
+        // A folder's read-only mark on Windows keeps nobody from writing
+        // in it: the journal there goes in either way.
+        QVERIFY(writeAll(journal, "earlier\r\n")
+                && QFile::setPermissions(journal,
+                                         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                             | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)
+                && makeReadOnly(folder));
+    } else {
+        SKIP_ON_WINDOWS("This layout");
+    }
+#ifndef Q_OS_WIN
     if (layout == u"loop")
         QVERIFY(makeLink(journalName, journal));
     else if (layout == u"into a missing folder")
@@ -863,16 +941,11 @@ void FilesTest::journalLinksAndPermissions()
                 && giveLinkTo(journal, anotherUser));
         if (layout.startsWith(u"folder owner's"))
             QVERIFY(::chown(QFile::encodeName(folder).constData(), anotherUser, anotherUser) == 0);
-    } else if (layout == u"read-only folder")
-        QVERIFY(writeAll(journal, "earlier\r\n")
-                && QFile::setPermissions(journal,
-                                         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                             | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)
-                && makeReadOnly(folder));
-    else if (layout == u"write-only journal")
+    } else if (layout == u"write-only journal")
         QVERIFY(writeAll(journal, "earlier\r\n")
                 && QFile::setPermissions(
                     journal, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+#endif
     const QMap<QString, QByteArray> before = snapshot(temporary.path());
     const QMap<QString, QByteArray> beforeInFolder = snapshot(folder);
     const QMap<QString, QByteArray> beforeElsewhere = snapshot(elsewhere);
@@ -917,7 +990,7 @@ void FilesTest::appendFromManyProcesses(const QString &folder)
     for (const std::unique_ptr<QProcess> &writer : writers) {
         QVERIFY(writer->waitForFinished(300'000));
         QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(writer->readAllStandardOutput(), QByteArray("saved\n"));
+        QCOMPARE(writer->readAllStandardOutput().trimmed(), QByteArray("saved"));
         QCOMPARE(writer->exitCode(), 0);
     }
 
@@ -987,6 +1060,12 @@ void FilesTest::aWaitingAppendGoesInOnceTheLockIsFree_data()
 void FilesTest::aWaitingAppendGoesInOnceTheLockIsFree()
 {
     QFETCH(QString, how);
+#ifdef Q_OS_WIN
+    // Windows keeps a removed file that is still open until its last handle
+    // closes, and the waiting append holds one.
+    if (how == u"removed")
+        QSKIP("a journal removed while the append waits on it is Linux's case");
+#endif
     QTemporaryDir folder;
     const QString journal = folder.filePath(journalName);
     LockHolder holder(folder.path(), journalName);
@@ -1027,15 +1106,19 @@ void FilesTest::oldLockFilesChangeNothing()
     QFETCH(QString, planted);
     QTemporaryDir folder;
     const QString lock = folder.filePath(journalLockFileName(journalName));
-    const QByteArray native = QFile::encodeName(lock);
     if (planted == u"lock file")
         QVERIFY(writeAll(lock, "4242\nzorvan\nclassroom-7\n0123456789abcdef0123456789abcdef\n"));
-    else if (planted == u"fifo")
-        QVERIFY(::mkfifo(native.constData(), 0666) == 0);
     else if (planted == u"folder")
         QVERIFY(QDir(folder.path()).mkdir(journalLockFileName(journalName)));
+#ifdef Q_OS_WIN
+    else
+        SKIP_ON_WINDOWS("This lock file");
+#else
+    else if (planted == u"fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(lock).constData(), 0666) == 0);
     else
         QVERIFY(makeLink(QStringLiteral("/dev/zero"), lock));
+#endif
     const QMap<QString, QByteArray> before = snapshot(folder.path());
 
     const AppendResult result = appendJournalRecord(Folder::at(folder.path()), journalName,
@@ -1053,6 +1136,9 @@ void FilesTest::appendsOverANetworkShare()
     // folder on a file server that several computers mount.
     const QString share = qEnvironmentVariable("ZORVAN_SHARE");
     if (share.isEmpty()) {
+#ifdef Q_OS_WIN
+        QSKIP("No share given: set ZORVAN_SHARE to a folder on a Windows share.");
+#endif
         const QByteArray kernel = readAll(QStringLiteral("/proc/filesystems"));
         const bool client = kernel.contains("\tnfs\n") || kernel.contains("\tnfs4\n")
             || kernel.contains("\tcifs\n") || kernel.contains("\tsmb3\n");

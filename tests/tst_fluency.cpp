@@ -303,7 +303,7 @@ void FluencyTest::roundTripThroughFolders()
                                                        Folder::at(first.filePath(QStringLiteral("нет")))},
                                                       fluency);
     QCOMPARE(reads.size(), 3);
-    QCOMPARE(reads.at(0).path, first.filePath(QString::fromUtf16(answerLogName)));
+    QCOMPARE(QDir::fromNativeSeparators(reads.at(0).path), first.filePath(QString::fromUtf16(answerLogName)));
     QCOMPARE(reads.at(0).report.answers, qsizetype(2));
     QCOMPARE(reads.at(1).report.damage,
              (QList<JournalDamage>{{3, 3, QStringLiteral("в строке не 15 полей, разделённых «;»")}}));

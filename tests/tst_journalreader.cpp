@@ -22,8 +22,10 @@
 #include <QTest>
 
 #include <array>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace zorvan::files;
 using namespace zorvan::testing;
@@ -768,20 +770,26 @@ void JournalReaderTest::fileProblems()
     QTemporaryDir temporary;
     QVERIFY(makeOpen(temporary.path()));
     QString path = temporary.filePath(QStringLiteral("СтатистикаТД.txt"));
-    const QByteArray native = QFile::encodeName(path);
+    [[maybe_unused]] const QByteArray native = QFile::encodeName(path);
     if (fault == u"no folder") {
         path = temporary.filePath(QStringLiteral("нет/СтатистикаТД.txt"));
-    } else if (fault == u"unreadable") {
-        QVERIFY(writeAll(path, workedExampleBytes));
-        QVERIFY(QFile::setPermissions(path, {}));
     } else if (fault == u"folder") {
         QVERIFY(QDir(temporary.path()).mkdir(QStringLiteral("СтатистикаТД.txt")));
-    } else if (fault == u"pipe") {
-        QCOMPARE(::mkfifo(native.constData(), 0666), 0);
-    } else if (fault == u"loop") {
-        QCOMPARE(::symlink(native.constData(), native.constData()), 0);
-    } else if (fault == u"dangling") {
-        QCOMPARE(::symlink("nowhere", native.constData()), 0);
+    } else if (fault == u"pipe" || fault == u"loop" || fault == u"dangling" || fault == u"unreadable") {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no named pipes, links or mode bits in a folder like these");
+#else
+        if (fault == u"pipe")
+            QCOMPARE(::mkfifo(native.constData(), 0666), 0);
+        else if (fault == u"loop")
+            QCOMPARE(::symlink(native.constData(), native.constData()), 0);
+        else if (fault == u"dangling")
+            QCOMPARE(::symlink("nowhere", native.constData()), 0);
+        else {
+            QVERIFY(writeAll(path, workedExampleBytes));
+            QVERIFY(QFile::setPermissions(path, {}));
+        }
+#endif
     } else if (fault == u"huge") {
         // Sparse: the size is there, the disk space is not taken.
         QFile file(path);
@@ -794,7 +802,7 @@ void JournalReaderTest::fileProblems()
         AsOrdinaryUser ordinary;
         read = readJournalFile(path);
     }
-    QCOMPARE(read.error, message.isEmpty() ? QString() : message.arg(path));
+    QCOMPARE(read.error, message.isEmpty() ? QString() : message.arg(QDir::toNativeSeparators(path)));
     QVERIFY(read.contents.records.isEmpty());
     QVERIFY(read.contents.damage.isEmpty());
 }

@@ -16,7 +16,9 @@
 #include "platform/programfolder.h"
 #include "platform/scale.h"
 #include "platform/speech.h"
+#ifndef Q_OS_WIN
 #include "support/fsfaults.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -27,13 +29,24 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_WIN
+#include <iphlpapi.h>
+#include <ntddndis.h>
+#include <windows.h>
+#include <winsock2.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace zorvan;
 
 Q_DECLARE_METATYPE(zorvan::FileSystemKind)
 Q_DECLARE_METATYPE(zorvan::ComputerFolders)
+#ifdef Q_OS_WIN
+Q_DECLARE_METATYPE(zorvan::DriveKind)
+Q_DECLARE_METATYPE(zorvan::NetworkAdapter)
+#endif
 
 using Kind = zorvan::NetworkInterface::Kind;
 using Interfaces = QList<zorvan::NetworkInterface>;
@@ -66,6 +79,8 @@ private Q_SLOTS:
     void settingsAsWritten();
     void fileSystemKinds_data();
     void fileSystemKinds();
+    void windowsFileSystemKinds_data();
+    void windowsFileSystemKinds();
     void computerFoldersSetting_data();
     void computerFoldersSetting();
     void speechSetting_data();
@@ -77,6 +92,9 @@ private Q_SLOTS:
     void cardsInTheName_data();
     void cardsInTheName();
     void interfacesAsTheSystemShowsThem();
+    void adaptersAsWindowsShowsThem_data();
+    void adaptersAsWindowsShowsThem();
+    void startOfTheLogon();
     void secondComputerNoticed_data();
     void secondComputerNoticed();
     void journalFolders_data();
@@ -170,6 +188,9 @@ void PlatformTest::programFolderIsWhereTheProgramIs()
 
 void PlatformTest::folderWithANameThatIsNotUnicode()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names files in UTF-16: every name is a QString");
+#else
     // "Папка" in Windows-1251, as a folder unpacked from a Windows archive.
     QTemporaryDir parent;
     const QByteArray native = QFile::encodeName(parent.path()) + "/\xCF\xE0\xEF\xEA\xE0";
@@ -190,12 +211,17 @@ void PlatformTest::folderWithANameThatIsNotUnicode()
     QCOMPARE(::unlink(list.constData()), 0);
     QCOMPARE(::rmdir(native.constData()), 0); // it held nothing else
     QVERIFY(QDir(parent.path()).isEmpty());
+#endif
 }
 
 void PlatformTest::folderThatCannotBeOpened()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names files in UTF-16: every name is a QString");
+#else
     QVERIFY(!folderFromNativePath(QByteArray()));
     QVERIFY(!folderFromNativePath("/no/such/\xCF\xE0\xEF\xEA\xE0"));
+#endif
 }
 
 void PlatformTest::classFolder_data()
@@ -206,7 +232,8 @@ void PlatformTest::classFolder_data()
     // journal" (that anyone may add to), "read-only with a read-only
     // journal", "unknown", or a
     // writable folder the system keeps programs in: "system", "system with a
-    // list", "system through a link" (named by a link to it, as /bin is /usr/bin)
+    // list", "system through a link" (named by a link to it, as /bin is /usr/bin),
+    // "inside system" (a folder of its own inside one)
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("chosen"); // "command line", "setting", "program", "user data", or none
     QTest::addColumn<QString>("problem");
@@ -279,6 +306,12 @@ void PlatformTest::classFolder_data()
                                                                        << "system"
                                                                        << "user data"
                                                                        << "";
+    // C:\Program Files\Zorvan, which an administrator may write.
+    QTest::newRow("a folder inside a system folder of programs") << ""
+                                                                 << ""
+                                                                 << "inside system"
+                                                                 << "user data"
+                                                                 << "";
     QTest::newRow("a system folder of programs that holds the list") << ""
                                                                      << ""
                                                                      << "system with a list"
@@ -298,6 +331,9 @@ void PlatformTest::classFolder_data()
 
 void PlatformTest::classFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP("read-only folders are made here with Linux's permissions and its users");
+#else
     QFETCH(QString, commandLine);
     QFETCH(QString, setting);
     QFETCH(QString, program);
@@ -337,6 +373,8 @@ void PlatformTest::classFolder()
         sources.systemProgramFolders.append(link);
     } else if (program.startsWith(u"system")) {
         sources.systemProgramFolders.append(programPath);
+    } else if (program == u"inside system") {
+        sources.systemProgramFolders.append(root.path());
     }
     ClassFolderChoice choice;
     {
@@ -361,6 +399,7 @@ void PlatformTest::classFolder()
                                                        : sources.userDataFolder;
     QCOMPARE(choice.folder->path, expected);
     QVERIFY(QFileInfo(choice.folder->path).isDir()); // the user's data folder is made
+#endif
 }
 
 void PlatformTest::scale_data()
@@ -483,6 +522,9 @@ void PlatformTest::dataHome_data()
 
 void PlatformTest::dataHome()
 {
+#ifdef Q_OS_WIN
+    QSKIP("XDG_DATA_HOME is Linux's: Windows gives %LOCALAPPDATA%");
+#else
     QFETCH(QByteArray, xdgDataHome);
     const QByteArray previous = qgetenv("XDG_DATA_HOME");
     const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
@@ -497,6 +539,7 @@ void PlatformTest::dataHome()
         qunsetenv("XDG_DATA_HOME");
     QFETCH(QString, userDataFolder);
     QCOMPARE(folder, userDataFolder.arg(QDir::homePath()));
+#endif
 }
 
 void PlatformTest::settingsAsWritten_data()
@@ -528,6 +571,9 @@ void PlatformTest::settingsAsWritten_data()
 
 void PlatformTest::settingsAsWritten()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the settings in the registry, not in Zorvan.conf");
+#else
     QFETCH(QByteArray, lines);
     QTemporaryDir home;
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/Zorvan")));
@@ -552,6 +598,7 @@ void PlatformTest::settingsAsWritten()
     QFETCH(QString, scale);
     QCOMPARE(scaleSetting(), scale);
     QTEST(sharedSetting(computerFoldersKey), "computerFolders");
+#endif
 }
 
 void PlatformTest::fileSystemKinds_data()
@@ -588,9 +635,47 @@ void PlatformTest::fileSystemKinds_data()
 
 void PlatformTest::fileSystemKinds()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the statfs() kinds are Linux's: windowsFileSystemKinds() has Windows'");
+#else
     QFETCH(quint32, magic);
     QFETCH(bool, network);
     QCOMPARE(fileSystemKind(magic) == FileSystemKind::Network, network);
+#endif
+}
+
+void PlatformTest::windowsFileSystemKinds_data()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Windows' drives and UNC names: fileSystemKinds() has Linux's file systems");
+#else
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<DriveKind>("drive"); // as GetDriveTypeW() says
+    QTest::addColumn<bool>("network");
+    QTest::newRow("a share by its UNC name") << "\\\\server\\share\\2а" << DriveKind::Unknown << true;
+    QTest::newRow("a share as Qt writes it") << "//server/share/2а" << DriveKind::Unknown << true;
+    QTest::newRow("a share with the long-name prefix")
+        << "\\\\?\\UNC\\server\\share\\2а" << DriveKind::Remote << true;
+    QTest::newRow("a mapped network drive") << "Z:\\2а" << DriveKind::Remote << true;
+    QTest::newRow("a local disk") << "C:\\Школа\\2а" << DriveKind::Fixed << false;
+    QTest::newRow("a local disk with the long-name prefix")
+        << "\\\\?\\C:\\Школа\\2а" << DriveKind::Fixed << false;
+    QTest::newRow("a local disk as a device") << "\\\\.\\C:\\Школа" << DriveKind::Fixed << false;
+    QTest::newRow("a USB stick") << "E:/2а" << DriveKind::Removable << false;
+    QTest::newRow("a CD") << "D:/2а" << DriveKind::CdRom << false;
+    QTest::newRow("a RAM disk") << "R:/2а" << DriveKind::RamDisk << false;
+    QTest::newRow("a drive Windows cannot tell") << "Q:/2а" << DriveKind::Unknown << false;
+#endif
+}
+
+void PlatformTest::windowsFileSystemKinds()
+{
+#ifdef Q_OS_WIN
+    QFETCH(QString, path);
+    QFETCH(DriveKind, drive);
+    QFETCH(bool, network);
+    QCOMPARE(fileSystemKind(path, drive) == FileSystemKind::Network, network);
+#endif
 }
 
 void PlatformTest::computerFoldersSetting_data()
@@ -739,6 +824,9 @@ void PlatformTest::cardsInTheName()
 
 void PlatformTest::interfacesAsTheSystemShowsThem()
 {
+#ifdef Q_OS_WIN
+    QSKIP("/sys/class/net is Linux's: adaptersAsWindowsShowsThem() has Windows'");
+#else
     // /sys/class/net as Linux shows it, made in a folder.
     QTemporaryDir sys;
     QVERIFY(sys.isValid());
@@ -818,6 +906,188 @@ void PlatformTest::interfacesAsTheSystemShowsThem()
     // This computer's own: the same on every asking.
     QCOMPARE(computerFolderName(QStringLiteral("pc-12"), "3f9a1c", networkInterfaces()),
              computerFolderName(QStringLiteral("pc-12"), "3f9a1c", networkInterfaces()));
+#endif
+}
+
+void PlatformTest::adaptersAsWindowsShowsThem_data()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Windows' network adapters: interfacesAsTheSystemShowsThem() has Linux's");
+#else
+    QTest::addColumn<QList<NetworkAdapter>>("adapters");
+    QTest::addColumn<QList<Kind>>("kinds");
+    QTest::addColumn<QString>("name"); // of pc-12 with machine ID 3f9a1c
+
+    constexpr quint32 ethernet = IF_TYPE_ETHERNET_CSMACD;
+    constexpr quint32 wireless = IF_TYPE_IEEE80211;
+    const NetworkAdapter loopback{QStringLiteral("Loopback Pseudo-Interface 1"),
+                                  "",
+                                  IF_TYPE_SOFTWARE_LOOPBACK,
+                                  false,
+                                  false,
+                                  false,
+                                  0,
+                                  {}};
+    const NetworkAdapter teredo{QStringLiteral("Teredo"),
+                                "00-00-00-00-00-00-00-E0",
+                                IF_TYPE_TUNNEL,
+                                true,
+                                false,
+                                false,
+                                0,
+                                QStringLiteral("ROOT\\*TEREDO\\0000")};
+    const NetworkAdapter onBoard{
+        QStringLiteral("Ethernet"),
+        "52-54-00-A1-B2-C3",
+        ethernet,
+        false,
+        true,
+        false,
+        NdisPhysicalMedium802_3,
+        QStringLiteral("PCI\\VEN_8086&DEV_15B8&SUBSYS_86721043&REV_00\\3&11583659&0&FE")};
+    const NetworkAdapter secondCard{QStringLiteral("Ethernet 3"),
+                                    "00-1B-21-00-00-01",
+                                    ethernet,
+                                    false,
+                                    true,
+                                    false,
+                                    NdisPhysicalMedium802_3,
+                                    QStringLiteral("PCI\\VEN_8086&DEV_10D3\\4&2B3A7C&0&00E4")};
+    const NetworkAdapter wifi{QStringLiteral("Wi-Fi"),
+                              "00-1A-2B-3C-4D-5E",
+                              wireless,
+                              false,
+                              true,
+                              false,
+                              NdisPhysicalMediumNative802_11,
+                              QStringLiteral("PCI\\VEN_8086&DEV_2723\\4&1F0A2B3C&0&00E0")};
+    const NetworkAdapter usbEthernet{QStringLiteral("Ethernet 2"),
+                                     "00-11-22-33-44-55",
+                                     ethernet,
+                                     false,
+                                     true,
+                                     false,
+                                     NdisPhysicalMedium802_3,
+                                     QStringLiteral("USB\\VID_0BDA&PID_8153\\000001000000")};
+    const NetworkAdapter hyperV{QStringLiteral("vEthernet (Default Switch)"),
+                                "00-15-5D-01-02-03",
+                                ethernet,
+                                false,
+                                false,
+                                false,
+                                NdisPhysicalMediumUnspecified,
+                                QStringLiteral("ROOT\\VMS_MP\\0000")};
+    const NetworkAdapter virtualBox{QStringLiteral("VirtualBox Host-Only Network"),
+                                    "0A-00-27-00-00-0C",
+                                    ethernet,
+                                    false,
+                                    false,
+                                    false,
+                                    NdisPhysicalMedium802_3,
+                                    QStringLiteral("ROOT\\NET\\0000")};
+    const NetworkAdapter vpn{QStringLiteral("OpenVPN TAP-Windows6"),
+                             "00-FF-12-34-56-78",
+                             ethernet,
+                             false,
+                             false,
+                             false,
+                             NdisPhysicalMedium802_3,
+                             QStringLiteral("ROOT\\NET\\0001")};
+    const NetworkAdapter phone{QStringLiteral("Remote NDIS based Internet Sharing Device"),
+                               "02-AB-CD-EF-01-23",
+                               ethernet,
+                               false,
+                               true,
+                               true,
+                               NdisPhysicalMedium802_3,
+                               QStringLiteral("USB\\VID_18D1&PID_4EE4&MI_00\\6&2A1F&0&0000")};
+    const NetworkAdapter bluetooth{QStringLiteral("Bluetooth Network Connection"),
+                                   "00-1A-7D-DA-71-13",
+                                   ethernet,
+                                   false,
+                                   true,
+                                   false,
+                                   NdisPhysicalMediumBluetooth,
+                                   QStringLiteral("BTH\\MS_BTHPAN\\6&1C2D&0&2")};
+    const NetworkAdapter mobile{QStringLiteral("Cellular"),
+                                "",
+                                243,
+                                false,
+                                true,
+                                false,
+                                NdisPhysicalMediumWirelessWan,
+                                QStringLiteral("PCI\\VEN_8086&DEV_7360\\4&0")};
+    // A virtual machine's card is the machine's own.
+    const NetworkAdapter hyperVGuest{QStringLiteral("Ethernet"),
+                                     "00-15-5D-0A-0B-0C",
+                                     ethernet,
+                                     false,
+                                     true,
+                                     false,
+                                     NdisPhysicalMedium802_3,
+                                     QStringLiteral("VMBUS\\{F8615163-DF3E-46C5-913F-F2D2F965ED0E}\\{1}")};
+
+    using Adapters = QList<NetworkAdapter>;
+    using Kinds = QList<Kind>;
+    QTest::newRow("the card on the board, before the rest")
+        << Adapters{loopback, teredo, wifi, usbEthernet, hyperV, onBoard}
+        << Kinds{Kind::Passing, Kind::Passing, Kind::Removable, Kind::Removable, Kind::Passing, Kind::Builtin}
+        << "pc-12-3f9a1c-525400a1b2c3";
+    QTest::newRow("of two built-in cards, the lower address")
+        << Adapters{onBoard, secondCard} << Kinds{Kind::Builtin, Kind::Builtin}
+        << "pc-12-3f9a1c-001b21000001";
+    QTest::newRow("a laptop: wireless, and a card on USB")
+        << Adapters{wifi, usbEthernet, bluetooth, mobile}
+        << Kinds{Kind::Removable, Kind::Removable, Kind::Removable, Kind::Removable}
+        << "pc-12-3f9a1c-001122334455";
+    // Their addresses are copied from a card or made as they are installed:
+    // a cloned disk brings them along.
+    QTest::newRow("adapters made by software are left out")
+        << Adapters{loopback, hyperV, virtualBox, vpn}
+        << Kinds{Kind::Passing, Kind::Passing, Kind::Passing, Kind::Passing} << "pc-12-3f9a1c";
+    QTest::newRow("a telephone sharing its network is left out")
+        << Adapters{phone, wifi} << Kinds{Kind::Passing, Kind::Removable} << "pc-12-3f9a1c-001a2b3c4d5e";
+    QTest::newRow("a virtual machine's card")
+        << Adapters{loopback, hyperVGuest} << Kinds{Kind::Passing, Kind::Builtin}
+        << "pc-12-3f9a1c-00155d0a0b0c";
+    QTest::newRow("no adapters") << Adapters{} << Kinds{} << "pc-12-3f9a1c";
+#endif
+}
+
+void PlatformTest::adaptersAsWindowsShowsThem()
+{
+#ifdef Q_OS_WIN
+    QFETCH(QList<NetworkAdapter>, adapters);
+    QFETCH(QList<Kind>, kinds);
+    const Interfaces interfaces = networkInterfaces(adapters);
+    QCOMPARE(interfaces.size(), kinds.size());
+    for (qsizetype i = 0; i < interfaces.size(); ++i) {
+        QCOMPARE(interfaces.at(i).name, adapters.at(i).name);
+        QCOMPARE(interfaces.at(i).kind, kinds.at(i));
+    }
+    QTEST(computerFolderName(QStringLiteral("PC-12"), "3f9a1c", interfaces), "name");
+    // This computer's own: the same on every asking.
+    QCOMPARE(computerFolderName(QStringLiteral("pc-12"), "3f9a1c", networkInterfaces()),
+             computerFolderName(QStringLiteral("pc-12"), "3f9a1c", networkInterfaces()));
+#endif
+}
+
+// Every run of the program within one logon is one start: its writing is
+// never taken for another computer's.
+void PlatformTest::startOfTheLogon()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Linux gives its boot ID: Windows' start is the program's own");
+#else
+    const BootStamp first = thisBoot();
+    QVERIFY(!first.id.isEmpty());
+    QVERIFY(!first.id.contains(' '));
+    QVERIFY(first.started.isValid());
+    QVERIFY(first.started <= QDateTime::currentDateTimeUtc());
+    const BootStamp again = thisBoot();
+    QCOMPARE(again.id, first.id);
+    QCOMPARE(again.started, first.started);
+#endif
 }
 
 void PlatformTest::secondComputerNoticed_data()
@@ -918,9 +1188,13 @@ void PlatformTest::journalFolders()
 
 void PlatformTest::journalFolderOfThisComputer()
 {
-    // The system's own answers: /proc is no file server, and the folder is
-    // named after this computer.
+    // The system's own answers: /proc (on Windows the folder for temporary
+    // files) is no file server, and the folder is named after this computer.
+#ifdef Q_OS_WIN
+    const files::Folder proc = files::Folder::at(QDir::tempPath());
+#else
     const files::Folder proc = files::Folder::at(QStringLiteral("/proc"));
+#endif
     QCOMPARE(fileSystemKindOf(proc), FileSystemKind::Local);
     QCOMPARE(zorvan::journalFolderOfThisComputer(proc, ComputerFolders::Auto), proc);
     QCOMPARE(zorvan::journalFolderOfThisComputer(proc, ComputerFolders::Yes),

@@ -14,18 +14,31 @@
 #include "support/journalfixtures.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 using namespace zorvan;
 using namespace zorvan::records;
 using namespace zorvan::testing;
 
 namespace {
+
+// Messages name files as the system writes their paths; the expectations
+// below write them with slashes.
+QStringList slashed(const QStringList &lines)
+{
+    QStringList result;
+    for (const QString &line : lines)
+        result << QDir::fromNativeSeparators(line);
+    return result;
+}
 
 const QString folderA = fixtureFolder("class-a");
 const QString folderB = fixtureFolder("class-b");
@@ -103,7 +116,7 @@ void RecordsTest::readsAFolder()
     QCOMPARE(read.journals.size(), 3);
     // A test whose date cannot be read is in the notes: it is in no period
     // but the whole time.
-    QCOMPARE(problemLines(read.journals),
+    QCOMPARE(slashed(problemLines(read.journals)),
              (QStringList{
                  QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
                                 "примеров, сколько ошибок в записи.")
@@ -115,7 +128,7 @@ void RecordsTest::readsAFolder()
     // A folder with one journal: the two missing ones are no problem.
     const FolderRead b = readFolder(files::Folder::at(folderB));
     QCOMPARE(b.records.size(), 1);
-    QCOMPARE(problemLines(b.journals), QStringList());
+    QCOMPARE(slashed(problemLines(b.journals)), QStringList());
 }
 
 void RecordsTest::readsComputerFolders()
@@ -155,7 +168,7 @@ void RecordsTest::readsComputerFolders()
     };
     // The note on the clones once, for the three journals of their folder.
     QCOMPARE(
-        problemLines(read.journals),
+        slashed(problemLines(read.journals)),
         (QStringList{
             QStringLiteral("Журнал «%1/СтатистикаТУ.txt», строки 9–10: в строке с ошибками не столько "
                            "примеров, сколько ошибок в записи.")
@@ -175,8 +188,12 @@ void RecordsTest::searchableFolderWithoutListing()
 {
     // Mode 711: the folder cannot be listed, but its journals can be opened
     // by their names.
+#ifdef Q_OS_WIN
+    QSKIP("a Windows folder's rights are no mode bits");
+#else
     if (::geteuid() == 0)
         QSKIP("root lists any folder, so mode 711 does not stop the listing");
+#endif
     QTemporaryDir temporary;
     const QString path = temporary.filePath(QStringLiteral("класс"));
     copyFixture("class-a", path);
@@ -204,8 +221,8 @@ void RecordsTest::oneBudgetForEveryFolder()
     const QString refused = QStringLiteral(
         "Не удалось прочитать журнал «%1/СтатистикаСВ.txt»: вместе с журналами, прочитанными до него, это "
         "больше 256 МБ, а больше программа за один раз не читает.");
-    QVERIFY(problemLines(a.journals).contains(refused.arg(folderA)));
-    QCOMPARE(problemLines(b.journals),
+    QVERIFY(slashed(problemLines(a.journals)).contains(refused.arg(folderA)));
+    QCOMPARE(slashed(problemLines(b.journals)),
              QStringList{QString(refused).replace(QStringLiteral("СВ"), QStringLiteral("ТУ")).arg(folderB)});
 }
 
@@ -236,7 +253,8 @@ void RecordsTest::folderProblems()
         QVERIFY(QDir().mkpath(path + QStringLiteral("/СтатистикаТД.txt")));
     }
     const FolderRead read = readFolder(files::Folder::at(path));
-    const QStringList problems = read.error.isEmpty() ? problemLines(read.journals) : QStringList{read.error};
+    const QStringList problems = read.error.isEmpty() ? slashed(problemLines(read.journals))
+                                                      : QStringList{QDir::fromNativeSeparators(read.error)};
     QCOMPARE(problems, QStringList{problem.arg(path)});
     if (setup == u"journal folder")
         QCOMPARE(read.records.size(), 1); // the other journals still count

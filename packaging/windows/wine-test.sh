@@ -109,8 +109,12 @@ xdotool key --delay 30 $answers
 window 'Итоги тестирования'
 import -window root "$screenshots/windows-results.png" || true
 xdotool key Return
-wineserver -k
-wineserver -w
+# Closed as a pupil closes it (Alt+F4, which Windows itself turns into a
+# close), the exercise window and then the program's.
+xdotool key alt+F4
+sleep 1
+xdotool key alt+F4
+timeout 30 wineserver -w || fail "zorvan.exe did not end when its windows were closed"
 
 journal="$class/СтатистикаТУ.txt"
 [ -f "$journal" ] || fail "no journal $journal"
@@ -120,6 +124,7 @@ cmp "$journal" "$work/linux-record" ||
     fail "the record differs from the Linux writer's: $(od -c "$journal" | head -5)"
 answers_log="$class/Ответы.csv"
 [ -f "$answers_log" ] || fail "no answer log $answers_log"
+[ "$(grep -c . "$answers_log")" -eq 31 ] || fail "$answers_log does not hold its heading and the 30 answers"
 echo "wine-test: one record in $journal, as the Linux writer writes it"
 
 # The teacher's program over the class folder, under wine and on Linux.
@@ -127,8 +132,13 @@ echo "wine-test: one record in $journal, as the Linux writer writes it"
     fail "zorvan-journal.exe --csv failed"
 (cd "$class" && ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$linux/zorvan-journal" --csv "$work/linux.csv" .) ||
     fail "the Linux zorvan-journal --csv failed"
-cmp "$WINEPREFIX/drive_c/windows.csv" "$work/linux.csv" || {
-    diff "$WINEPREFIX/drive_c/windows.csv" "$work/linux.csv" >&2 || true
+# The last column names the folder each row came from, as its own system
+# writes its name: the one difference allowed.
+sed 's|C:[\\/]Класс 2а|КЛАСС|g' "$WINEPREFIX/drive_c/windows.csv" >"$work/windows.csv"
+sed "s|$class|КЛАСС|g" "$work/linux.csv" >"$work/linux-named.csv"
+[ "$(grep -c 'КЛАСС' "$work/windows.csv")" -ge 1 ] || fail "the Windows CSV names no class folder"
+cmp "$work/windows.csv" "$work/linux-named.csv" || {
+    diff "$work/windows.csv" "$work/linux-named.csv" >&2 || true
     fail "zorvan-journal.exe --csv differs from Linux's"
 }
 echo "wine-test: zorvan-journal.exe --csv gives Linux's CSV"

@@ -14,7 +14,8 @@
 ; removes what the installer put in place and never a journal, a log or a
 ; class folder.
 
-Unicode true
+; A 64-bit installer for a 64-bit program.
+Target amd64-unicode
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"

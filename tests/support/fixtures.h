@@ -95,14 +95,20 @@ inline void addJournalFaultRows()
 {
     QTest::addColumn<JournalFault>("fault");
     QTest::addColumn<QString>("reason");
+#ifndef Q_OS_WIN
+    // Made with mode bits, another user and a file-size limit, which the
+    // Windows build's tests (under wine, as root) cannot lay out.
     QTest::newRow("read-only folder")
         << JournalFault::ReadOnlyFolder << QStringLiteral("нет прав на доступ к файлу или к папке");
     QTest::newRow("read-only journal")
         << JournalFault::ReadOnlyJournal << QStringLiteral("нет прав на доступ к файлу или к папке");
+#endif
     QTest::newRow("journal is a folder")
         << JournalFault::JournalIsFolder << QStringLiteral("под этим именем находится папка, а не файл");
+#ifndef Q_OS_WIN
     QTest::newRow("disk fills up half-way")
         << JournalFault::DiskFull << QStringLiteral("файл достиг предельного размера");
+#endif
 }
 
 // A journal fault, from the moment it is laid out until the scope ends.
@@ -132,12 +138,17 @@ public:
             break;
         case JournalFault::DiskFull:
             writeAll(journal, before);
+#ifndef Q_OS_WIN
             // Room for a few bytes of a record, not for all of it.
             m_limit.emplace(rlim_t(before.size() + 40));
+#endif
             break;
         }
     }
-    ~JournalFaultScope() { end(); }
+    ~JournalFaultScope()
+    {
+        end();
+    }
     JournalFaultScope(const JournalFaultScope &) = delete;
     JournalFaultScope &operator=(const JournalFaultScope &) = delete;
 
@@ -145,7 +156,9 @@ public:
     // to and the disk has room, though the journal itself stays as it is.
     void end()
     {
+#ifndef Q_OS_WIN
         m_limit.reset();
+#endif
         m_ordinary.reset();
         makeOpen(m_folder);
     }
@@ -177,7 +190,9 @@ private:
     QString m_journal;
     QString m_folder;
     std::optional<AsOrdinaryUser> m_ordinary;
+#ifndef Q_OS_WIN
     std::optional<FileSizeLimit> m_limit;
+#endif
 };
 
 } // namespace zorvan::testing

@@ -8,17 +8,32 @@
 
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace zorvan::testing {
 
 // While it lives, file access is checked as for an ordinary user, even when
 // the tests run as root (who could otherwise write anywhere). Only this
 // thread's file access changes.
+#ifdef Q_OS_WIN
+// Windows: the tests run as an ordinary user already, and have nothing to
+// change; a user-provided constructor keeps a variable of it "used".
+class AsOrdinaryUser
+{
+public:
+    AsOrdinaryUser() { }
+    ~AsOrdinaryUser() { }
+    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
+    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
+};
+#else
 class AsOrdinaryUser
 {
 public:
@@ -65,6 +80,7 @@ private:
     rlimit m_previous{};
     void (*m_signal)(int) = nullptr;
 };
+#endif
 
 // Folder modes for the tests: everyone may look in, and only the owner
 // (never the ordinary user above) may change it.

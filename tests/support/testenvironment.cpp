@@ -4,7 +4,9 @@
 #include "support/testenvironment.h"
 
 #include <cmath>
+#ifndef Q_OS_WIN
 #include <sys/fsuid.h>
+#endif
 #include <utility>
 
 namespace zorvan::testing {
@@ -34,6 +36,7 @@ void TestEnvironment::releaseFileWork()
 
 void TestEnvironment::runFileWork(std::function<void()> job)
 {
+#ifndef Q_OS_WIN
     // The job meets the files as the test's own thread would: as the
     // ordinary user when the test is one (fsfaults.h).
     const int fsuid = ::setfsuid(uid_t(-1)); // changes nothing, says which
@@ -42,6 +45,7 @@ void TestEnvironment::runFileWork(std::function<void()> job)
         job();
         ::setfsuid(uid_t(previous));
     };
+#endif
     if (holdFileWork)
         m_heldWork << std::move(job);
     else

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvan contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/quitsignals.h"
+#include "platform/sessionend.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -30,7 +30,7 @@ extern "C" void noteSignal(int /*signal*/)
 
 } // namespace
 
-void quitOnTerminationSignals()
+void quitWhenSessionEnds()
 {
     if (signalPipe[0] >= 0 || ::pipe2(signalPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0)
         return;

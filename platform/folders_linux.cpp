@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Zorvan contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The folders as Linux gives them (programfolder.h).
+
 #include "platform/programfolder.h"
 
 #include "files/cp1251.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <climits>
 #include <fcntl.h>
@@ -38,6 +42,35 @@ std::optional<files::Folder> programFolder()
     if (slash < 0)
         return std::nullopt;
     return folderFromNativePath(slash == 0 ? QByteArray("/") : executable.left(slash));
+}
+
+bool mayWriteIn(const files::Folder &folder)
+{
+    // AT_EACCESS: as the program's own user, not the one who started it.
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder.path).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool mayAppendTo(const QString &path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+QStringList systemProgramFolders()
+{
+    return {QStringLiteral("/usr/bin"),   QStringLiteral("/usr/local/bin"),  QStringLiteral("/bin"),
+            QStringLiteral("/usr/sbin"),  QStringLiteral("/usr/local/sbin"), QStringLiteral("/sbin"),
+            QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")};
+}
+
+QString userDataFolder()
+{
+    // A relative XDG_DATA_HOME is to be ignored, as the XDG rules say:
+    // it would put the class's files wherever the program was started.
+    const QString xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString data = !xdgDataHome.isEmpty() && QDir::isRelativePath(xdgDataHome)
+        ? QDir::homePath() + QStringLiteral("/.local/share")
+        : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/Zorvan");
 }
 
 } // namespace zorvan
