@@ -166,12 +166,12 @@ constexpr double tickLength = 4;
 
 QFont labelFont()
 {
-    return chartFont(12);
+    return chartFont(13);
 }
 
 QFont titleFont()
 {
-    return chartFont(14, true);
+    return chartFont(15, true);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ public:
     QComboBox *pupilBox() const { return m_pupil; }
     QTableView *missedTable() const { return m_missed; }
     QLabel *figures() const { return m_figures; }
-    const MarksChartView *marksChart() const { return m_chart; }
+    MarksChartView *marksChart() const { return m_chart; }
 
 Q_SIGNALS:
     void printSheetRequested();

@@ -648,32 +648,44 @@ void JournalWindowTest::classRowOpensThePupil()
 void JournalWindowTest::pupilsMarksChart_data()
 {
     QTest::addColumn<QString>("pupil");
+    QTest::addColumn<QByteArray>("divisionJournal"); // empty: the fixture's
     QTest::addColumn<QString>("timeTitle");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<QList<QPointF>>>("points");
-    // Маша's tests all have dates: x counts the days from 12.03.2008.
-    QTest::newRow("dated") << QStringLiteral("Маша") << QStringLiteral("Дата")
-                           << QStringList{QStringLiteral("Таблица умножения"),
-                                          QStringLiteral("Сложение и вычитание")}
+    const QString multiplication = QStringLiteral("Таблица умножения");
+    const QString division = QStringLiteral("Таблица деления");
+    const QString sums = QStringLiteral("Сложение и вычитание");
+    // x counts the days from the first test, 12.03.2008.
+    QTest::newRow("dated") << QStringLiteral("Маша") << QByteArray() << QStringLiteral("Дата")
+                           << QStringList{multiplication, sums}
                            << QList<QList<QPointF>>{{{0, 3}, {2, 5}}, {{4, 4}}};
-    // Петя's test of «вчера» has none: x is the test's number in its exercise.
-    QTest::newRow("in order") << QStringLiteral("Петя") << QStringLiteral("Тест по порядку")
-                              << QStringList{QStringLiteral("Таблица умножения"),
-                                             QStringLiteral("Таблица деления"),
-                                             QStringLiteral("Сложение и вычитание")}
-                              << QList<QList<QPointF>>{{{1, 4}}, {{1, 4}}, {{1, 5}}};
+    // From 13.03.2008; the test of «вчера» is on the last date before it, 16.03.
+    QTest::newRow("sorted by date") << QStringLiteral("Петя") << QByteArray() << QStringLiteral("Дата")
+                                    << QStringList{multiplication, division, sums}
+                                    << QList<QList<QPointF>>{{{0, 4}}, {{2, 4}}, {{3, 5}}};
+    // A test with no date to sort by: x is the test's number in its exercise.
+    QTest::newRow("in order") << QStringLiteral("Петя")
+                              << journalBytes(QStringLiteral("когда-то"), QStringLiteral("Петя"),
+                                              {QStringLiteral("56 : 8"), QStringLiteral("12 : 3"),
+                                               QStringLiteral("81 : 9")})
+                              << QStringLiteral("Тест по порядку")
+                              << QStringList{multiplication, division, sums}
+                              << QList<QList<QPointF>>{{{1, 4}}, {{1, 3}}, {{1, 5}}};
 }
 
 void JournalWindowTest::pupilsMarksChart()
 {
     QFETCH(QString, pupil);
+    QFETCH(QByteArray, divisionJournal);
     QFETCH(QString, timeTitle);
     QFETCH(QStringList, names);
     QFETCH(QList<QList<QPointF>>, points);
+    if (!divisionJournal.isEmpty())
+        QVERIFY(writeAll(m_a + QStringLiteral("/СтатистикаТД.txt"), divisionJournal));
     openFixtures();
     tabs()->setCurrentIndex(JournalWindow::PupilTab);
     pupilView()->choosePupil(pupil);
-    const MarksChartView *view = pupilView()->marksChart();
+    MarksChartView *view = pupilView()->marksChart();
     QCOMPARE(view->focusPolicy(), Qt::NoFocus);
     QCOMPARE(view->accessibleName(), QStringLiteral("График оценок"));
     const MarksChart &chart = view->chart();
