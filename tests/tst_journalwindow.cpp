@@ -720,7 +720,7 @@ void JournalWindowTest::pupilsMarksChart()
     QCOMPARE(images.size(), 1);
     const QImage paper = images.first().second();
     QCOMPARE(paper.size(), QSize(640, 320) * 3);
-    const QImage screen = const_cast<MarksChartView *>(view)->grab().toImage(); // grab() paints it anew
+    const QImage screen = view->grab().toImage();
     QCOMPARE(screen.size(), view->size());
     for (const MarksLine &line : chart.lines()) {
         for (const QPointF &point : line.points) {
